@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Railmag needs to build, test and play.
+# Idempotent: packages already present are left alone. Runs apt as root, or through sudo.
+set -euo pipefail
+
+packages=(
+  build-essential cmake g++ pkg-config
+  libsdl2-dev libsdl2-ttf-dev libepoxy-dev libopenal-dev libbullet-dev libglm-dev
+  nlohmann-json3-dev libstb-dev libgtest-dev libgmock-dev libbenchmark-dev libtweeny-dev
+  xvfb xauth xdotool libgl1-mesa-dri fonts-dejavu-core
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -eq 0 ]; then
+  echo "install-deps: all ${#packages[@]} packages present"
+  exit 0
+fi
+
+if [ "$(id -u)" -eq 0 ]; then
+  as_root=()
+elif command -v sudo >/dev/null 2>&1; then
+  as_root=(sudo)
+else
+  echo "install-deps: missing packages (${missing[*]}) and neither root nor sudo is available" >&2
+  exit 1
+fi
+
+echo "install-deps: installing ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+"${as_root[@]}" apt-get update -qq
+"${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+echo "install-deps: done"

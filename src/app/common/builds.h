@@ -1,0 +1,17 @@
+#pragma once
+// The build lists a front end can run, by name.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/scene_manager.h"
+
+namespace rm::app {
+
+/// Names of every build a front end can run, the default first.
+std::vector<std::string> BuildNames();
+/// The build list NAME, or nullopt when there is no such build.
+std::optional<BuildList> MakeBuild(const std::string& name);
+
+}  // namespace rm::app

@@ -1,0 +1,110 @@
+#include "app/common/command_line.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <sstream>
+
+namespace rm::app {
+
+CommandLine::CommandLine(std::string program, std::string summary)
+    : program_(std::move(program)), summary_(std::move(summary)) {
+    flags_.push_back({"--help", "", "show this help and exit", Flag::Switch, nullptr, [] {}});
+}
+
+void CommandLine::AddValue(std::string name, std::string valueName, std::string help,
+                           std::function<std::string(const std::string&)> parse) {
+    flags_.push_back({std::move(name), std::move(valueName), std::move(help), Flag::Value, std::move(parse), nullptr});
+}
+
+void CommandLine::AddSwitch(std::string name, std::string help, std::function<void()> set) {
+    flags_.push_back({std::move(name), "", std::move(help), Flag::Switch, nullptr, std::move(set)});
+}
+
+void CommandLine::AddOptionalValue(std::string name, std::string valueName, std::string help,
+                                   std::function<std::string(const std::string&)> parse) {
+    flags_.push_back({std::move(name), std::move(valueName), std::move(help), Flag::OptionalValue, std::move(parse), nullptr});
+}
+
+CommandLine::Result CommandLine::Parse(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        std::string inlineValue;
+        bool hasInline = false;
+        if (auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+            inlineValue = arg.substr(eq + 1);
+            arg = arg.substr(0, eq);
+            hasInline = true;
+        }
+        if (arg == "--help" || arg == "-h") return Result::Help;
+        const Flag* flag = nullptr;
+        for (const Flag& f : flags_)
+            if (f.name == arg) flag = &f;
+        if (!flag) {
+            error_ = "unknown flag '" + arg + "' (see --help)";
+            return Result::Error;
+        }
+        if (flag->kind == Flag::Switch) {
+            if (hasInline) { error_ = "flag " + arg + " takes no value"; return Result::Error; }
+            flag->set();
+            continue;
+        }
+        std::string value;
+        if (hasInline) {
+            value = inlineValue;
+        } else if (i + 1 < argc && std::string(argv[i + 1]).rfind("--", 0) != 0) {
+            value = argv[++i];
+        } else if (flag->kind == Flag::OptionalValue) {
+            value = "";
+        } else {
+            error_ = "flag " + arg + " needs a value (" + flag->valueName + ")";
+            return Result::Error;
+        }
+        if (std::string why = flag->parse(value); !why.empty()) {
+            error_ = "bad value '" + value + "' for " + arg + ": " + why;
+            return Result::Error;
+        }
+    }
+    return Result::Run;
+}
+
+std::string CommandLine::Usage() const {
+    std::ostringstream out;
+    out << "usage: " << program_ << " [flags]\n" << summary_ << "\n\nflags:\n";
+    for (const Flag& f : flags_) {
+        std::string left = f.name;
+        if (f.kind == Flag::Value) left += " " + f.valueName;
+        if (f.kind == Flag::OptionalValue) left += " [" + f.valueName + "]";
+        out << "  " << left;
+        for (std::size_t n = left.size(); n < 24; ++n) out << ' ';
+        out << " " << f.help << "\n";
+    }
+    return out.str();
+}
+
+std::string CommandLine::ParseDouble(const std::string& text, double min, double max, double& out) {
+    if (text.empty()) return "expected a number";
+    char* end = nullptr;
+    errno = 0;
+    const double v = std::strtod(text.c_str(), &end);
+    if (errno != 0 || *end != '\0') return "expected a number";
+    if (!(v >= min && v <= max)) {
+        std::ostringstream s;
+        s << "expected a number from " << min << " to " << max;
+        return s.str();
+    }
+    out = v;
+    return "";
+}
+
+std::string CommandLine::ParseInt(const std::string& text, long min, long max, long& out) {
+    if (text.empty()) return "expected a whole number";
+    char* end = nullptr;
+    errno = 0;
+    const long v = std::strtol(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0') return "expected a whole number";
+    if (v < min || v > max) return "expected a whole number from " + std::to_string(min) + " to " + std::to_string(max);
+    out = v;
+    return "";
+}
+
+}  // namespace rm::app

@@ -1,0 +1,46 @@
+#pragma once
+// A small command-line reader shared by the front ends: named flags with typed values, --help,
+// and errors that name the flag (exit code 2).
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace rm::app {
+
+class CommandLine {
+public:
+    explicit CommandLine(std::string program, std::string summary);
+
+    /// A flag with a value, parsed by PARSE (which returns an error text or "").
+    void AddValue(std::string name, std::string valueName, std::string help,
+                  std::function<std::string(const std::string&)> parse);
+    /// A flag without a value.
+    void AddSwitch(std::string name, std::string help, std::function<void()> set);
+    /// An optional bare argument after a switch (as in "--validate [path]").
+    void AddOptionalValue(std::string name, std::string valueName, std::string help,
+                          std::function<std::string(const std::string&)> parse);
+
+    enum class Result { Run, Help, Error };
+    /// Reads ARGV; on Error the message names the flag and what was wrong.
+    Result Parse(int argc, char** argv);
+    const std::string& error() const { return error_; }
+    std::string Usage() const;
+
+    // Value parsers for the common kinds.
+    static std::string ParseDouble(const std::string& text, double min, double max, double& out);
+    static std::string ParseInt(const std::string& text, long min, long max, long& out);
+
+private:
+    struct Flag {
+        std::string name, valueName, help;
+        enum Kind { Value, Switch, OptionalValue } kind;
+        std::function<std::string(const std::string&)> parse;
+        std::function<void()> set;
+    };
+    std::string program_, summary_, error_;
+    std::vector<Flag> flags_;
+};
+
+}  // namespace rm::app

@@ -1,0 +1,68 @@
+#include "platform/core/log.h"
+
+#include <cstdio>
+#include <fstream>
+
+namespace rm {
+namespace {
+
+struct LogState {
+    bool echo = true;
+    std::ofstream file;
+    LogCapture* capture = nullptr;  // innermost open capture
+};
+
+LogState& State() {
+    static LogState state;
+    return state;
+}
+
+}  // namespace
+
+void Log::Write(LogLevel level, std::string_view text) {
+    LogState& s = State();
+    const char* prefix = level == LogLevel::Error ? "error: " : "";
+    if (s.echo) {
+        std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
+    }
+    if (s.file.is_open()) {
+        s.file << prefix << text << '\n';
+        s.file.flush();
+    }
+    for (LogCapture* c = s.capture; c; c = c->outer_) c->lines_.push_back({level, std::string(text)});
+}
+
+void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
+void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
+
+bool Log::SetFile(const std::string& path) {
+    LogState& s = State();
+    if (s.file.is_open()) s.file.close();
+    if (path.empty()) return true;
+    s.file.open(path, std::ios::app);
+    return s.file.is_open();
+}
+
+void Log::SetEcho(bool echo) { State().echo = echo; }
+bool Log::Echo() { return State().echo; }
+
+LogCapture::LogCapture() : outer_(State().capture) { State().capture = this; }
+
+LogCapture::~LogCapture() {
+    // Captures are scoped, so the innermost one always closes first.
+    State().capture = outer_;
+}
+
+bool LogCapture::Contains(std::string_view text) const {
+    for (const LogLine& l : lines_)
+        if (l.text.find(text) != std::string::npos) return true;
+    return false;
+}
+
+int LogCapture::ErrorCount() const {
+    int n = 0;
+    for (const LogLine& l : lines_) n += l.level == LogLevel::Error;
+    return n;
+}
+
+}  // namespace rm

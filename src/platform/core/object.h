@@ -1,0 +1,46 @@
+#pragma once
+// Object: the base of everything a Ref<T> can point at (game objects and components).
+// Each live object owns one slot of the registry; the slot's generation changes when the
+// object dies, which is how a Ref learns that its target is gone.
+
+#include <cstdint>
+#include <string>
+
+namespace rm {
+
+/// A slot index (from 1, so a zeroed id is null) and the generation the slot had when taken.
+struct ObjectId {
+    uint32_t index = 0;
+    uint32_t generation = 0;
+    bool operator==(const ObjectId&) const = default;
+    explicit operator bool() const { return index != 0; }
+};
+
+class Object {
+public:
+    Object();
+    Object(const Object& other);             // a copy is a new object with a slot of its own
+    Object& operator=(const Object&) = delete;
+    virtual ~Object();
+
+    ObjectId Id() const { return id_; }
+    const std::string& name() const { return name_; }
+    void set_name(std::string name) { name_ = std::move(name); }
+
+private:
+    ObjectId id_;
+    std::string name_;
+};
+
+/// The registry of live objects. Lookups are O(1); the free list reuses slots.
+class ObjectRegistry {
+public:
+    static ObjectId Add(Object* object);
+    static void Remove(ObjectId id);
+    /// The live object behind ID, or null when it was destroyed or the id is null.
+    static Object* Find(ObjectId id);
+    /// Number of live objects (tests use it to check that nothing leaks).
+    static std::size_t LiveCount();
+};
+
+}  // namespace rm

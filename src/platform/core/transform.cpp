@@ -1,0 +1,163 @@
+#include "platform/core/transform.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+
+namespace rm {
+
+namespace {
+Mat4 LocalMatrix(const Vec3& p, const Quat& r, const Vec3& s) {
+    Mat4 m = glm::mat4_cast(r);
+    m[0] *= s.x;
+    m[1] *= s.y;
+    m[2] *= s.z;
+    m[3] = Vec4(p, 1);
+    return m;
+}
+const Transform* ParentOf(const Transform& t) {
+    const GameObject* p = t.gameObject().parent();
+    return p ? &p->transform() : nullptr;
+}
+}  // namespace
+
+Mat4 Transform::localToWorldMatrix() const {
+    Mat4 m = LocalMatrix(localPosition_, localRotation_, localScale_);
+    for (const Transform* p = ParentOf(*this); p; p = ParentOf(*p))
+        m = LocalMatrix(p->localPosition_, p->localRotation_, p->localScale_) * m;
+    return m;
+}
+
+Vec3 Transform::position() const {
+    const Transform* p = ParentOf(*this);
+    return p ? p->TransformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::SetPosition(const Vec3& world) {
+    const Transform* p = ParentOf(*this);
+    localPosition_ = p ? p->InverseTransformPoint(world) : world;
+}
+
+Quat Transform::rotation() const {
+    Quat q = localRotation_;
+    for (const Transform* p = ParentOf(*this); p; p = ParentOf(*p)) q = p->localRotation_ * q;
+    return q;
+}
+
+void Transform::SetRotation(const Quat& world) {
+    const Transform* p = ParentOf(*this);
+    localRotation_ = glm::normalize(p ? glm::inverse(p->rotation()) * world : world);
+}
+
+Vec3 Transform::lossyScale() const {
+    Vec3 s = localScale_;
+    for (const Transform* p = ParentOf(*this); p; p = ParentOf(*p)) s *= p->localScale_;
+    return s;
+}
+
+void Transform::Translate(const Vec3& delta, Space space) {
+    if (space == Space::Self) SetPosition(position() + TransformDirection(delta));
+    else SetPosition(position() + delta);
+}
+
+void Transform::Rotate(const Vec3& eulerDegrees, Space space) {
+    const Quat r = math::EulerToQuat(eulerDegrees);
+    if (space == Space::Self) SetLocalRotation(localRotation_ * r);
+    else SetRotation(r * rotation());
+}
+
+void Transform::LookAt(const Vec3& worldTarget, const Vec3& up) {
+    const Vec3 d = worldTarget - position();
+    if (glm::length(d) > 1e-6f) SetRotation(math::LookRotation(d, up));
+}
+
+Transform* Transform::parent() const {
+    GameObject* p = gameObject().parent();
+    return p ? &p->transform() : nullptr;
+}
+
+std::size_t Transform::childCount() const { return gameObject().childCount(); }
+
+Transform* Transform::GetChild(std::size_t index) const {
+    GameObject* c = gameObject().GetChild(index);
+    return c ? &c->transform() : nullptr;
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    GameObject* c = gameObject().FindChild(path);
+    return c ? &c->transform() : nullptr;
+}
+
+int Transform::GetSiblingIndex() const { return gameObject().GetSiblingIndex(); }
+
+void Transform::SetSiblingIndex(int index) {
+    GameObject& self = gameObject();
+    auto& list = self.parent_ ? self.parent_->children_ : self.scene_->roots_;
+    const int from = self.GetSiblingIndex();
+    index = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
+    auto owned = std::move(list[from]);
+    list.erase(list.begin() + from);
+    list.insert(list.begin() + index, std::move(owned));
+}
+
+bool Transform::IsChildOf(const Transform& other) const {
+    for (const Transform* t = this; t; t = t->parent())
+        if (t == &other) return true;
+    return false;
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+    GameObject& self = gameObject();
+    GameObject* target = newParent ? &newParent->gameObject() : nullptr;
+    if (target == self.parent_) return;
+    if (newParent && newParent->IsChildOf(*this)) {
+        Log::Error("SetParent refused: " + self.name() + " cannot become a child of its own descendant " +
+                   target->name());
+        return;
+    }
+    Scene* scene = target ? target->scene_ : self.scene_;
+    if (!target && !scene) {
+        // A template has no scene root to move to; it stays where it is.
+        Log::Error("SetParent refused: " + self.name() + " belongs to no scene, so it cannot become a root");
+        return;
+    }
+
+    const Vec3 worldPos = position();
+    const Quat worldRot = rotation();
+    const Vec3 worldScale = lossyScale();
+    const bool wasActive = self.activeInHierarchy() && self.IsLive();
+
+    // Take ownership out of the old parent (or scene root list).
+    std::unique_ptr<GameObject> owned;
+    auto& from = self.parent_ ? self.parent_->children_ : self.scene_->roots_;
+    for (auto it = from.begin(); it != from.end(); ++it)
+        if (it->get() == &self) { owned = std::move(*it); from.erase(it); break; }
+
+    const bool willBeActive = self.activeSelf_ && (!target || target->activeInHierarchy()) && scene &&
+                              scene->isLive();
+    // Leaving activity runs while the tree still looks as it did.
+    if (wasActive && !willBeActive) {
+        self.parent_ = nullptr;  // detached for the moment; LeaveActive only walks down
+        Engine::Current().world().LeaveActive(self);
+    }
+
+    self.parent_ = target;
+    self.SetSceneRecursive(scene);
+    if (target) target->children_.push_back(std::move(owned));
+    else scene->roots_.push_back(std::move(owned));
+
+    if (worldPositionStays) {
+        SetPosition(worldPos);
+        SetRotation(worldRot);
+        const Vec3 parentScale = newParent ? newParent->lossyScale() : Vec3(1);
+        localScale_ = Vec3(parentScale.x != 0 ? worldScale.x / parentScale.x : worldScale.x,
+                           parentScale.y != 0 ? worldScale.y / parentScale.y : worldScale.y,
+                           parentScale.z != 0 ? worldScale.z / parentScale.z : worldScale.z);
+    }
+    if (!wasActive && willBeActive) Engine::Current().world().EnterActive(self);
+}
+
+}  // namespace rm

@@ -1,0 +1,81 @@
+#pragma once
+// Transform: an object's placement. Local position, rotation and scale relative to the parent;
+// world values are composed through the parent chain on demand.
+
+#include <string_view>
+
+#include "platform/core/component.h"
+#include "platform/math/math.h"
+
+namespace rm {
+
+enum class Space { World, Self };
+
+class Transform : public Component {
+    RM_COMPONENT(Transform)
+public:
+    Transform() = default;
+    Transform(const Transform& other) = default;
+
+    // Local placement.
+    Vec3 localPosition() const { return localPosition_; }
+    void SetLocalPosition(const Vec3& p) { localPosition_ = p; }
+    Quat localRotation() const { return localRotation_; }
+    void SetLocalRotation(const Quat& q) { localRotation_ = glm::normalize(q); }
+    /// Local Euler angles in degrees, each in [0, 360).
+    Vec3 localEulerAngles() const { return math::QuatToEuler(localRotation_); }
+    void SetLocalEulerAngles(const Vec3& degrees) { localRotation_ = math::EulerToQuat(degrees); }
+    Vec3 localScale() const { return localScale_; }
+    void SetLocalScale(const Vec3& s) { localScale_ = s; }
+
+    // World placement.
+    Vec3 position() const;
+    void SetPosition(const Vec3& p);
+    Quat rotation() const;
+    void SetRotation(const Quat& q);
+    Vec3 eulerAngles() const { return math::QuatToEuler(rotation()); }
+    void SetEulerAngles(const Vec3& degrees) { SetRotation(math::EulerToQuat(degrees)); }
+    /// The world scale, ignoring the skew a rotated, non-uniformly scaled parent would add.
+    Vec3 lossyScale() const;
+    void SetPositionAndRotation(const Vec3& p, const Quat& q) { SetPosition(p); SetRotation(q); }
+
+    Vec3 forward() const { return rotation() * Vec3(0, 0, 1); }
+    Vec3 right() const { return rotation() * Vec3(1, 0, 0); }
+    Vec3 up() const { return rotation() * Vec3(0, 1, 0); }
+    void SetForward(const Vec3& f) { SetRotation(math::LookRotation(f)); }
+
+    Mat4 localToWorldMatrix() const;
+    Mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+    Vec3 TransformPoint(const Vec3& local) const { return Vec3(localToWorldMatrix() * Vec4(local, 1)); }
+    Vec3 InverseTransformPoint(const Vec3& world) const { return Vec3(worldToLocalMatrix() * Vec4(world, 1)); }
+    /// Rotates a direction from local to world space (scale not applied).
+    Vec3 TransformDirection(const Vec3& local) const { return rotation() * local; }
+    Vec3 InverseTransformDirection(const Vec3& world) const { return glm::inverse(rotation()) * world; }
+    /// Rotates and scales a vector from local to world space.
+    Vec3 TransformVector(const Vec3& local) const { return Vec3(localToWorldMatrix() * Vec4(local, 0)); }
+
+    void Translate(const Vec3& delta, Space space = Space::Self);
+    void Rotate(const Vec3& eulerDegrees, Space space = Space::Self);
+    void LookAt(const Vec3& worldTarget, const Vec3& up = {0, 1, 0});
+
+    // Hierarchy (owned by the GameObjects; these forward to them).
+    /// The parent's transform, or null at a root. Valid until the parent is destroyed.
+    Transform* parent() const;
+    /// Moves this object under PARENT (null: to the scene root). With worldPositionStays the
+    /// world position, rotation and scale are kept; otherwise the local values are.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    std::size_t childCount() const;
+    Transform* GetChild(std::size_t index) const;
+    /// The descendant at PATH ("GunHolder/Gun1"), or null.
+    Transform* Find(std::string_view path) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    bool IsChildOf(const Transform& other) const;
+
+private:
+    Vec3 localPosition_{0, 0, 0};
+    Quat localRotation_{1, 0, 0, 0};
+    Vec3 localScale_{1, 1, 1};
+};
+
+}  // namespace rm

@@ -1,0 +1,63 @@
+#include "platform/prefs/player_prefs.h"
+
+#include <memory>
+
+#include "platform/core/log.h"
+
+namespace rm {
+namespace {
+
+struct PlayerPrefsState {
+    std::unique_ptr<PreferenceStore> store;
+    bool opened = false;  // false while the in-memory fallback (or nothing) is in place
+};
+
+PlayerPrefsState& State() {
+    static PlayerPrefsState state;
+    return state;
+}
+
+}  // namespace
+
+void PlayerPrefs::Open(const std::string& filePath) {
+    Close();
+    State().store = std::make_unique<PreferenceStore>(filePath);
+    State().opened = true;
+}
+
+void PlayerPrefs::Close() {
+    PlayerPrefsState& s = State();
+    if (s.store) s.store->Save();  // logs its own error; nothing more to do on the way out
+    s.store.reset();
+    s.opened = false;
+}
+
+bool PlayerPrefs::IsOpen() { return State().opened; }
+
+PreferenceStore& PlayerPrefs::Store() {
+    PlayerPrefsState& s = State();
+    if (!s.store) {
+        // Tools and tests that never open the store still read defaults and write freely;
+        // saying so once explains why nothing persists.
+        Log::Info("no preference store open; using one in memory that is never saved");
+        s.store = std::make_unique<PreferenceStore>("");
+    }
+    return *s.store;
+}
+
+int PlayerPrefs::GetInt(const std::string& key, int def) { return Store().GetInt(key, def); }
+void PlayerPrefs::SetInt(const std::string& key, int value) { Store().SetInt(key, value); }
+float PlayerPrefs::GetFloat(const std::string& key, float def) { return Store().GetFloat(key, def); }
+void PlayerPrefs::SetFloat(const std::string& key, float value) { Store().SetFloat(key, value); }
+std::string PlayerPrefs::GetString(const std::string& key, const std::string& def) {
+    return Store().GetString(key, def);
+}
+void PlayerPrefs::SetString(const std::string& key, std::string value) {
+    Store().SetString(key, std::move(value));
+}
+bool PlayerPrefs::HasKey(const std::string& key) { return Store().HasKey(key); }
+void PlayerPrefs::DeleteKey(const std::string& key) { Store().DeleteKey(key); }
+void PlayerPrefs::DeleteAll() { Store().DeleteAll(); }
+bool PlayerPrefs::Save() { return Store().Save(); }
+
+}  // namespace rm
