@@ -31,7 +31,9 @@ void Append16(Bytes& b, uint16_t v) {
 void Append32(Bytes& b, uint32_t v) {
     for (int i = 0; i < 4; ++i) b.push_back((v >> (8 * i)) & 0xFF);
 }
-void AppendTag(Bytes& b, const char* tag) { b.insert(b.end(), tag, tag + 4); }
+void AppendTag(Bytes& b, const char* tag) {
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(tag[i]));
+}
 
 struct Chunk {
     const char* tag;
