@@ -33,27 +33,29 @@ void BM_FrameBehaviours(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameBehaviours)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
-class Part : public Behaviour {
-    RM_COMPONENT(Part)
+class GatePiece : public Behaviour {
+    RM_COMPONENT(GatePiece)
 public:
     float speed = 1;
     Ref<Transform> anchor;
 };
 
 // Instantiate + Destroy of a 20-object template (a root with 19 children, each with a behaviour
-// that references the root), destroyed at the end of the same frame.
+// that references the root), destroyed at the end of the same frame. The frame itself is part of
+// the figure: its only work is the twenty Starts and the queued destruction.
 void BM_InstantiateDestroy(benchmark::State& state) {
     Log::SetEcho(false);
     Engine engine;
     auto tmpl = GameObject::CreateTemplate("Gate");
-    tmpl->AddComponent<Part>();
+    tmpl->AddComponent<GatePiece>();
     for (int i = 0; i < 19; ++i) {
         GameObject* child = GameObject::Create("Piece", &tmpl->transform());
-        child->AddComponent<Part>().anchor = &tmpl->transform();
+        child->AddComponent<GatePiece>().anchor = &tmpl->transform();
     }
     for (auto _ : state) {
         GameObject* copy = Instantiate(*tmpl, Vec3(0, 0, 5), Quat(1, 0, 0, 0));
-        DestroyImmediate(copy);
+        Destroy(copy);
+        engine.Step(1.0 / 60);
     }
     Log::SetEcho(true);
 }

@@ -69,6 +69,7 @@ private:
     bool inLife_ = false;        // OnEnable ran and OnDisable has not
     bool pendingStart_ = false;  // queued for Start
     int listIndex_ = -1;         // slot in the world's frame list
+    int startIndex_ = -1;        // slot in the world's list of pending Starts
     int routineCount_ = 0;       // routines hosted, so deactivation skips the scan when zero
     friend class RoutineScheduler;
 };

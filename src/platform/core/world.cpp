@@ -15,6 +15,7 @@ Behaviour* AsBehaviour(Component* c) { return dynamic_cast<Behaviour*>(c); }
 // leave it leave a hole that is closed afterwards.
 template <class Fn>
 void World::Walk(Fn&& fn) {
+    Compact();
     ++walking_;
     const std::size_t count = list_.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -22,9 +23,10 @@ void World::Walk(Fn&& fn) {
         if (b && b->started_ && !b->destroyRequested_) fn(*b);
     }
     --walking_;
-    Compact();
 }
 
+// Closing holes costs a pass over the list, so it waits for the next walk: a gate of twenty
+// pieces destroyed in a scene of thousands of behaviours must not pay twenty passes.
 void World::Compact() {
     if (walking_ > 0 || !holes_) return;
     std::size_t out = 0;
@@ -44,6 +46,7 @@ void World::BecomeLive(Behaviour& b) {
     ++live_;
     if (!b.started_ && !b.pendingStart_) {
         b.pendingStart_ = true;
+        b.startIndex_ = static_cast<int>(starting_.size());
         starting_.push_back(&b);
     }
     b.OnEnable();
@@ -55,15 +58,20 @@ void World::LeaveLife(Behaviour& b) {
         list_[b.listIndex_] = nullptr;
         holes_ = true;
         b.listIndex_ = -1;
+        // The newest leave first (a template made and dropped): trim instead of leaving holes.
+        if (walking_ == 0)
+            while (!list_.empty() && !list_.back()) list_.pop_back();
     }
     --live_;
     if (b.pendingStart_) {
         b.pendingStart_ = false;
-        for (Behaviour*& s : starting_)  // nulled, not erased: RunPendingStarts may be walking it
-            if (s == &b) s = nullptr;
+        // Nulled, not erased: RunPendingStarts may be walking the list.
+        starting_[b.startIndex_] = nullptr;
+        b.startIndex_ = -1;
+        if (!startingPass_)
+            while (!starting_.empty() && !starting_.back()) starting_.pop_back();
     }
     b.OnDisable();
-    Compact();
 }
 
 void World::EnterActive(GameObject& object) {
@@ -218,16 +226,19 @@ void World::FlushDestroyed(double gameTime) {
 
 void World::RunPendingStarts() {
     // Start may enable more behaviours; they start in the same pass.
+    startingPass_ = true;
     for (std::size_t i = 0; i < starting_.size(); ++i) {
         Behaviour* b = starting_[i];
         if (!b) continue;
         starting_[i] = nullptr;
         b->pendingStart_ = false;
+        b->startIndex_ = -1;
         if (!b->inLife_ || b->started_) continue;
         b->started_ = true;
         b->Start();
     }
-    std::erase(starting_, nullptr);
+    startingPass_ = false;
+    starting_.clear();  // every entry was taken, including those added during the pass
 }
 
 void World::FixedUpdateAll() { Walk([](Behaviour& b) { b.FixedUpdate(); }); }

@@ -62,6 +62,7 @@ private:
     std::size_t live_ = 0;
     int walking_ = 0;
     bool holes_ = false;
+    bool startingPass_ = false;
 };
 
 }  // namespace rm

@@ -90,6 +90,25 @@ TEST_F(LifecycleTest, DisabledBehaviourAwakesButNeitherEnablesNorStartsUntilEnab
     EXPECT_EQ(r.updates, 1);
 }
 
+// Behaviours that leave before their first frame, from the middle and from the end of the
+// pending list, must not start, must not disturb the others, and start once they come back.
+TEST_F(LifecycleTest, LeavingBeforeTheFirstFrameSkipsStartUntilBack) {
+    Recorder& a = AddRecorder(scene().CreateObject("a"), "a");
+    Recorder& b = AddRecorder(scene().CreateObject("b"), "b");
+    Recorder& c = AddRecorder(scene().CreateObject("c"), "c");
+    Recorder& d = AddRecorder(scene().CreateObject("d"), "d");
+    b.SetEnabled(false);
+    d.gameObject().SetActive(false);
+    journal.Take();
+    Frame();
+    EXPECT_EQ(journal.Take(), (Lines{"a:Start", "c:Start"}));
+    d.gameObject().SetActive(true);
+    b.SetEnabled(true);
+    Frame();
+    EXPECT_EQ(journal.Take(), (Lines{"d:OnEnable", "b:OnEnable", "d:Start", "b:Start"}));
+    for (Recorder* r : {&a, &b, &c, &d}) EXPECT_GT(r->updates, 0) << r->label;
+}
+
 TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrameAndRefsReadNull) {
     GameObject& o = scene().CreateObject("o");
     GameObject* child = GameObject::Create("child", &o.transform());
