@@ -32,8 +32,8 @@ public:
     /// ON_TAKE runs on every item handed out, ON_RETURN on every item given back, ON_DISCARD on an
     /// item the pool lets go of (full on return, or Clear). DEFAULT_CAPACITY slots are reserved up
     /// front; at most MAX_SIZE items wait in the pool (a MAX_SIZE of 0 keeps none).
-    ObjectPool(std::string name, Make make, Action onTake = {}, Action onReturn = {}, Action onDiscard = {},
-               std::size_t defaultCapacity = 10, std::size_t maxSize = 10000)
+    ObjectPool(std::string name, Make make, Action onTake = {}, Action onReturn = {},
+               Action onDiscard = {}, std::size_t defaultCapacity = 10, std::size_t maxSize = 10000)
         : name_(std::move(name)),
           make_(std::move(make)),
           onTake_(std::move(onTake)),
@@ -79,23 +79,37 @@ public:
     }
 
     /// Gives ITEM back. ON_RETURN runs on it; if the pool already holds MAX_SIZE items it is then
-    /// discarded (ON_DISCARD). An item already in the pool, or a return while the pool has nothing
-    /// handed out, is refused with an error line and changes nothing. True when accepted.
+    /// discarded (ON_DISCARD). Refused with an error line naming the pool and the item, changing
+    /// nothing, when the item is already in the pool (a double return), when it was destroyed, or
+    /// when the pool has nothing handed out. True when accepted.
     bool Return(T item) {
-        if (std::find(inactive_.begin(), inactive_.end(), item) != inactive_.end()) {
-            Log::Error("pool '" + name_ + "': refused a return of an item that is already in the pool");
+        if (IsWaiting(item)) {
+            Log::Error("pool '" + name_ + "': refused to take back " + Describe(item) +
+                       ": it is already in the pool (returned twice)");
+            return false;
+        }
+        if (!IsAlive(item)) {
+            Log::Error("pool '" + name_ + "': refused to take back " + Describe(item) +
+                       ": it was destroyed while in use");
             return false;
         }
         if (CountActive() == 0) {
-            Log::Error("pool '" + name_ + "': refused a return while it has handed nothing out");
+            Log::Error("pool '" + name_ + "': refused to take back " + Describe(item) +
+                       ": the pool has handed nothing out");
             return false;
         }
-        if (onReturn_) onReturn_(item);
         if (inactive_.size() < maxSize_) {
-            inactive_.push_back(std::move(item));
+            // Stored before ON_RETURN runs, so that a return made again from inside it (a stopped
+            // flight that reports itself done) is caught as the double return it is.
+            inactive_.push_back(item);
+            if (onReturn_) onReturn_(item);
         } else {
+            const T* outer = discarding_;
+            discarding_ = &item;
+            if (onReturn_) onReturn_(item);
             --countAll_;
             if (onDiscard_) onDiscard_(item);
+            discarding_ = outer;
         }
         return true;
     }
@@ -120,11 +134,35 @@ public:
     const std::string& name() const { return name_; }
 
 private:
+    bool IsWaiting(const T& item) const {
+        if (discarding_ && *discarding_ == item) return true;
+        return std::find(inactive_.begin(), inactive_.end(), item) != inactive_.end();
+    }
+
     // A handle that can tell it is dead (a Ref, a pointer) is checked; plain values always live.
     static bool IsAlive(const T& item) {
         if constexpr (std::is_pointer_v<T>) return item != nullptr;
         else if constexpr (requires { item.get(); }) return item.get() != nullptr;
         else return true;
+    }
+
+    // The item's object name for error lines, when the handle leads to one.
+    static std::string Describe(const T& item) {
+        if constexpr (std::is_pointer_v<T> || requires { item.get(); }) {
+            const auto* target = [&] {
+                if constexpr (std::is_pointer_v<T>) return item;
+                else return item.get();
+            }();
+            if (!target) return std::is_pointer_v<T> ? "a null item" : "a destroyed item";
+            if constexpr (requires { target->gameObject().name(); })
+                return "'" + target->gameObject().name() + "'";
+            else if constexpr (requires { target->name(); })
+                return "'" + target->name() + "'";
+            else
+                return "an item";
+        } else {
+            return "an item";
+        }
     }
 
     std::string name_;
@@ -133,6 +171,7 @@ private:
     std::size_t maxSize_;
     std::size_t countAll_ = 0;
     std::vector<T> inactive_;
+    const T* discarding_ = nullptr;  // the item between ON_RETURN and ON_DISCARD on a full pool
 };
 
 }  // namespace rm
