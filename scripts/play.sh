@@ -1,10 +1,20 @@
 #!/usr/bin/env bash
-# Installs what the game needs, builds it and plays: the headless runner, printing what it ran.
-# Extra arguments go to the program (try --help).
+# Installs what the game needs, builds it and plays: in a window where a display can be opened,
+# otherwise the headless runner, printing what it ran. Extra arguments go to the program (try
+# --help; the window takes the headless runner's flags and a few of its own).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)" --target railmag-headless
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+  cmake --build build -j "$(nproc)" --target railmag railmag-headless
+  # railmag exits with 4, before running anything, when the display cannot be opened after all.
+  status=0
+  build/bin/railmag "$@" || status=$?
+  if [ "$status" -ne 4 ]; then exit "$status"; fi
+  echo "play: no window could be opened; running headless instead" >&2
+else
+  cmake --build build -j "$(nproc)" --target railmag-headless
+fi
 exec build/bin/railmag-headless "$@"

@@ -4,10 +4,12 @@
 
 namespace rm::app {
 
-std::vector<std::string> BuildNames() { return {"demo"}; }
+std::vector<std::string> BuildNames() { return {"demo", kContentBuild}; }
 
 std::optional<BuildList> MakeBuild(const std::string& name) {
     if (name == "demo") return DemoBuild();
+    // The game's scenes are listed by the content folder's build.json; the front end reads it.
+    if (name == kContentBuild) return BuildList{};
     return std::nullopt;
 }
 

@@ -9,6 +9,9 @@
 
 namespace rm::app {
 
+/// The build whose scenes come from the content folder (see content_setup.h).
+inline constexpr const char* kContentBuild = "game";
+
 /// Names of every build a front end can run, the default first.
 std::vector<std::string> BuildNames();
 /// The build list NAME, or nullopt when there is no such build.

@@ -5,52 +5,23 @@
 
 #include "app/common/builds.h"
 #include "app/common/command_line.h"
+#include "app/common/content_setup.h"
+#include "app/common/run_options.h"
+#include "platform/content/scene_loader.h"
+#include "platform/core/application.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
-#include "platform/core/random.h"
-#include "platform/prefs/data_directory.h"
 #include "platform/prefs/player_prefs.h"
 
 using namespace rm;
 
-namespace {
-
-struct Options {
-    std::string build;
-    double seconds = 10;
-    std::string dataDir;
-    long seed = 0;
-};
-
-std::string Join(const std::vector<std::string>& names) {
-    std::string out;
-    for (const auto& n : names) out += (out.empty() ? "" : ", ") + n;
-    return out;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-    Options o;
-    o.build = app::BuildNames().front();
+    app::RunOptions o;
     app::CommandLine cl("railmag-headless", "Runs a Railmag build headless for a number of seconds of game time.");
-    cl.AddValue("--build", "NAME", "the build to run (" + Join(app::BuildNames()) + ")", [&](const std::string& v) {
-        if (!app::MakeBuild(v)) return "no such build; builds are " + Join(app::BuildNames());
-        o.build = v;
-        return std::string();
-    });
-    cl.AddValue("--seconds", "N", "seconds of game time to run (default 10)", [&](const std::string& v) {
-        return app::CommandLine::ParseDouble(v, 0, 1e7, o.seconds);
-    });
-    cl.AddValue("--data-dir", "DIR", "where the store and logs are written (default: the user's data directory)",
-                [&](const std::string& v) {
-                    if (v.empty()) return std::string("expected a directory");
-                    o.dataDir = v;
-                    return std::string();
-                });
-    cl.AddValue("--seed", "N", "seed of the random generator (default 0)", [&](const std::string& v) {
-        return app::CommandLine::ParseInt(v, 0, 4294967295L, o.seed);
-    });
+    app::AddRunFlags(cl, o, "seconds of game time to run (default 10)");
+    o.build.clear();  // not given: the content build when the content folder has one, else the first
+    app::ContentOptions content;
+    app::AddContentFlags(cl, content);
 
     switch (cl.Parse(argc, argv)) {
         case app::CommandLine::Result::Help: std::fputs(cl.Usage().c_str(), stdout); return 0;
@@ -59,15 +30,29 @@ int main(int argc, char** argv) {
             return 2;
         case app::CommandLine::Result::Run: break;
     }
+    if (content.validate) return app::RunValidate(content, "railmag-headless");
+    if (o.build.empty()) o.build = app::HasContentBuild(content.dir) ? app::kContentBuild : app::BuildNames().front();
 
-    const std::string dir = DataDirectory::Resolve(o.dataDir);
-    if (!DataDirectory::Set(dir)) return 2;
-    PlayerPrefs::Open(DataDirectory::File("prefs.json"));
-    Random::InitState(static_cast<uint32_t>(o.seed));
+    // Content is read before anything is touched, so a bad file leaves the store as it was.
+    std::shared_ptr<ContentLibrary> library;
+    if (o.build == app::kContentBuild) {
+        std::string error;
+        library = app::LoadContent(content.dir, error);
+        if (!library) {
+            std::fprintf(stderr, "%s\nrailmag-headless: the content in %s was refused\n", error.c_str(),
+                         content.dir.c_str());
+            return 3;
+        }
+    }
+
+    const std::string dir = app::PrepareRun(o);
+    if (dir.empty()) return 2;
 
     Engine engine;
     SceneManager::sceneLoaded().Add(&engine, [](const std::string& name) { Log::Info("scene loaded: " + name); });
-    SceneManager::SetBuild(*app::MakeBuild(o.build));
+    SceneManager::SetBuild(library ? ContentBuildList(library) : *app::MakeBuild(o.build));
+    // A scene that cannot be built ends the run (exit 3) instead of playing on in the old one.
+    SceneManager::loadFailed().Add(&engine, [](const std::string&) { Application::Quit(); });
     char banner[512];
     std::snprintf(banner, sizeof banner, "railmag-headless: build %s, %g s of game time, seed %ld, data in %s",
                   o.build.c_str(), o.seconds, o.seed, dir.c_str());

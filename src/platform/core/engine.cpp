@@ -64,7 +64,7 @@ void Engine::Step(double realDelta) {
     routines_.SetClock(c.time, c.unscaledTime, c.frameCount);
 
     // 1. input
-    for (auto& s : systems_) s.system->PollInput(*this);
+    ForEachSystem([this](EngineSystem& s) { s.PollInput(*this); });
 
     // 2. starts, then the fixed steps that game time asks for
     world_.RunPendingStarts();
@@ -74,7 +74,7 @@ void Engine::Step(double realDelta) {
         c.inFixedStep = true;
         c.fixedTime += c.fixedDeltaTime;
         world_.FixedUpdateAll();
-        for (auto& s : systems_) s.system->AfterFixedStep(*this);
+        ForEachSystem([this](EngineSystem& s) { s.AfterFixedStep(*this); });
         c.inFixedStep = false;
         c.fixedAccumulator -= c.fixedDeltaTime;
         ++steps;
@@ -90,19 +90,19 @@ void Engine::Step(double realDelta) {
     routines_.ResumeDue(c.time, c.unscaledTime, c.frameCount);
 
     // 5. tweens
-    for (auto& s : systems_) s.system->AdvanceTweens(*this);
+    ForEachSystem([this](EngineSystem& s) { s.AdvanceTweens(*this); });
 
     // 6. LateUpdate, then the camera
     world_.LateUpdateAll();
-    for (auto& s : systems_) s.system->AfterLateUpdate(*this);
+    ForEachSystem([this](EngineSystem& s) { s.AfterLateUpdate(*this); });
 
     // 7. draw
-    for (auto& s : systems_) s.system->Draw(*this);
+    ForEachSystem([this](EngineSystem& s) { s.Draw(*this); });
 
     // 8. end of frame
     world_.FlushDestroyed(c.time);
     RunScenePhase();
-    for (auto& s : systems_) s.system->EndOfFrame(*this);
+    ForEachSystem([this](EngineSystem& s) { s.EndOfFrame(*this); });
 }
 
 void Engine::RunScenePhase() {

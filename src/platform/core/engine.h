@@ -85,6 +85,13 @@ public:
 
 private:
     void RunScenePhase();
+    /// Calls FN on each system by index: a hook may add a system (one made on first use), which
+    /// joins from the next hook on.
+    template <class Fn>
+    void ForEachSystem(Fn&& fn) {
+        const std::size_t count = systems_.size();
+        for (std::size_t i = 0; i < count; ++i) fn(*systems_[i].system);
+    }
     struct SystemEntry {
         std::type_index type;
         std::unique_ptr<EngineSystem> system;

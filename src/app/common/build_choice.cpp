@@ -1,0 +1,25 @@
+#include "app/common/build_choice.h"
+
+#include <cstdio>
+
+#include "app/common/builds.h"
+#include "platform/content/scene_loader.h"
+
+namespace rm::app {
+
+std::optional<BuildList> ChooseBuild(RunOptions& run, const ContentOptions& content,
+                                     const std::string& program) {
+    if (run.build.empty())
+        run.build = HasContentBuild(content.dir) ? kContentBuild : BuildNames().front();
+    if (run.build != kContentBuild) return MakeBuild(run.build);
+    std::string error;
+    std::shared_ptr<ContentLibrary> library = LoadContent(content.dir, error);
+    if (!library) {
+        std::fprintf(stderr, "%s\n%s: the content in %s was refused\n", error.c_str(),
+                     program.c_str(), content.dir.c_str());
+        return std::nullopt;
+    }
+    return ContentBuildList(library);
+}
+
+}  // namespace rm::app

@@ -1,0 +1,63 @@
+#include "app/common/content_setup.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "platform/content/content_validator.h"
+#include "platform/content/platform_types.h"
+
+namespace rm::app {
+
+void AddContentFlags(CommandLine& cl, ContentOptions& o) {
+    cl.AddValue("--content", "DIR", "the content folder to play from (default: content)", [&o](const std::string& v) {
+        if (v.empty()) return std::string("expected a folder");
+        o.dir = v;
+        return std::string();
+    });
+    cl.AddOptionalValue("--validate", "PATH", "check every content file (or the one at PATH) and exit",
+                        [&o](const std::string& v) {
+                            o.validate = true;
+                            o.validatePath = v;
+                            return std::string();
+                        });
+}
+
+void RegisterContentTypes(TypeRegistry& registry) {
+    RegisterPlatformTypes(registry);
+    // The game's layers add theirs here as they arrive (RegisterFoundationTypes, ...).
+}
+
+int RunValidate(const ContentOptions& o, const std::string& program) {
+    const std::string path = o.validatePath.empty() ? o.dir : o.validatePath;
+    ContentLibrary library;
+    RegisterContentTypes(library.types());
+    const std::vector<ContentError> errors = ValidateContent(library, path);
+    for (const ContentError& e : errors) std::fprintf(stderr, "%s\n", e.ToString().c_str());
+    if (errors.empty()) {
+        std::printf("%s: %s is valid: %zu assets, %zu templates, %zu scenes in the build\n", program.c_str(),
+                    path.c_str(), library.assets().size(), library.TemplateNames().size(), library.scenes().size());
+        return 0;
+    }
+    std::printf("%s: %s has %zu error%s\n", program.c_str(), path.c_str(), errors.size(), errors.size() == 1 ? "" : "s");
+    return 1;
+}
+
+bool HasContentBuild(const std::string& dir) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(std::filesystem::path(dir) / "build.json", ec);
+}
+
+std::shared_ptr<ContentLibrary> LoadContent(const std::string& dir, std::string& error) {
+    auto library = std::make_shared<ContentLibrary>();
+    RegisterContentTypes(library->types());
+    // Every scene is checked now, not when it loads: a bad one stops the run before it starts.
+    std::vector<ContentError> errors;
+    if (!HasContentBuild(dir)) errors.push_back({dir + "/build.json", "", "missing: it lists the build's scenes"});
+    else errors = ValidateContent(*library, dir);
+    if (library->scenes().empty() && errors.empty())
+        errors.push_back({dir + "/build.json", "/scenes", "the build lists no scenes"});
+    error = FormatErrors(errors);
+    return errors.empty() ? library : nullptr;
+}
+
+}  // namespace rm::app

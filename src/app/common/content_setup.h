@@ -1,0 +1,36 @@
+#pragma once
+// What the front ends share about content: the --content and --validate flags, the one list of
+// types content files may hold, and loading the content build (assets, templates, scene list).
+
+#include <memory>
+#include <string>
+
+#include "app/common/command_line.h"
+#include "platform/content/content_library.h"
+
+namespace rm::app {
+
+struct ContentOptions {
+    std::string dir = "content";  // the content folder played from
+    bool validate = false;
+    std::string validatePath;  // "" checks the content folder
+};
+
+/// Adds --content DIR and --validate [PATH] to CL, writing into OPTIONS (which must outlive the parse).
+void AddContentFlags(CommandLine& cl, ContentOptions& options);
+
+/// Registers every type a content file may hold: the engine's, then the game's.
+void RegisterContentTypes(TypeRegistry& registry);
+
+/// --validate: checks the content, prints each fault on stderr and a summary on stdout.
+/// Returns the exit code: 0 when everything is good, 1 otherwise.
+int RunValidate(const ContentOptions& options, const std::string& program);
+
+/// True when DIR holds a content build (its build.json).
+bool HasContentBuild(const std::string& dir);
+
+/// Loads the assets, templates and scene list of DIR, after checking every file (scenes too).
+/// Null with ERROR (one fault a line) when anything is wrong.
+std::shared_ptr<ContentLibrary> LoadContent(const std::string& dir, std::string& error);
+
+}  // namespace rm::app

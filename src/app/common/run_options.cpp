@@ -1,0 +1,50 @@
+#include "app/common/run_options.h"
+
+#include "app/common/builds.h"
+#include "platform/core/random.h"
+#include "platform/prefs/data_directory.h"
+#include "platform/prefs/player_prefs.h"
+
+namespace rm::app {
+
+std::string JoinNames(const std::vector<std::string>& names) {
+    std::string out;
+    for (const auto& n : names) out += (out.empty() ? "" : ", ") + n;
+    return out;
+}
+
+void AddRunFlags(CommandLine& cl, RunOptions& o, const std::string& secondsHelp) {
+    if (o.build.empty()) o.build = BuildNames().front();
+    cl.AddValue("--build", "NAME", "the build to run (" + JoinNames(BuildNames()) + ")",
+                [&o](const std::string& v) {
+                    if (!MakeBuild(v))
+                        return "no such build; builds are " + JoinNames(BuildNames());
+                    o.build = v;
+                    return std::string();
+                });
+    cl.AddValue("--seconds", "N", secondsHelp, [&o](const std::string& v) {
+        std::string why = CommandLine::ParseDouble(v, 0, 1e7, o.seconds);
+        if (why.empty()) o.secondsGiven = true;
+        return why;
+    });
+    cl.AddValue("--data-dir", "DIR",
+                "where the store and logs are written (default: the user's data directory)",
+                [&o](const std::string& v) {
+                    if (v.empty()) return std::string("expected a directory");
+                    o.dataDir = v;
+                    return std::string();
+                });
+    cl.AddValue(
+        "--seed", "N", "seed of the random generator (default 0)",
+        [&o](const std::string& v) { return CommandLine::ParseInt(v, 0, 4294967295L, o.seed); });
+}
+
+std::string PrepareRun(const RunOptions& o) {
+    const std::string dir = DataDirectory::Resolve(o.dataDir);
+    if (!DataDirectory::Set(dir)) return "";
+    PlayerPrefs::Open(DataDirectory::File("prefs.json"));
+    Random::InitState(static_cast<uint32_t>(o.seed));
+    return dir;
+}
+
+}  // namespace rm::app

@@ -1,0 +1,31 @@
+#pragma once
+// The flags every front end takes to run a build (--build, --seconds, --data-dir, --seed), and
+// the setup they share once the flags are read: data directory, preference store, random seed.
+
+#include <string>
+#include <vector>
+
+#include "app/common/command_line.h"
+
+namespace rm::app {
+
+struct RunOptions {
+    std::string build;    // the default build when not given
+    double seconds = 10;  // seconds of game time to run
+    bool secondsGiven = false;
+    std::string dataDir;  // empty: the user's data directory
+    long seed = 0;
+};
+
+/// Adds --build, --seconds, --data-dir and --seed to CL, writing into OPTIONS (which must outlive
+/// the parse). SECONDS_HELP describes --seconds for this front end.
+void AddRunFlags(CommandLine& cl, RunOptions& options, const std::string& secondsHelp);
+
+/// Opens the data directory and the preference store and seeds the random generator. Returns the
+/// directory in use, or "" after an error line naming the directory when it cannot be used.
+std::string PrepareRun(const RunOptions& options);
+
+/// "a, b, c".
+std::string JoinNames(const std::vector<std::string>& names);
+
+}  // namespace rm::app

@@ -1,0 +1,73 @@
+#pragma once
+// DrawList: one frame as the GL renderer sees it, filled from the scene without any GL call.
+// Meshes are drawn through the camera with one directional light; the UI on top in screen
+// pixels (origin bottom left) in the order given.
+
+#include <string>
+#include <vector>
+
+#include "platform/core/screen.h"
+#include "platform/math/math.h"
+
+namespace rm::app {
+
+/// The meshes the renderer builds in code; sizes follow the usual primitive conventions.
+enum class MeshKind {
+    Cube,      // 1 x 1 x 1, centred
+    Sphere,    // diameter 1
+    Cylinder,  // diameter 1, height 2, along y
+    Capsule,   // diameter 1, height 2, along y
+    Plane,     // 10 x 10 in x and z, facing +y
+    Quad,      // 1 x 1 in x and y, facing -z (towards a camera looking along +z)
+    Count
+};
+
+struct MeshDraw {
+    MeshKind kind = MeshKind::Cube;
+    Mat4 model{1.f};
+    Color color;
+};
+
+enum class FillMethod { Horizontal, Vertical, Radial360 };
+enum class TextAlign { Left, Center, Right };
+enum class TextVerticalAlign { Top, Middle, Bottom };
+
+struct UiDraw {
+    enum class Kind { Rect, Text } kind = Kind::Rect;
+    ScreenRect rect;  // pixels, origin bottom left
+    Color color;
+    // Rect: how much of it is filled, from which side (0: left / bottom / top for radial).
+    float fillAmount = 1;
+    FillMethod fillMethod = FillMethod::Horizontal;
+    int fillOrigin = 0;
+    bool fillClockwise = true;
+    // Text.
+    std::string text;
+    int fontSize = 32;  // pixels
+    TextAlign align = TextAlign::Center;
+    TextVerticalAlign verticalAlign = TextVerticalAlign::Middle;
+    bool bold = false;
+    bool wrap = true;
+    // With autoSize the largest size from fontSizeMin to fontSizeMax that fits the rectangle.
+    bool autoSize = false;
+    int fontSizeMin = 18, fontSizeMax = 72;
+};
+
+struct DrawList {
+    Mat4 view{1.f};
+    Mat4 projection{1.f};
+    Vec3 lightDirection{-0.3f, -1.f, 0.5f};  // the way the light travels
+    Color lightColor{1.f, 0.97f, 0.9f, 1.f};
+    Color skyAmbient{0.45f, 0.5f, 0.6f, 1.f};
+    Color groundAmbient{0.25f, 0.22f, 0.2f, 1.f};
+    Color clearColor = Color::Hex(0x7fb6e8);
+    std::vector<MeshDraw> meshes;
+    std::vector<UiDraw> ui;
+
+    void Clear() {
+        meshes.clear();
+        ui.clear();
+    }
+};
+
+}  // namespace rm::app

@@ -1,0 +1,30 @@
+#pragma once
+// GlRenderer: draws a DrawList into the current GL framebuffer: clear, meshes, then the UI.
+
+#include <string>
+
+#include "app/window/gl/draw_list.h"
+#include "app/window/gl/instanced_mesh_pass.h"
+#include "app/window/gl/mesh_cache.h"
+#include "app/window/gl/text_textures.h"
+#include "app/window/gl/ui_pass.h"
+
+namespace rm::app {
+
+class GlRenderer {
+public:
+    /// Builds shaders and meshes and opens the font; needs a current GL 3.3 context.
+    bool Init(const std::string& fontPath, std::string& error);
+    void Render(const DrawList& list, int width, int height);
+    /// Draw calls of the last frame (meshes and UI).
+    int drawCalls() const { return meshes_.drawCalls() + ui_.drawCalls(); }
+    TextTextures& text() { return text_; }
+
+private:
+    MeshCache meshCache_;
+    InstancedMeshPass meshes_;
+    UiPass ui_;
+    TextTextures text_;
+};
+
+}  // namespace rm::app

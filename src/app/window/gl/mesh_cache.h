@@ -1,0 +1,42 @@
+#pragma once
+// MeshCache: every primitive mesh uploaded once, each in its own vertex array. The instanced
+// pass attaches its per-instance buffer to these arrays (attributes 3 to 7).
+
+#include <epoxy/gl.h>
+
+#include <array>
+
+#include "app/window/gl/draw_list.h"
+#include "app/window/gl/mesh_geometry.h"
+
+namespace rm::app {
+
+class MeshCache {
+public:
+    // Vertex attribute locations shared with the mesh shaders.
+    static constexpr GLuint kPosition = 0, kNormal = 1, kUv = 2;
+
+    MeshCache() = default;
+    ~MeshCache();
+    MeshCache(const MeshCache&) = delete;
+    MeshCache& operator=(const MeshCache&) = delete;
+
+    /// Builds and uploads every kind; needs a current GL context.
+    void Upload();
+
+    struct Mesh {
+        GLuint vao = 0, vertexBuffer = 0, indexBuffer = 0;
+        GLsizei indexCount = 0;
+    };
+    const Mesh& Get(MeshKind kind, MeshDetail detail = MeshDetail::High) const {
+        return meshes_[Index(kind, detail)];
+    }
+
+private:
+    static std::size_t Index(MeshKind kind, MeshDetail detail) {
+        return static_cast<std::size_t>(kind) * 2 + (detail == MeshDetail::Low ? 1 : 0);
+    }
+    std::array<Mesh, static_cast<std::size_t>(MeshKind::Count) * 2> meshes_{};
+};
+
+}  // namespace rm::app

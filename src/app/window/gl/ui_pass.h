@@ -1,0 +1,44 @@
+#pragma once
+// UiPass: the UI on top of the 3D frame, in screen pixels, painted in the draw list's order.
+// Rectangles and text share one shader; consecutive elements with the same texture (the white
+// one for plain rectangles) go out in one draw call.
+
+#include <epoxy/gl.h>
+
+#include <vector>
+
+#include "app/window/gl/draw_list.h"
+#include "app/window/gl/shader_program.h"
+#include "app/window/gl/text_textures.h"
+#include "app/window/gl/ui_geometry.h"
+
+namespace rm::app {
+
+class UiPass {
+public:
+    UiPass() = default;
+    ~UiPass();
+    UiPass(const UiPass&) = delete;
+    UiPass& operator=(const UiPass&) = delete;
+
+    bool Init(std::string& error);
+    void Draw(const DrawList& list, TextTextures& text, int screenWidth, int screenHeight);
+    int drawCalls() const { return drawCalls_; }
+
+private:
+    struct Vertex {
+        float x, y, u, v, r, g, b, a;
+    };
+    void Append(const std::vector<UiVertex>& shape, const Color& c, GLuint texture);
+    void Flush();
+
+    ShaderProgram program_;
+    GLint screenSize_ = -1, texture_ = -1;
+    GLuint vao_ = 0, buffer_ = 0, white_ = 0;
+    std::vector<Vertex> vertices_;
+    std::vector<UiVertex> shape_;
+    GLuint batchTexture_ = 0;
+    int drawCalls_ = 0;
+};
+
+}  // namespace rm::app

@@ -1,0 +1,183 @@
+// railmag: the game in a window, with OpenGL drawing and OpenAL sound. It takes the headless
+// runner's flags, and can write a frame to a PNG (also under Xvfb).
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "app/common/build_choice.h"
+#include "app/common/builds.h"
+#include "app/common/command_line.h"
+#include "app/common/run_options.h"
+#include "app/window/frame_pacer.h"
+#include "app/window/gl/gl_renderer.h"
+#include "app/window/sdl_window.h"
+#include "app/window/window_system.h"
+#include "platform/camera/camera_brain.h"
+#include "platform/core/application.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/input/input_system.h"
+#include "platform/prefs/player_prefs.h"
+#include "platform/services/link_opener.h"
+
+using namespace rm;
+
+namespace {
+
+struct WindowOptions {
+    std::string screenshot;
+    long frames = 0;  // 0: until closed (or --seconds)
+    bool fixedStep = false;
+    long width = 540, height = 960;
+    bool vsync = true;
+};
+
+std::string ParseSize(const std::string& v, long& w, long& h) {
+    const auto x = v.find('x');
+    if (x == std::string::npos) return "expected WIDTHxHEIGHT, as in 540x960";
+    if (std::string why = app::CommandLine::ParseInt(v.substr(0, x), 64, 8192, w); !why.empty())
+        return "width: " + why;
+    if (std::string why = app::CommandLine::ParseInt(v.substr(x + 1), 64, 8192, h); !why.empty())
+        return "height: " + why;
+    return "";
+}
+
+void OpenLinksThroughSdl() {
+    LinkOpener::SetHook([](const std::string& url) {
+        if (SDL_OpenURL(url.c_str()) != 0)
+            Log::Error("link: " + url + " could not be opened (" + SDL_GetError() + ")");
+        else
+            Log::Info("link: opened " + url);
+    });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    app::RunOptions run;
+    WindowOptions o;
+    app::CommandLine cl("railmag", "Plays a Railmag build in a window (OpenGL 3.3, OpenAL sound).");
+    app::AddRunFlags(cl, run,
+                     "stop after N seconds of game time (default: play until the window closes)");
+    run.build
+        .clear();  // not given: the content build when the content folder has one, else the first
+    app::ContentOptions content;
+    app::AddContentFlags(cl, content);
+    cl.AddValue("--frames", "N", "stop after N frames", [&](const std::string& v) {
+        return app::CommandLine::ParseInt(v, 1, 100'000'000, o.frames);
+    });
+    cl.AddValue("--screenshot", "FILE",
+                "write the last frame to FILE as a PNG (with --frames or --seconds)",
+                [&](const std::string& v) {
+                    if (v.empty()) return std::string("expected a file name");
+                    o.screenshot = v;
+                    return std::string();
+                });
+    cl.AddValue("--size", "WxH", "window size in points (default 540x960)",
+                [&](const std::string& v) { return ParseSize(v, o.width, o.height); });
+    cl.AddSwitch(
+        "--fixed-step",
+        "advance exactly 1/60 s per frame, as fast as the machine draws (reproducible shots)",
+        [&] { o.fixedStep = true; });
+    cl.AddSwitch("--no-vsync",
+                 "do not wait for the display's refresh (the frame limiter still holds 60 fps)",
+                 [&] { o.vsync = false; });
+
+    switch (cl.Parse(argc, argv)) {
+        case app::CommandLine::Result::Help: std::fputs(cl.Usage().c_str(), stdout); return 0;
+        case app::CommandLine::Result::Error:
+            std::fprintf(stderr, "railmag: %s\n", cl.error().c_str());
+            return 2;
+        case app::CommandLine::Result::Run: break;
+    }
+    if (!o.screenshot.empty() && o.frames == 0 && !run.secondsGiven) {
+        std::fprintf(
+            stderr,
+            "railmag: --screenshot needs --frames N or --seconds N (which frame to write)\n");
+        return 2;
+    }
+
+    if (content.validate) return app::RunValidate(content, "railmag");
+    std::optional<BuildList> build = app::ChooseBuild(run, content, "railmag");
+    if (!build) return 3;
+
+    const std::string dir = app::PrepareRun(run);
+    if (dir.empty()) return 2;
+
+    app::SdlWindow window;
+    std::string error;
+    app::WindowConfig config;
+    config.width = static_cast<int>(o.width);
+    config.height = static_cast<int>(o.height);
+    config.vsync = o.vsync && !o.fixedStep;
+    if (!window.Open(config, error)) {
+        std::fprintf(stderr, "railmag: %s; railmag-headless runs the game without a display\n",
+                     error.c_str());
+        PlayerPrefs::Close();
+        return 4;
+    }
+    app::GlRenderer renderer;
+    if (!renderer.Init(app::TextTextures::kDefaultFont, error)) {
+        std::fprintf(stderr, "railmag: %s\n", error.c_str());
+        PlayerPrefs::Close();
+        return 4;
+    }
+    OpenLinksThroughSdl();
+
+    Engine engine;
+    // The window reads the desktop's events first, so the input layer settles them this frame.
+    auto& view = engine.AddSystem<app::WindowSystem>(window, renderer);
+    engine.AddSystem<InputSystem>();
+    engine.AddSystem<CameraBrain>();
+    SceneManager::sceneLoaded().Add(
+        &engine, [](const std::string& name) { Log::Info("scene loaded: " + name); });
+    SceneManager::SetBuild(std::move(*build));
+    // A scene that cannot be built ends the run (exit 3) instead of playing on in the old one.
+    SceneManager::loadFailed().Add(&engine, [](const std::string&) { Application::Quit(); });
+    Log::Info("railmag: build " + run.build + ", seed " + std::to_string(run.seed) + ", data in " +
+              dir + ", " + window.glDescription() + (window.vsync() ? ", vsync" : ", no vsync"));
+    SceneManager::LoadScene(0);
+
+    app::FramePacer pacer;
+    const auto started = std::chrono::steady_clock::now();
+    int64_t frames = 0;
+    while (!Application::isQuitRequested()) {
+        if (view.minimised()) {
+            // A minimised game sleeps like a phone app in the background: no frames, no steps.
+            SDL_WaitEventTimeout(nullptr, 100);
+            view.PollInput(engine);
+            pacer.Reset();
+            continue;
+        }
+        const bool lastFrame =
+            (o.frames > 0 && frames + 1 >= o.frames) ||
+            (run.secondsGiven && Time::time() + (o.fixedStep ? 1.0 / 60 : 0) >= run.seconds);
+        if (lastFrame && !o.screenshot.empty()) view.RequestScreenshot(o.screenshot);
+        engine.Step(o.fixedStep ? 1.0 / 60 : pacer.NextStep());
+        ++frames;
+        if (lastFrame || (run.secondsGiven && Time::time() >= run.seconds)) break;
+        if (!o.fixedStep) {
+            const int fps = Application::targetFrameRate();
+            pacer.WaitForFrameEnd(fps > 0 ? fps : 60, window.vsync());
+        }
+    }
+
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    char summary[200];
+    std::snprintf(
+        summary, sizeof summary,
+        "railmag: ran %lld frames in %.2f s (%.1f fps), %.2f s of game time, ended in '%s'",
+        static_cast<long long>(frames), seconds,
+        seconds > 0 ? static_cast<double>(frames) / seconds : 0.0, Time::time(),
+        SceneManager::GetActiveScene().name().c_str());
+    Log::Info(summary);
+    LinkOpener::SetHook(nullptr);
+    PlayerPrefs::Close();
+
+    if (!o.screenshot.empty() && !view.screenshotResult().empty()) return 5;
+    return SceneManager::lastLoadError().empty() ? 0 : 3;
+}

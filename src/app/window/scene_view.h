@@ -1,0 +1,30 @@
+#pragma once
+// SceneView: fills the frame's DrawList from the loaded scenes: the camera, every active mesh
+// renderer with its material colour and every sprite as a tinted quad, then the UI. No GL here,
+// so it is tested headless.
+
+#include "app/window/gl/draw_list.h"
+
+namespace rm {
+class Engine;
+}
+
+namespace rm::app {
+
+struct ViewCamera {
+    Vec3 position{0, 7, -10};
+    Quat rotation = math::LookRotation(Vec3(0, -7, 20));
+    float fieldOfView = 60;  // vertical, degrees
+    float nearClip = 0.3f, farClip = 1000;
+};
+
+/// The camera used when a scene has none: behind and above the start, looking down the track.
+ViewCamera FallbackCamera();
+
+/// View and projection of CAMERA on a WIDTH x HEIGHT screen, in the engine's axes (+z forward).
+void SetCamera(DrawList& list, const ViewCamera& camera, int width, int height);
+
+/// Clears LIST and fills it from ENGINE's loaded scenes for a WIDTH x HEIGHT screen.
+void GatherScene(Engine& engine, int width, int height, DrawList& list);
+
+}  // namespace rm::app

@@ -1,0 +1,83 @@
+#include "app/window/ui_view.h"
+
+#include <cmath>
+
+#include "platform/core/engine.h"
+#include "platform/core/scene_state.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+
+namespace rm::app {
+namespace {
+
+FillMethod Method(Image::FillMethod m) {
+    switch (m) {
+        case Image::FillMethod::Vertical: return FillMethod::Vertical;
+        case Image::FillMethod::Radial360: return FillMethod::Radial360;
+        case Image::FillMethod::Horizontal: break;
+    }
+    return FillMethod::Horizontal;
+}
+
+void Align(TextAlignment a, UiDraw& d) {
+    const int i = static_cast<int>(a);
+    d.align = i % 3 == 0 ? TextAlign::Left : (i % 3 == 1 ? TextAlign::Center : TextAlign::Right);
+    d.verticalAlign = i / 3 == 0
+                          ? TextVerticalAlign::Top
+                          : (i / 3 == 1 ? TextVerticalAlign::Middle : TextVerticalAlign::Bottom);
+}
+
+int Pixels(float size) {
+    return static_cast<int>(std::lround(size > 1 ? size : 1));
+}
+
+void Walk(const GameObject& object, DrawList& list) {
+    if (!object.activeInHierarchy()) return;
+    // One graphic an object, as a canvas is built: GetComponent does not allocate a list.
+    if (const Image* image = object.GetComponent<Image>();
+        image && image->isActiveAndEnabled() && image->rectTransform())
+        list.ui.push_back(ImageDraw(*image));
+    if (const Text* text = object.GetComponent<Text>();
+        text && text->isActiveAndEnabled() && text->rectTransform() && !text->text().empty())
+        list.ui.push_back(TextDraw(*text));
+    for (const auto& child : object.children()) Walk(*child, list);
+}
+
+}  // namespace
+
+UiDraw ImageDraw(const Image& image) {
+    UiDraw d;
+    d.kind = UiDraw::Kind::Rect;
+    d.rect = image.rectTransform()->screenRect();
+    d.color = image.color();
+    if (image.type() == Image::Type::Filled) {
+        d.fillAmount = image.fillAmount();
+        d.fillMethod = Method(image.fillMethod());
+        d.fillOrigin = image.fillOrigin();
+        d.fillClockwise = image.fillClockwise();
+    }
+    return d;
+}
+
+UiDraw TextDraw(const Text& text) {
+    UiDraw d;
+    d.kind = UiDraw::Kind::Text;
+    d.rect = text.rectTransform()->screenRect();
+    d.color = text.color();
+    d.text = text.text();
+    d.fontSize = Pixels(text.fontSize());
+    d.bold = text.bold();
+    d.autoSize = text.autoSize();
+    d.fontSizeMin = Pixels(text.fontSizeMin());
+    d.fontSizeMax = Pixels(text.fontSizeMax());
+    Align(text.alignment(), d);
+    return d;
+}
+
+void GatherUi(Engine& engine, DrawList& list) {
+    for (const Scene* scene : engine.scenes().Loaded())
+        for (const auto& root : scene->roots()) Walk(*root, list);
+}
+
+}  // namespace rm::app

@@ -1,0 +1,90 @@
+#include "app/window/window_system.h"
+
+#include <SDL.h>
+
+#include "app/window/scene_view.h"
+#include "app/window/screenshot.h"
+#include "platform/core/application.h"
+#include "platform/core/log.h"
+#include "platform/core/screen.h"
+#include "platform/input/input_system.h"
+
+namespace rm::app {
+
+WindowSystem::WindowSystem(SdlWindow& window, GlRenderer& renderer)
+    : window_(window), renderer_(renderer) {
+    RefreshSize();
+}
+
+void WindowSystem::RefreshSize() {
+    window_.WindowSize(mapping_.windowWidth, mapping_.windowHeight);
+    window_.DrawableSize(mapping_.drawableWidth, mapping_.drawableHeight);
+    Screen::SetSize(mapping_.drawableWidth, mapping_.drawableHeight);
+    Screen::SetSafeArea({0, 0, static_cast<float>(mapping_.drawableWidth),
+                         static_cast<float>(mapping_.drawableHeight)});
+    Screen::SetDpi(window_.Dpi());
+}
+
+void WindowSystem::PollInput(Engine& engine) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) Handle(engine, event);
+}
+
+void WindowSystem::ReportPause(Engine& engine, std::optional<bool> notice) {
+    if (!notice) return;
+    Log::Info(*notice ? "window: paused (focus lost or minimised)" : "window: resumed");
+    engine.SetApplicationPaused(*notice);
+}
+
+void WindowSystem::Handle(Engine& engine, const SDL_Event& e) {
+    if (InputSystem* input = engine.GetSystem<InputSystem>()) {
+        const bool routed = pointer_.Route(e, mapping_, [input](bool down, Vec2 p, int finger) {
+            input->PushPointer(down, p.x, p.y, finger);
+        });
+        if (routed) return;
+    }
+    switch (e.type) {
+        case SDL_QUIT:
+            closeRequested_ = true;
+            Application::Quit();
+            break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    ReportPause(engine, pause_.SetFocused(false));
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    ReportPause(engine, pause_.SetFocused(true));
+                    break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    ReportPause(engine, pause_.SetMinimised(true));
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    ReportPause(engine, pause_.SetMinimised(false));
+                    break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED: RefreshSize(); break;
+                default: break;
+            }
+            break;
+        default: break;
+    }
+}
+
+void WindowSystem::Draw(Engine& engine) {
+    if (pause_.minimised()) return;
+    const int w = mapping_.drawableWidth, h = mapping_.drawableHeight;
+    GatherScene(engine, w, h, list_);
+    renderer_.Render(list_, w, h);
+    if (!screenshotPath_.empty()) {
+        screenshotResult_ = SaveFramebuffer(screenshotPath_, w, h);
+        if (screenshotResult_.empty())
+            Log::Info("window: screenshot written to " + screenshotPath_);
+        else
+            Log::Error(screenshotResult_);
+        screenshotPath_.clear();
+    }
+    window_.SwapBuffers();
+}
+
+}  // namespace rm::app

@@ -1,0 +1,55 @@
+#pragma once
+// WindowSystem: the window's part of the engine's frame. It reads the desktop's events when the
+// frame polls input (pointer, focus, resize, close) and draws the frame when the engine draws.
+// It never changes the game: it only reports what the player did and shows what the scene holds.
+
+#include <string>
+
+#include "app/window/app_pause_tracker.h"
+#include "app/window/gl/draw_list.h"
+#include "app/window/gl/gl_renderer.h"
+#include "app/window/pointer_mapping.h"
+#include "app/window/pointer_router.h"
+#include "app/window/sdl_window.h"
+#include "platform/core/engine.h"
+
+union SDL_Event;
+
+namespace rm::app {
+
+class WindowSystem : public EngineSystem {
+public:
+    /// WINDOW and RENDERER must outlive the system (the program owns them).
+    WindowSystem(SdlWindow& window, GlRenderer& renderer);
+
+    void PollInput(Engine& engine) override;
+    void Draw(Engine& engine) override;
+
+    /// Writes the next drawn frame to PATH (before it is shown).
+    void RequestScreenshot(std::string path) { screenshotPath_ = std::move(path); }
+    /// "" once the requested screenshot was written, else what went wrong (or "pending").
+    const std::string& screenshotResult() const { return screenshotResult_; }
+    bool closeRequested() const { return closeRequested_; }
+    bool minimised() const { return pause_.minimised(); }
+    int lastDrawCalls() const { return renderer_.drawCalls(); }
+    DrawList& drawList() { return list_; }
+
+    /// Screen size, DPI and pointer mapping from the window's current size.
+    void RefreshSize();
+
+private:
+    void Handle(Engine& engine, const SDL_Event& event);
+    void ReportPause(Engine& engine, std::optional<bool> notice);
+
+    SdlWindow& window_;
+    GlRenderer& renderer_;
+    AppPauseTracker pause_;
+    PointerMapping mapping_;
+    PointerRouter pointer_;
+    DrawList list_;
+    std::string screenshotPath_;
+    std::string screenshotResult_ = "pending";
+    bool closeRequested_ = false;
+};
+
+}  // namespace rm::app

@@ -1,0 +1,127 @@
+#include "flow/game_controller.h"
+
+#include <array>
+#include <string>
+
+#include "foundation/audio_event.h"
+#include "foundation/data.h"
+#include "foundation/quorl.h"
+#include "foundation/quorl_extensions.h"
+#include "platform/audio/audio_listener.h"
+#include "platform/core/application.h"
+#include "platform/core/scene_manager.h"
+#include "platform/input/input.h"
+#include "platform/prefs/player_prefs.h"
+#include "platform/services/haptics.h"
+#include "services/event_controller.h"
+#include "services/level_scene.h"
+#include "ui/game_over_panel.h"
+#include "ui/gameplay_panel.h"
+#include "ui/level_completed_panel.h"
+#include "ui/level_slider_controller.h"
+#include "ui/panel_manager.h"
+#include "ui/tutorial_panel_controller.h"
+
+using rm::PlayerPrefs;
+using rm::SceneManager;
+
+void GameController::Awake() { RunCreationSteps(); }
+
+void GameController::RunCreationSteps() {
+    Singleton<GameController>::Awake();
+    if (IsDuplicate()) return;  // on its way out: it must not subscribe to anything
+
+    LevelCompletedPanel::OnNextLevelButtonPressed.Add(this, [this] { LoadNextLevel(); });
+    PanelManager::OnPanelsInitialized.Add(this, [this] { ResetCollectable(); });
+    GamePlayPanel::OnLevelRestart.Add(this, [this] { RestartGame(); });
+    GameOverPanel::OnRestartButtonPressed.Add(this, [this] { RestartGame(); });
+
+    rm::Input::SetMultiTouchEnabled(false);
+    rm::Application::SetTargetFrameRate(60);
+    ApplySettings();
+    rm::Haptics::Initialize();
+    QuorlSDK::Quorl::SetRoutineHost(this);  // the repeating vibration runs on the level's controller
+    EventController::CheckVornik();
+    const std::array<rm::Ref<UpgradeVariable>, 3> upgrades{fireRateVariable, rangeVariable, capacityVariable};
+    Data::InitializePreferences(upgrades, totalCurrency);
+
+    additionalXP = 0;
+    additionalFireRate = 0;
+    additionalRange = 0;
+    additionalCapacity = 0;
+}
+
+// The first frame puts the level into magnet control with nothing caught yet. The stored upgrade
+// levels and the gun and magnet models join here with the progression rules.
+void GameController::Start() {
+    isMagnetControlling = true;
+    levelEndStarted = false;
+    collectedAmmoList.clear();
+}
+
+void GameController::OnDestroy() {
+    LevelCompletedPanel::OnNextLevelButtonPressed.Remove(this);
+    PanelManager::OnPanelsInitialized.Remove(this);
+    GamePlayPanel::OnLevelRestart.Remove(this);
+    GameOverPanel::OnRestartButtonPressed.Remove(this);
+}
+
+void GameController::ApplySettings() {
+    // A missing key counts as enabled.
+    rm::AudioListener::SetVolume(PlayerPrefs::GetString(Data::Sound) == Data::Disabled ? 0.f : 1.f);
+}
+
+void GameController::LevelCompleted() {
+    if (!PanelManager::IsPanelActive<GamePlayPanel>()) return;  // a second completion
+    if (passLevel) {
+        QuorlExtensions::QX_PlaySound(levelEnd.get());
+        OnLevelCompleted.Raise();
+        LevelSliderController::value = 0;
+        PanelManager::ShowPanel<LevelCompletedPanel>(false, true);
+        return;
+    }
+    OnLevelCompletedSameScene.Raise();
+    const int level = PlayerPrefs::GetInt(Data::Level, 1);
+    EventController::SendLevelCompletedEvent(level);
+    EventController::SendLevelStartedEvent(level + 1);
+    PlayerPrefs::SetInt(Data::Level, level + 1);
+    PlayerPrefs::Save();
+}
+
+void GameController::GameOver() {
+    OnGameOver.Raise();
+    EventController::SendLevelFailedEvent(PlayerPrefs::GetInt(Data::Level, 1));
+    LevelSliderController::value = 0;
+    PanelManager::ShowPanel<GameOverPanel>(false, true);
+}
+
+void GameController::LoadNextLevel() {
+    if (FloatVariable* money = sessionCurrency.get()) money->Value = 0;
+    if (!passLevel) {
+        SceneManager::LoadScene(SceneManager::GetActiveScene().name());
+        return;
+    }
+    const int sceneCount = SceneManager::sceneCountInBuildSettings();
+    const int level = PlayerPrefs::GetInt(Data::Level, 1);
+    const int number = LevelSceneNumber(level, sceneCount);
+    const bool wrapped = sceneCount > 2 && level % (sceneCount - 2) == 0;
+    QuorlExtensions::QX_Print(std::string(wrapped ? "Check 1" : "Check 2") + ": Real Level - " +
+                              std::to_string(number) + " , Scene Count - " + std::to_string(sceneCount));
+    SceneManager::LoadScene(LevelSceneName(number));
+}
+
+void GameController::RestartGame() {
+    if (FloatVariable* money = sessionCurrency.get()) money->Value = 0;
+    SceneManager::LoadScene(SceneManager::GetActiveScene().name());
+}
+
+void GameController::ResetCollectable() {
+    if (FloatVariable* money = sessionCurrency.get()) money->Value = 0;
+}
+
+void GameController::ShowTutorialPanel(const std::string& panelText) {
+    if (PlayerPrefs::GetInt(Data::TutorialPlayed, 0) != 0) return;
+    if (auto* tutorial = PanelManager::GetPanel<TutorialPanelController>()) tutorial->ShowPanel(panelText);
+}
+
+void GameController::OpenInstagramPage() { rm::Application::OpenURL(Data::QuorlURL); }

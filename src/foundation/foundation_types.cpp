@@ -1,0 +1,42 @@
+#include "foundation/foundation_types.h"
+
+#include "foundation/upgrade_variable.h"
+#include "foundation/variable_assets.h"
+
+namespace {
+// Materials' pair has no codec of its own; it is read as two plain fields.
+const std::string& PairKey(const Materials& m) { return m.pair.first; }
+void SetPairKey(Materials& m, const std::string& key) { m.pair.first = key; }
+int PairValue(const Materials& m) { return m.pair.second; }
+void SetPairValue(Materials& m, const int& value) { m.pair.second = value; }
+}  // namespace
+
+void RegisterFoundationTypes(rm::TypeRegistry& r) {
+    r.Asset<BoolVariable>().Field("Id", &BoolVariable::id).Field("Value", &BoolVariable::Value);
+    r.Asset<ClampVariable>()
+        .Field("Id", &ClampVariable::id)
+        .Field("MaxValue", &ClampVariable::MaxValue)
+        .Field("MinValue", &ClampVariable::MinValue);
+    r.Asset<FloatListVariable>()
+        .Field("Id", &FloatListVariable::id)
+        .Field("Value", &FloatListVariable::Value);
+    r.Asset<FloatVariable>().Field("Id", &FloatVariable::id).Field("Value", &FloatVariable::Value);
+    r.Asset<IntListVariable>()
+        .Field("Id", &IntListVariable::id)
+        .Field("Value", &IntListVariable::Value);
+    r.Asset<IntVariable>().Field("Id", &IntVariable::id).Field("Value", &IntVariable::Value);
+    r.Asset<StringVariable>()
+        .Field("Id", &StringVariable::id)
+        .Field("Value", &StringVariable::Value);
+    r.Asset<Materials>()
+        .Property("pairKey", &PairKey, &SetPairKey)
+        .Property("pairValue", &PairValue, &SetPairValue);
+    r.Asset<UpgradeVariable>()
+        .Field("UpgradeName", &UpgradeVariable::UpgradeName)
+        .Field("UpgradeMaxLevel", &UpgradeVariable::UpgradeMaxLevel, -1)
+        .Field("InitialPrice", &UpgradeVariable::InitialPrice)
+        .Field("increasePerLevel", &UpgradeVariable::increasePerLevel)
+        .Field("increaseOfIncrease", &UpgradeVariable::increaseOfIncrease)
+        .Field("upgradePrices", &UpgradeVariable::upgradePrices)
+        .Field("upgradeValues", &UpgradeVariable::upgradeValues);
+}

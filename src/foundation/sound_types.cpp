@@ -1,0 +1,33 @@
+#include "foundation/sound_types.h"
+
+#include "foundation/audio_controller.h"
+#include "foundation/pitch_audio_event.h"
+#include "foundation/simple_audio_event.h"
+#include "platform/audio/audio_clip_field.h"
+
+namespace {
+// Loading sets the start pitch and so enables the asset: the next play starts from it.
+float StartPitch(const PitchAudioEvent& e) { return e.startPitch; }
+void SetStartPitch(PitchAudioEvent& e, const float& pitch) {
+    e.startPitch = pitch;
+    e.OnEnable();
+}
+}  // namespace
+
+void RegisterSoundTypes(rm::TypeRegistry& r) {
+    r.Asset<AudioEvent>();
+    r.Asset<SimpleAudioEvent>()
+        .Base<AudioEvent>()
+        .Field("clips", &SimpleAudioEvent::clips)
+        .Field("volume", &SimpleAudioEvent::volume, 0.7f)
+        .Field("pitch", &SimpleAudioEvent::pitch, 1.f);
+    r.Asset<PitchAudioEvent>()
+        .Base<AudioEvent>()
+        .Field("clips", &PitchAudioEvent::clips)
+        .Field("volume", &PitchAudioEvent::volume, 0.7f)
+        .Property("startPitch", &StartPitch, &SetStartPitch)
+        .Field("endPitch", &PitchAudioEvent::endPitch, 1.4f)
+        .Field("pitchIncrease", &PitchAudioEvent::pitchIncrease, 0.01f)
+        .Field("pitchDuration", &PitchAudioEvent::pitchDuration, 2.f);
+    r.Component<AudioController>().Field("audioSourcePrefab", &AudioController::audioSourcePrefab);
+}

@@ -1,0 +1,67 @@
+#include "platform/content/content_files.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace rm {
+
+namespace fs = std::filesystem;
+
+bool ReadTextFile(const std::string& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream s;
+    s << in.rdbuf();
+    out = s.str();
+    return !in.bad();
+}
+
+std::vector<ContentFile> ReadContentFolder(const std::string& root, std::vector<ContentError>& errors) {
+    std::vector<ContentFile> files;
+    std::error_code ec;
+    if (!fs::is_directory(root, ec)) {
+        errors.push_back({root, "", "not a content folder (no such directory)"});
+        return files;
+    }
+    fs::recursive_directory_iterator it(root, fs::directory_options::skip_permission_denied, ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        if (!it->is_regular_file(ec) || it->path().extension() != ".json") continue;
+        ContentFile f;
+        f.relative = fs::relative(it->path(), root, ec).generic_string();
+        f.shown = (fs::path(root) / f.relative).generic_string();
+        if (!ReadTextFile(it->path().string(), f.text)) {
+            errors.push_back({f.shown, "", "cannot be read"});
+            continue;
+        }
+        files.push_back(std::move(f));
+    }
+    if (ec) errors.push_back({root, "", "cannot be listed: " + ec.message()});
+    std::sort(files.begin(), files.end(),
+              [](const ContentFile& a, const ContentFile& b) { return a.relative < b.relative; });
+    return files;
+}
+
+bool ParseContentJson(const ContentFile& file, Json& out, std::vector<ContentError>& errors) {
+    try {
+        out = Json::parse(file.text);
+        return true;
+    } catch (const Json::parse_error& e) {
+        // "[json.exception.parse_error.101] parse error at line 3, column 5: ..." without the tag.
+        std::string what = e.what();
+        if (auto close = what.find("] "); what.rfind("[json.exception", 0) == 0 && close != std::string::npos)
+            what = what.substr(close + 2);
+        errors.push_back({file.shown, "", "not valid JSON: " + what});
+        return false;
+    }
+}
+
+std::string ContentName(const std::string& relative) { return fs::path(relative).stem().string(); }
+
+std::string ContentFolder(const std::string& relative) {
+    const auto slash = relative.find('/');
+    return slash == std::string::npos ? std::string() : relative.substr(0, slash);
+}
+
+}  // namespace rm

@@ -1,0 +1,34 @@
+#pragma once
+// The files of a content folder: scenes/, templates/, assets/ (JSON, searched recursively) and
+// build.json at the top. Read into memory first so that loading and checking work the same
+// from disk, from a test's strings or from a fuzzer's bytes.
+
+#include <string>
+#include <vector>
+
+#include "platform/content/read_context.h"
+
+namespace rm {
+
+struct ContentFile {
+    std::string relative;  // inside the content folder, with '/': "assets/upgrades/FireRate.json"
+    std::string shown;     // as messages name it: "content/assets/upgrades/FireRate.json"
+    std::string text;
+};
+
+/// Every .json file under ROOT, sorted by path. A folder that cannot be read is an error.
+std::vector<ContentFile> ReadContentFolder(const std::string& root, std::vector<ContentError>& errors);
+
+/// The text of PATH, or false.
+bool ReadTextFile(const std::string& path, std::string& out);
+
+/// Parses FILE's text; a syntax error is reported with its line and column.
+bool ParseContentJson(const ContentFile& file, Json& out, std::vector<ContentError>& errors);
+
+/// "FireRate" for "assets/upgrades/FireRate.json": the name that references use.
+std::string ContentName(const std::string& relative);
+
+/// The first folder of RELATIVE ("assets" for "assets/upgrades/FireRate.json"); "" at the top.
+std::string ContentFolder(const std::string& relative);
+
+}  // namespace rm

@@ -1,0 +1,272 @@
+#include "platform/content/content_library.h"
+
+#include "platform/content/object_reader.h"
+#include "platform/core/game_object.h"
+#include "platform/core/layers.h"
+
+namespace rm {
+
+struct ContentLibrary::Store {
+    std::map<std::string, std::unique_ptr<Asset>, std::less<>> assets;
+    std::map<std::string, std::unique_ptr<GameObject>, std::less<>> templates;
+    std::map<std::string, TemplateSource, std::less<>> sources;
+    std::vector<SceneEntry> scenes;
+    std::map<std::string, int, std::less<>> layers;
+    std::string root;
+};
+
+namespace {
+
+std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+
+/// Assets name other assets and templates, never objects by path (they belong to no tree).
+class AssetResolver : public TreeResolver {
+public:
+    explicit AssetResolver(const ContentLibrary* library) : TreeResolver({}, library) {}
+    GameObject* FindObject(std::string_view path, std::string& why) override {
+        why = "an asset cannot name an object by path (" + Quoted(path) +
+              "); name a template as {\"template\": name}";
+        return nullptr;
+    }
+};
+
+void ReadBuildFile(const Json& j, ReadContext& ctx, std::vector<SceneEntry>& scenes,
+                   std::map<std::string, int, std::less<>>& layers) {
+    if (!j.is_object()) {
+        ctx.Expected("an object {\"scenes\": [...], \"layers\": {...}}", j);
+        return;
+    }
+    for (const auto& [key, value] : j.items()) {
+        auto at = ctx.At(key);
+        if (key == "scenes") {
+            if (!value.is_array()) {
+                ctx.Expected("a list of scenes", value);
+                continue;
+            }
+            for (std::size_t i = 0; i < value.size(); ++i) {
+                auto atScene = ctx.At(i);
+                const Json& s = value[i];
+                if (!s.is_object() || s.size() != 2 || !s.contains("name") || !s.contains("file")) {
+                    ctx.Expected("a scene {\"name\": ..., \"file\": \"scenes/...json\"}", s);
+                    continue;
+                }
+                SceneEntry e;
+                {
+                    auto atName = ctx.At("name");
+                    if (!s["name"].is_string() || s["name"].get_ref<const std::string&>().empty()) {
+                        ctx.Expected("a scene name", s["name"]);
+                        continue;
+                    }
+                    e.name = s["name"].get<std::string>();
+                    for (const SceneEntry& other : scenes)
+                        if (other.name == e.name) ctx.Error("scene " + Quoted(e.name) + " is listed twice");
+                }
+                auto atFile = ctx.At("file");
+                const Json& file = s["file"];
+                if (!file.is_string() || ContentFolder(file.get_ref<const std::string&>()) != "scenes" ||
+                    file.get_ref<const std::string&>().find("..") != std::string::npos) {
+                    ctx.Expected("a file in scenes/ (\"scenes/level1.json\")", file);
+                    continue;
+                }
+                e.file = file.get<std::string>();
+                scenes.push_back(std::move(e));
+            }
+        } else if (key == "layers") {
+            if (!value.is_object()) {
+                ctx.Expected("an object of layer names and numbers {\"Player\": 8}", value);
+                continue;
+            }
+            for (const auto& [name, number] : value.items()) {
+                auto atLayer = ctx.At(name);
+                if (!number.is_number_integer() || number.get<long long>() < 0 || number.get<long long>() > 31) {
+                    ctx.Expected("a layer number from 0 to 31", number);
+                    continue;
+                }
+                const int n = number.get<int>();
+                const int existing = LayerMask::NameToLayer(name);
+                const std::string holder = LayerMask::LayerToName(n);
+                if (name.empty()) ctx.Error("a layer needs a name");
+                else if (existing >= 0 && existing != n)
+                    ctx.Error("layer " + Quoted(name) + " is layer " + std::to_string(existing) + " already");
+                else if (!holder.empty() && holder != name)
+                    ctx.Error("layer " + std::to_string(n) + " is " + Quoted(holder) + " already");
+                else
+                    layers[name] = n;
+            }
+        } else {
+            ctx.Error("unknown key " + Quoted(key) + " (build.json has scenes, layers)");
+        }
+    }
+}
+
+}  // namespace
+
+ContentLibrary::ContentLibrary() : registry_(std::make_shared<TypeRegistry>()), store_(std::make_unique<Store>()) {}
+
+ContentLibrary::~ContentLibrary() = default;
+
+bool ContentLibrary::LoadFolder(const std::string& root, std::vector<ContentError>& errors) {
+    const std::size_t before = errors.size();
+    std::vector<ContentFile> files = ReadContentFolder(root, errors);
+    if (errors.size() != before) return false;
+    return Load(files, errors, root);
+}
+
+bool ContentLibrary::Load(const std::vector<ContentFile>& files, std::vector<ContentError>& errors,
+                          const std::string& shownRoot) {
+    ContentLibrary staging;
+    staging.registry_ = registry_;
+    Store& s = *staging.store_;
+    s.root = shownRoot;
+    const TypeRegistry& registry = *registry_;
+    std::vector<std::unique_ptr<ReadContext>> contexts;
+    auto newContext = [&](const ContentFile& f) -> ReadContext& {
+        contexts.push_back(std::make_unique<ReadContext>(registry, f.shown));
+        return *contexts.back();
+    };
+
+    struct Pending {
+        ReadContext* ctx;
+        Json json;
+        std::string name;
+    };
+    std::vector<Pending> assetFiles, templateFiles;
+    std::map<std::string, std::string> shownByName;  // duplicate names across sub-folders
+
+    for (const ContentFile& f : files) {
+        const std::string folder = ContentFolder(f.relative);
+        const bool isBuild = f.relative == "build.json";
+        if (!isBuild && folder != "assets" && folder != "templates") continue;
+        Json j;
+        if (!ParseContentJson(f, j, errors)) continue;
+        ReadContext& ctx = newContext(f);
+        if (isBuild) {
+            ReadBuildFile(j, ctx, s.scenes, s.layers);
+            continue;
+        }
+        const std::string name = ContentName(f.relative);
+        const std::string key = folder + "/" + name;
+        if (auto it = shownByName.find(key); it != shownByName.end()) {
+            ctx.Error("the name " + Quoted(name) + " is taken by " + it->second + " already");
+            continue;
+        }
+        shownByName[key] = f.shown;
+        (folder == "assets" ? assetFiles : templateFiles).push_back({&ctx, std::move(j), name});
+    }
+
+    // Layers first: templates name them.
+    bool layersOk = true;
+    for (const auto& c : contexts) layersOk = layersOk && c->ok();
+    if (layersOk)
+        for (const auto& [name, n] : s.layers) LayerMask::Define(n, name);
+
+    // Every asset exists before any field is read, so that they may name each other.
+    for (Pending& p : assetFiles) {
+        ReadContext& ctx = *p.ctx;
+        if (!p.json.is_object() || !p.json.contains("type")) {
+            ctx.Expected("an asset {\"type\": ..., fields...}", p.json);
+            continue;
+        }
+        auto at = ctx.At("type");
+        const Json& type = p.json["type"];
+        const TypeInfo* info = type.is_string() ? registry.Find(type.get_ref<const std::string&>()) : nullptr;
+        if (!type.is_string()) ctx.Expected("an asset type name", type);
+        else if (!info) ctx.Error("unknown asset type " + DescribeValue(type));
+        else if (info->category != TypeCategory::Asset) ctx.Error(DescribeValue(type) + " is a component type, not an asset");
+        else if (!info->create) ctx.Error(DescribeValue(type) + " cannot be made: it is abstract");
+        else {
+            auto asset = info->create();
+            asset->set_name(p.name);
+            s.assets.emplace(p.name, std::move(asset));
+        }
+    }
+    for (Pending& p : templateFiles) {
+        ReadContext& ctx = *p.ctx;
+        if (!p.json.is_object() || p.json.size() != 1 || !p.json.contains("object")) {
+            ctx.Expected("a template {\"object\": {...}}", p.json);
+            continue;
+        }
+        s.sources.emplace(p.name, TemplateSource{ctx.file(), p.json["object"]});
+    }
+
+    // Fields and trees; references wait until everything exists.
+    for (Pending& p : assetFiles) {
+        auto it = s.assets.find(p.name);
+        if (it == s.assets.end()) continue;
+        ReadContext& ctx = *p.ctx;
+        Asset& asset = *it->second;
+        const TypeInfo& info = *registry.TypeOf(asset);
+        for (const FieldInfo* f : registry.AllFields(info))
+            if (!f->defaultValue.is_null() && !p.json.contains(f->name)) f->read(asset, f->defaultValue, ctx);
+        for (const auto& [key, value] : p.json.items()) {
+            if (key == "type") continue;
+            auto at = ctx.At(key);
+            const FieldInfo* field = registry.FindField(info, key);
+            if (!field) ctx.Error("unknown field " + Quoted(key) + " of " + info.name);
+            else field->read(asset, value, ctx);
+        }
+    }
+    for (Pending& p : templateFiles) {
+        auto src = s.sources.find(p.name);
+        if (src == s.sources.end()) continue;
+        ReadContext& ctx = *p.ctx;
+        auto at = ctx.At("object");
+        ObjectReader reader(ctx, &staging);
+        std::unique_ptr<GameObject> root = reader.ReadTemplateRoot(src->second.json, p.name);
+        if (!root) continue;
+        s.templates.emplace(p.name, std::move(root));
+    }
+    AssetResolver assetResolver(&staging);
+    for (Pending& p : assetFiles) p.ctx->ResolveDeferred(assetResolver);
+    for (Pending& p : templateFiles) {
+        auto t = s.templates.find(p.name);
+        if (t == s.templates.end()) continue;
+        TreeResolver resolver({t->second.get()}, &staging);
+        p.ctx->ResolveDeferred(resolver);
+    }
+
+    bool ok = true;
+    for (const auto& c : contexts) {
+        errors.insert(errors.end(), c->errors().begin(), c->errors().end());
+        ok = ok && c->ok();
+    }
+    if (!ok) return false;
+    store_ = std::move(staging.store_);
+    staging.store_ = std::make_unique<Store>();
+    return true;
+}
+
+Asset* ContentLibrary::FindAsset(std::string_view name) const {
+    auto it = store_->assets.find(name);
+    return it == store_->assets.end() ? nullptr : it->second.get();
+}
+
+const std::map<std::string, std::unique_ptr<Asset>, std::less<>>& ContentLibrary::assets() const {
+    return store_->assets;
+}
+
+GameObject* ContentLibrary::FindTemplate(std::string_view name) const {
+    auto it = store_->templates.find(name);
+    return it == store_->templates.end() ? nullptr : it->second.get();
+}
+
+const ContentLibrary::TemplateSource* ContentLibrary::FindTemplateSource(std::string_view name) const {
+    auto it = store_->sources.find(name);
+    return it == store_->sources.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> ContentLibrary::TemplateNames() const {
+    std::vector<std::string> out;
+    for (const auto& [name, t] : store_->templates) out.push_back(name);
+    return out;
+}
+
+const std::vector<SceneEntry>& ContentLibrary::scenes() const { return store_->scenes; }
+const std::string& ContentLibrary::root() const { return store_->root; }
+const std::map<std::string, int, std::less<>>& ContentLibrary::layers() const { return store_->layers; }
+
+std::string ContentLibrary::ScenePath(const SceneEntry& entry) const {
+    return store_->root.empty() ? entry.file : store_->root + "/" + entry.file;
+}
+
+}  // namespace rm

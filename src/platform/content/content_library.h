@@ -1,0 +1,80 @@
+#pragma once
+// ContentLibrary: the content a run shares across its scenes: the asset objects (variables,
+// sound events, upgrades...), the object templates (GameObject trees of no scene, for
+// Instantiate), the build's scene list and layer names from build.json, and the type registry
+// they are read with. It lives the whole run; scenes reference into it.
+//
+// Loading is all or nothing: every file is read and every reference resolved into a fresh set,
+// and only a set without errors replaces the current one.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/content/asset.h"
+#include "platform/content/content_files.h"
+#include "platform/content/read_context.h"
+#include "platform/content/type_registry.h"
+
+namespace rm {
+
+class GameObject;
+
+/// One scene of the build: its name ("Level 1") and its file inside the content folder.
+struct SceneEntry {
+    std::string name;
+    std::string file;  // "scenes/level1.json"
+};
+
+class ContentLibrary {
+public:
+    ContentLibrary();
+    ~ContentLibrary();
+    ContentLibrary(const ContentLibrary&) = delete;
+    ContentLibrary& operator=(const ContentLibrary&) = delete;
+
+    /// The registry the content is read with; register every type before loading.
+    TypeRegistry& types() { return *registry_; }
+    const TypeRegistry& types() const { return *registry_; }
+
+    /// Loads build.json, assets/ and templates/ of folder ROOT. False with ERRORS filled when
+    /// anything is wrong; the library is then unchanged.
+    bool LoadFolder(const std::string& root, std::vector<ContentError>& errors);
+    /// The same from files already read (scenes/ and other files are skipped here). SHOWN_ROOT
+    /// is where scene files are looked up later ("" for none).
+    bool Load(const std::vector<ContentFile>& files, std::vector<ContentError>& errors,
+              const std::string& shownRoot = {});
+
+    /// Asset NAME (its file name without ".json"), or null. Valid for the library's life.
+    Asset* FindAsset(std::string_view name) const;
+    template <class T> T* FindAsset(std::string_view name) const { return dynamic_cast<T*>(FindAsset(name)); }
+    /// Every asset by name (the developer page lists them).
+    const std::map<std::string, std::unique_ptr<Asset>, std::less<>>& assets() const;
+
+    /// The root of template NAME, to copy with Instantiate; null when there is none.
+    GameObject* FindTemplate(std::string_view name) const;
+    /// A template's file and object JSON: scenes build their copies of it from this.
+    struct TemplateSource {
+        std::string file;  // as shown in messages
+        Json json;         // the "object" of the file
+    };
+    const TemplateSource* FindTemplateSource(std::string_view name) const;
+    std::vector<std::string> TemplateNames() const;
+
+    /// The build's scenes in order (build.json), and the folder they are read from.
+    const std::vector<SceneEntry>& scenes() const;
+    const std::string& root() const;
+    /// The path of ENTRY's file on disk (or as shown, for content not read from disk).
+    std::string ScenePath(const SceneEntry& entry) const;
+    /// Layer names that build.json defines, by number.
+    const std::map<std::string, int, std::less<>>& layers() const;
+
+private:
+    struct Store;
+    std::shared_ptr<TypeRegistry> registry_;
+    std::unique_ptr<Store> store_;
+};
+
+}  // namespace rm

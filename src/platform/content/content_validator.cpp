@@ -1,0 +1,79 @@
+#include "platform/content/content_validator.h"
+
+#include <filesystem>
+
+#include "platform/content/scene_loader.h"
+#include "platform/core/scene.h"
+
+namespace rm {
+
+namespace fs = std::filesystem;
+
+std::vector<ContentError> ValidateContentFiles(ContentLibrary& library, const std::vector<ContentFile>& files,
+                                               const std::string& root) {
+    std::vector<ContentError> errors;
+    bool hasBuild = false;
+    for (const ContentFile& f : files) {
+        const std::string folder = ContentFolder(f.relative);
+        if (f.relative == "build.json") hasBuild = true;
+        else if (folder != "scenes" && folder != "templates" && folder != "assets")
+            errors.push_back({f.shown, "", "not a content file: scenes go in scenes/, templates in "
+                                           "templates/, assets in assets/"});
+    }
+    if (!hasBuild)
+        errors.push_back({root.empty() ? std::string("build.json") : root + "/build.json", "",
+                          "missing: it lists the build's scenes"});
+
+    // Scenes can only be judged against good assets and templates; with bad ones every copy
+    // and asset reference would add a second error for the same fault.
+    if (!library.Load(files, errors, root)) return errors;
+
+    for (std::size_t i = 0; i < library.scenes().size(); ++i) {
+        const SceneEntry& e = library.scenes()[i];
+        bool found = false;
+        for (const ContentFile& f : files) found = found || f.relative == e.file;
+        if (!found)
+            errors.push_back({root.empty() ? std::string("build.json") : root + "/build.json",
+                              "/scenes/" + std::to_string(i) + "/file", "no such scene file \"" + e.file + "\""});
+    }
+    for (const ContentFile& f : files) {
+        if (ContentFolder(f.relative) != "scenes") continue;
+        Json j;
+        if (!ParseContentJson(f, j, errors)) continue;
+        Scene scratch(ContentName(f.relative), -1);
+        BuildScene(scratch, j, f.shown, library, errors);
+    }
+    return errors;
+}
+
+std::vector<ContentError> ValidateContent(ContentLibrary& library, const std::string& path) {
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) {
+        std::vector<ContentError> errors;
+        std::vector<ContentFile> files = ReadContentFolder(path, errors);
+        if (!errors.empty()) return errors;
+        return ValidateContentFiles(library, files, path);
+    }
+    if (!fs::is_regular_file(path, ec)) return {{path, "", "no such file or folder"}};
+
+    // One file: its folder is checked as a whole (a scene means nothing without its assets and
+    // templates), and the faults of that file are kept, with the library's that it depends on.
+    fs::path p(path);
+    fs::path root = p.parent_path();
+    while (!root.empty() && root.filename() != "scenes" && root.filename() != "templates" &&
+           root.filename() != "assets")
+        root = root.parent_path();
+    if (root.empty()) return {{path, "", "not inside a content folder's scenes/, templates/ or assets/"}};
+    root = root.parent_path();
+    const std::string rootText = root.empty() ? std::string(".") : root.generic_string();
+    std::vector<ContentError> all = ValidateContent(library, rootText);
+    const std::string shown = (root / fs::relative(p, root, ec)).generic_string();
+    const bool isScene = ContentFolder(fs::relative(p, root, ec).generic_string()) == "scenes";
+    const std::string scenesPrefix = (root / "scenes").generic_string() + "/";
+    std::vector<ContentError> mine;
+    for (ContentError& e : all)
+        if (e.file == shown || (isScene && e.file.rfind(scenesPrefix, 0) != 0)) mine.push_back(std::move(e));
+    return mine;
+}
+
+}  // namespace rm

@@ -1,0 +1,70 @@
+#include "platform/content/read_context.h"
+
+namespace rm {
+
+std::string ContentError::ToString() const {
+    return file + ": " + (pointer.empty() ? std::string("/") : pointer) + ": " + message;
+}
+
+std::string FormatErrors(const std::vector<ContentError>& errors) {
+    std::string out;
+    for (const ContentError& e : errors) {
+        if (!out.empty()) out += '\n';
+        out += e.ToString();
+    }
+    return out;
+}
+
+ReadContext::ReadContext(const TypeRegistry& registry, std::string file)
+    : registry_(registry), file_(std::move(file)) {}
+
+ReadContext::Scope::Scope(ReadContext& ctx, std::string token) : ctx_(ctx) {
+    ctx_.tokens_.push_back(std::move(token));
+}
+
+ReadContext::Scope::~Scope() { ctx_.tokens_.pop_back(); }
+
+std::string ReadContext::Pointer() const {
+    std::string out;
+    for (const std::string& t : tokens_) {
+        out += '/';
+        for (char c : t) {
+            if (c == '~') out += "~0";
+            else if (c == '/') out += "~1";
+            else out += c;
+        }
+    }
+    return out;
+}
+
+void ReadContext::Error(std::string message) {
+    errors_.push_back({file_, Pointer(), std::move(message)});
+}
+
+void ReadContext::Expected(std::string_view what, const Json& got) {
+    Error("expected " + std::string(what) + ", got " + DescribeValue(got));
+}
+
+void ReadContext::Defer(std::function<std::string(RefResolver&)> resolve) {
+    deferred_.push_back({file_, Pointer(), std::move(resolve)});
+}
+
+void ReadContext::ResolveDeferred(RefResolver& resolver) {
+    // Work may defer more work; it runs in this pass too.
+    for (std::size_t i = 0; i < deferred_.size(); ++i) {
+        auto resolve = std::move(deferred_[i].resolve);
+        std::string why = resolve(resolver);
+        if (!why.empty()) errors_.push_back({deferred_[i].file, deferred_[i].pointer, std::move(why)});
+    }
+    deferred_.clear();
+}
+
+std::string DescribeValue(const Json& value) {
+    if (value.is_null()) return "null";
+    if (value.is_object()) return value.empty() ? "{}" : "an object";
+    std::string text = value.dump(-1, ' ', false, Json::error_handler_t::replace);
+    if (text.size() > 40) text = text.substr(0, 37) + "...";
+    return text;
+}
+
+}  // namespace rm

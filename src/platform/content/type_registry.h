@@ -1,0 +1,206 @@
+#pragma once
+// TypeRegistry: the one list of content types. Each component and asset type registers its
+// name and its editor fields once; the loader, the validator and the developer page all read
+// fields through it. Registration is explicit: each layer offers a RegisterXTypes(TypeRegistry&)
+// that the program or test setup calls (static libraries would drop self-registering globals).
+//
+//   void RegisterGunTypes(TypeRegistry& r) {
+//       r.Enum<FireMode>("FireMode", {{"Single", FireMode::Single}, {"Auto", FireMode::Auto}});
+//       r.Component<Gun>()
+//           .Field("fireRate", &Gun::fireRate, 0.5f)   // a default applied when the file omits it
+//           .Field("mode", &Gun::mode)                 // without one the member's initialiser stands
+//           .Field("muzzle", &Gun::muzzle)             // Ref<Transform>: "Player/Gun/Muzzle"
+//           .Field("bulletTemplate", &Gun::bulletTemplate)  // Ref<Bullet>: {"template": "Bullet"}
+//           .Field("rangeAsset", &Gun::range)          // Ref<FloatVariable>: "GunRange"
+//           .Property("ammo", &Gun::ammo, &Gun::SetAmmo);
+//       r.Asset<FloatVariable>().Field("Id", &FloatVariable::Id).Field("Value", &FloatVariable::Value);
+//   }
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/content/field_codec.h"
+
+namespace rm {
+
+/// The codec used for LayerMask fields: a list of layer names (or a bit mask as an int).
+struct LayerMaskCodec {
+    static FieldType Describe(const TypeRegistry&) { return {FieldKind::LayerMask}; }
+    static void Read(const Json& j, uint32_t& out, ReadContext& ctx);
+    static Json Write(const uint32_t& v, const TypeRegistry&);
+};
+
+struct FieldInfo {
+    std::string name;
+    FieldType type;
+    /// Reads a JSON value into the field of OBJECT (which is of the field's owning type).
+    std::function<void(Object& object, const Json& value, ReadContext& ctx)> read;
+    /// The field's value as JSON (references as paths and names).
+    std::function<Json(const Object& object, const TypeRegistry& registry)> write;
+    /// The registered default as JSON; null when the member's own initialiser is the default.
+    Json defaultValue;
+};
+
+enum class TypeCategory { Component, Asset };
+
+struct TypeInfo {
+    std::string name;
+    TypeCategory category = TypeCategory::Component;
+    std::type_index type = typeid(void);
+    std::string baseName;  // a registered base whose fields this type has too; "" for none
+    std::vector<FieldInfo> fields;  // this type's own, in registration order
+    /// Components: adds one to OBJECT. Assets: null.
+    std::function<Component&(GameObject& object)> addTo;
+    /// Assets: makes one. Components: null.
+    std::function<std::unique_ptr<Asset>()> create;
+};
+
+class TypeRegistry;
+
+/// Fills in one type's fields. Returned by TypeRegistry::Component and ::Asset.
+template <class T>
+class TypeBuilder {
+public:
+    TypeBuilder(TypeRegistry& registry, TypeInfo& info) : registry_(registry), info_(info) {}
+
+    /// A field stored in a member (of T or of a base of T).
+    template <class M, class C>
+    TypeBuilder& Field(std::string name, M C::*member) {
+        static_assert(std::is_base_of_v<C, T>, "the member belongs to another type");
+        return Add<FieldCodec<M>>(std::move(name), member, static_cast<const M*>(nullptr));
+    }
+    /// A field with a registered default, applied when a file leaves the field out.
+    template <class M, class C, class D>
+    TypeBuilder& Field(std::string name, M C::*member, D defaultValue) {
+        static_assert(std::is_base_of_v<C, T>, "the member belongs to another type");
+        M d = static_cast<M>(std::move(defaultValue));
+        return Add<FieldCodec<M>>(std::move(name), member, &d);
+    }
+    /// A field that is a layer mask (uint32_t), written as a list of layer names.
+    template <class C>
+    TypeBuilder& LayerMaskField(std::string name, uint32_t C::*member) {
+        static_assert(std::is_base_of_v<C, T>, "the member belongs to another type");
+        return Add<LayerMaskCodec>(std::move(name), member, static_cast<const uint32_t*>(nullptr));
+    }
+    /// A field behind a getter and a setter (the setter runs after references are resolved).
+    template <class G, class S>
+    TypeBuilder& Property(std::string name, G getter, S setter) {
+        using V = std::decay_t<std::invoke_result_t<G, const T&>>;
+        using Codec = FieldCodec<V>;
+        FieldInfo f;
+        f.name = std::move(name);
+        f.type = Codec::Describe(registry_);
+        f.read = [getter, setter](Object& o, const Json& j, ReadContext& ctx) {
+            T& t = static_cast<T&>(o);
+            auto value = std::make_shared<V>(std::invoke(getter, std::as_const(t)));
+            const std::size_t before = ctx.deferredCount();
+            const std::size_t errorsBefore = ctx.errorCount();
+            Codec::Read(j, *value, ctx);
+            if (ctx.errorCount() != errorsBefore) return;
+            if (ctx.deferredCount() == before) {
+                std::invoke(setter, t, *value);
+            } else {
+                ctx.Defer([&t, setter, value](RefResolver&) -> std::string {
+                    std::invoke(setter, t, *value);
+                    return {};
+                });
+            }
+        };
+        f.write = [getter](const Object& o, const TypeRegistry& r) {
+            return Codec::Write(std::invoke(getter, static_cast<const T&>(o)), r);
+        };
+        info_.fields.push_back(std::move(f));
+        return *this;
+    }
+    /// Declares that T derives from the registered type BASE and has its fields too.
+    template <class B>
+    TypeBuilder& Base() {
+        static_assert(std::is_base_of_v<B, T>, "Base<B>() needs T to derive from B");
+        info_.baseName = B::StaticTypeName();
+        return *this;
+    }
+
+private:
+    template <class Codec, class M, class C>
+    TypeBuilder& Add(std::string name, M C::*member, const M* defaultValue) {
+        FieldInfo f;
+        f.name = std::move(name);
+        f.type = Codec::Describe(registry_);
+        f.read = [member](Object& o, const Json& j, ReadContext& ctx) {
+            Codec::Read(j, static_cast<T&>(o).*member, ctx);
+        };
+        f.write = [member](const Object& o, const TypeRegistry& r) {
+            return Codec::Write(static_cast<const T&>(o).*member, r);
+        };
+        if (defaultValue) f.defaultValue = Codec::Write(*defaultValue, registry_);
+        info_.fields.push_back(std::move(f));
+        return *this;
+    }
+
+    TypeRegistry& registry_;
+    TypeInfo& info_;
+};
+
+class TypeRegistry {
+public:
+    TypeRegistry() = default;
+    TypeRegistry(const TypeRegistry&) = delete;
+    TypeRegistry& operator=(const TypeRegistry&) = delete;
+
+    /// Registers component type T under NAME (its RM_COMPONENT name by default). Registering a
+    /// type again starts its field list afresh, so setup functions may run more than once.
+    template <class T>
+    TypeBuilder<T> Component(std::string name = T::StaticTypeName()) {
+        static_assert(std::is_base_of_v<::rm::Component, T>, "Component<T> needs a component type");
+        TypeInfo& info = Slot(std::move(name), TypeCategory::Component, typeid(T));
+        if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
+            info.addTo = [](GameObject& o) -> ::rm::Component& { return o.AddComponent<T>(); };
+        return TypeBuilder<T>(*this, info);
+    }
+    /// Registers asset type T under NAME (its RM_ASSET name by default).
+    template <class T>
+    TypeBuilder<T> Asset(std::string name = T::StaticTypeName()) {
+        static_assert(std::is_base_of_v<::rm::Asset, T>, "Asset<T> needs an asset type");
+        TypeInfo& info = Slot(std::move(name), TypeCategory::Asset, typeid(T));
+        if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
+            info.create = [] { return std::unique_ptr<::rm::Asset>(std::make_unique<T>()); };
+        return TypeBuilder<T>(*this, info);
+    }
+    /// Registers enum E's members by name. Register it before the fields that use it.
+    template <class E>
+    void Enum(std::string name, std::initializer_list<std::pair<std::string_view, E>> members) {
+        static_assert(std::is_enum_v<E>);
+        EnumInfo info{std::move(name), {}};
+        for (const auto& [n, v] : members) info.members.emplace_back(std::string(n), static_cast<long long>(v));
+        enums_[typeid(E)] = std::move(info);
+    }
+
+    const TypeInfo* Find(std::string_view name) const;
+    const TypeInfo* Find(std::type_index type) const;
+    /// Every registered type, in name order.
+    std::vector<const TypeInfo*> Types() const;
+    const EnumInfo* FindEnum(std::type_index type) const;
+
+    /// The field NAME of TYPE or of one of its bases, or null.
+    const FieldInfo* FindField(const TypeInfo& type, std::string_view name) const;
+    /// TYPE's fields with its bases' first, in registration order.
+    std::vector<const FieldInfo*> AllFields(const TypeInfo& type) const;
+    /// The registered type of OBJECT (a component or an asset), or null.
+    const TypeInfo* TypeOf(const Object& object) const;
+
+private:
+    TypeInfo& Slot(std::string name, TypeCategory category, std::type_index type);
+
+    std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>> types_;
+    std::unordered_map<std::type_index, TypeInfo*> byType_;
+    std::unordered_map<std::type_index, EnumInfo> enums_;
+};
+
+}  // namespace rm

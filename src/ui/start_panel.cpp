@@ -1,0 +1,101 @@
+#include "ui/start_panel.h"
+
+#include "flow/game_controller.h"
+#include "foundation/data.h"
+#include "foundation/quorl_extensions.h"
+#include "platform/core/game_object.h"
+#include "platform/prefs/player_prefs.h"
+#include "platform/tween/ui_tweens.h"
+#include "platform/ui/button.h"
+#include "platform/ui/event_trigger.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "services/event_controller.h"
+#include "ui/gameplay_panel.h"
+#include "ui/panel_manager.h"
+#include "ui/settings_panel.h"
+
+using rm::PlayerPrefs;
+
+void StartPanel::Initialize() {
+    GameController::OnTotalMoneyChanged.Add(this, [this] { SetCollectableText(); });
+    if (rm::EventTrigger* area = startGameButton.get())
+        area->AddEntry(rm::EventTriggerType::PointerDown, this,
+                       [this](const rm::PointerEventData&) { StartGameButtonClicked(); });
+    if (rm::Button* b = settingsButton.get()) b->onClick.Add(this, [this] { SettingButtonClicked(); });
+    if (rm::Button* b = developerPage.get()) b->onClick.Add(this, [this] { ActivateDeveloperPage(); });
+}
+
+void StartPanel::OnDestroy() { GameController::OnTotalMoneyChanged.Remove(this); }
+
+void StartPanel::Show() {
+    Panel::Show();
+    OnStartPanelShown.Raise();
+    AdjustCollectable();
+    AdjustSettingButton();
+    AdjustLevelText();
+    AdjustDeveloperPage();
+}
+
+void StartPanel::Hide() {
+    Panel::Hide();
+    OnStartPanelHide.Raise();
+}
+
+void StartPanel::AdjustCollectable() {
+    rm::GameObject* group = collectable.get();
+    if (group) group->SetActive(activateCollectable);
+    if (activateCollectable) SetCollectableText();
+}
+
+void StartPanel::AdjustSettingButton() {
+    if (rm::Button* b = settingsButton.get()) b->gameObject().SetActive(activateSettingButton);
+}
+
+void StartPanel::AdjustLevelText() {
+    if (rm::GameObject* group = level.get()) group->SetActive(activateShowLevelText);
+    if (!activateShowLevelText) return;
+    if (rm::Text* text = levelText.get()) text->SetText("Level " + std::to_string(PlayerPrefs::GetInt(Data::Level, 1)));
+}
+
+void StartPanel::AdjustDeveloperPage() {
+    if (rm::Button* b = developerPage.get()) b->gameObject().SetActive(activateDeveloperPage);
+}
+
+void StartPanel::SetCollectableText() {
+    if (rm::Text* text = collectableText.get())
+        text->SetText(QuorlExtensions::QX_ConvertNumberToString(PlayerPrefs::GetFloat(Data::TotalCurrency, 0), false));
+}
+
+void StartPanel::StartGameButtonClicked() {
+    PanelManager::ShowPanel<GamePlayPanel>(false, true);
+    EventController::SendLevelStartedEvent(PlayerPrefs::GetInt(Data::Level, 1));
+    OnLevelStarted.Raise();
+}
+
+void StartPanel::SettingButtonClicked() {
+    PanelManager::ShowPanel<SettingsPanel>(true, true);
+    OnSettingsButtonPressed.Raise();
+}
+
+void StartPanel::ActivateDeveloperPage() {
+    if (rm::GameObject* page = variableManager.get()) page->SetActive(true);
+}
+
+void StartPanel::SetXPSlider(float fillAmount) {
+    rm::GameObject* bar = xpSlider.get();
+    if (!bar) return;
+    bar->SetActive(true);
+    rm::GameObject* fillObject = bar->GetChild(0);
+    rm::Image* fill = fillObject ? fillObject->GetComponent<rm::Image>() : nullptr;
+    if (!fill) return;
+    if (fill->fillAmount() > fillAmount) {
+        // The bar wrapped (a new gun): fill it up, then start again from the new value.
+        rm::Ref<rm::Image> image = fill;
+        rm::tween::FillAmount(*fill, 1.f, 0.4f).OnComplete([image, fillAmount] {
+            if (rm::Image* i = image.get()) i->SetFillAmount(fillAmount);
+        });
+    } else {
+        rm::tween::FillAmount(*fill, fillAmount, 0.4f);
+    }
+}

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "foundation/foundation_types.h"
+#include "foundation/upgrade_variable.h"
+#include "foundation/variable_assets.h"
+#include "platform/content/read_context.h"
+
+namespace {
+
+/// Reads JSON into a fresh asset of TYPENAME field by field, as the content loader does.
+std::unique_ptr<rm::Asset> ReadAsset(const rm::TypeRegistry& r, const char* typeName,
+                                     const rm::Json& json, rm::ReadContext& ctx) {
+    const rm::TypeInfo* type = r.Find(typeName);
+    if (!type || !type->create) return nullptr;
+    std::unique_ptr<rm::Asset> asset = type->create();
+    for (const rm::FieldInfo* field : r.AllFields(*type)) {
+        if (!json.contains(field->name)) continue;
+        auto at = ctx.At(field->name);
+        field->read(*asset, json[field->name], ctx);
+    }
+    return asset;
+}
+
+class FoundationTypesTest : public ::testing::Test {
+protected:
+    FoundationTypesTest() { RegisterFoundationTypes(registry); }
+    rm::TypeRegistry registry;
+};
+
+TEST_F(FoundationTypesTest, EveryAssetTypeIsRegisteredWithItsContentFieldNames) {
+    const std::pair<const char*, std::vector<std::string>> expected[] = {
+        {"BoolVariable", {"Id", "Value"}},
+        {"ClampVariable", {"Id", "MaxValue", "MinValue"}},
+        {"FloatListVariable", {"Id", "Value"}},
+        {"FloatVariable", {"Id", "Value"}},
+        {"IntListVariable", {"Id", "Value"}},
+        {"IntVariable", {"Id", "Value"}},
+        {"StringVariable", {"Id", "Value"}},
+        {"Materials", {"pairKey", "pairValue"}},
+        {"UpgradeVariable",
+         {"UpgradeName", "UpgradeMaxLevel", "InitialPrice", "increasePerLevel",
+          "increaseOfIncrease", "upgradePrices", "upgradeValues"}},
+    };
+    for (const auto& [name, fields] : expected) {
+        const rm::TypeInfo* type = registry.Find(name);
+        ASSERT_NE(type, nullptr) << name;
+        EXPECT_EQ(type->category, rm::TypeCategory::Asset) << name;
+        std::vector<std::string> got;
+        for (const rm::FieldInfo* f : registry.AllFields(*type)) got.push_back(f->name);
+        EXPECT_EQ(got, fields) << name;
+    }
+}
+
+TEST_F(FoundationTypesTest, UpgradeAssetReadsFromContent) {
+    rm::ReadContext ctx(registry, "FireRate.json");
+    auto asset = ReadAsset(registry, "UpgradeVariable",
+                           {{"UpgradeName", "FireRate"}, {"InitialPrice", 100},
+                            {"upgradePrices", {100, 150}}, {"upgradeValues", {1.0, 1.2, 1.5}}},
+                           ctx);
+    ASSERT_TRUE(ctx.ok()) << rm::FormatErrors(ctx.errors());
+    auto* upgrade = dynamic_cast<UpgradeVariable*>(asset.get());
+    ASSERT_NE(upgrade, nullptr);
+    EXPECT_EQ(upgrade->LevelKey(), "FireRateLevel");
+    EXPECT_EQ(upgrade->UpgradeMaxLevel, -1);  // left out: no limit
+    EXPECT_EQ(upgrade->upgradeValues, (std::vector<float>{1.0f, 1.2f, 1.5f}));
+}
+
+TEST_F(FoundationTypesTest, BadValuesAreReportedWithTheirPlace) {
+    rm::ReadContext ctx(registry, "Limits.json");
+    auto asset = ReadAsset(registry, "IntVariable", {{"Id", 3}, {"Value", "eight"}}, ctx);
+    ASSERT_EQ(ctx.errorCount(), 1u);
+    EXPECT_EQ(ctx.errors()[0].pointer, "/Value");
+    EXPECT_EQ(dynamic_cast<IntVariable&>(*asset).id, 3);
+
+    rm::ReadContext pairCtx(registry, "Gold.json");
+    auto pair = ReadAsset(registry, "Materials", {{"pairKey", "Gold"}, {"pairValue", 4}}, pairCtx);
+    ASSERT_TRUE(pairCtx.ok()) << rm::FormatErrors(pairCtx.errors());
+    EXPECT_EQ(dynamic_cast<Materials&>(*pair).pair, (std::pair<std::string, int>{"Gold", 4}));
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+// SoundBank names and files, and clips named in content files.
+
+#include "platform/audio/sound_bank.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+#include "platform/audio/audio_source.h"
+#include "platform/audio/audio_types.h"
+#include "platform/content/type_registry.h"
+#include "platform/core/game_object.h"
+#include "support/engine_fixture.h"
+
+namespace rm {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(SoundBankTest, EveryNameGivesOnePlayableSharedClip) {
+    const std::vector<std::string> names = SoundBank::Names();
+    for (const char* wanted : {"shot", "hit", "pickup", "click", "chain", "levelend"})
+        EXPECT_NE(std::find(names.begin(), names.end(), wanted), names.end()) << wanted;
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        std::shared_ptr<const AudioClip> clip = SoundBank::Get(name);
+        ASSERT_NE(clip, nullptr);
+        EXPECT_TRUE(clip->IsPlayable());
+        EXPECT_EQ(clip->Name(), name);
+        EXPECT_EQ(SoundBank::Get(name), clip);  // made once
+    }
+}
+
+TEST(SoundBankTest, VariationsAreRepeatableCopiesNamedAsAsked) {
+    const auto shot = SoundBank::Get("shot");
+    const auto third = SoundBank::Get("shot:3");
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(third->Name(), "shot:3");
+    EXPECT_NE(third->Samples(), shot->Samples());
+    EXPECT_EQ(SoundBank::Get("shot:3"), third);
+    EXPECT_EQ(SoundBank::Get("shot:0")->Samples(), shot->Samples());
+}
+
+TEST(SoundBankTest, UnknownNamesGiveNothing) {
+    for (const char* name :
+         {"", "Shot", "shot ", "shot:", "shot:x", "shot:-1", "shot:3:4", ":3", "nope", "nope:1"})
+        EXPECT_EQ(SoundBank::Get(name), nullptr) << '"' << name << '"';
+}
+
+class SoundFolderTest : public ::testing::Test {
+protected:
+    SoundFolderTest() {
+        folder = fs::temp_directory_path() / ("railmag-sounds-" + std::to_string(::getpid()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    ~SoundFolderTest() override {
+        SoundBank::UnloadFiles();
+        fs::remove_all(folder);
+    }
+    void Write(const std::string& name, std::size_t samples) {
+        AudioClip clip(name, std::vector<float>(samples, 0.25f), 8000);
+        ASSERT_TRUE(clip.SaveWav((folder / (name + ".wav")).string()));
+    }
+    fs::path folder;
+    std::vector<std::string> errors;
+};
+
+TEST_F(SoundFolderTest, FilesAddNamesAndReplaceEffectsOfTheSameName) {
+    Write("horn", 800);
+    Write("shot", 400);
+    std::ofstream(folder / "notes.txt") << "not a sound";
+    ASSERT_TRUE(SoundBank::LoadFolder(folder.string(), errors));
+    EXPECT_TRUE(errors.empty());
+    ASSERT_NE(SoundBank::Get("horn"), nullptr);
+    EXPECT_DOUBLE_EQ(SoundBank::Get("horn")->Length(), 0.1);
+    EXPECT_EQ(SoundBank::Get("shot")->SampleCount(), 400u);  // the file, not the synthesised shot
+    EXPECT_EQ(SoundBank::Get("notes"), nullptr);
+
+    SoundBank::UnloadFiles();
+    EXPECT_EQ(SoundBank::Get("horn"), nullptr);
+    EXPECT_NE(SoundBank::Get("shot")->SampleCount(), 400u);
+}
+
+TEST_F(SoundFolderTest, ABadFileRefusesTheWholeFolder) {
+    Write("horn", 800);
+    std::ofstream(folder / "broken.wav") << "RIFF....WAVEjunk";
+    Write("empty", 0);
+    EXPECT_FALSE(SoundBank::LoadFolder(folder.string(), errors));
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("broken.wav"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[1].find("empty.wav: the file holds no samples"), std::string::npos)
+        << errors[1];
+    EXPECT_EQ(SoundBank::Get("horn"), nullptr);
+
+    errors.clear();
+    EXPECT_FALSE(SoundBank::LoadFolder((folder / "missing").string(), errors));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("missing: not a folder"), std::string::npos) << errors[0];
+}
+
+class AudioContentTest : public test::EngineTest {
+protected:
+    AudioContentTest() { RegisterAudioTypes(registry); }
+    // Reads JSON into FIELD of SOURCE; the errors as "<pointer>: <message>" lines.
+    std::string Read(AudioSource& source, const char* field, const Json& value) {
+        const TypeInfo* type = registry.Find("AudioSource");
+        const FieldInfo* info = type ? registry.FindField(*type, field) : nullptr;
+        if (!info) return "no field";
+        ReadContext ctx(registry, "content/scenes/level1.json");
+        auto at = ctx.At(field);
+        info->read(source, value, ctx);
+        std::string out;
+        for (const ContentError& e : ctx.errors()) out += e.pointer + ": " + e.message + "\n";
+        return out;
+    }
+    TypeRegistry registry;
+};
+
+TEST_F(AudioContentTest, ClipsAreNamedBySoundAndRefusedWhenUnknown) {
+    AudioSource& source = GameObject::Create("Speaker")->AddComponent<AudioSource>();
+    EXPECT_EQ(Read(source, "clip", "pickup"), "");
+    EXPECT_EQ(source.clip(), SoundBank::Get("pickup"));
+    const FieldInfo* clipField = registry.FindField(*registry.Find("AudioSource"), "clip");
+    EXPECT_EQ(clipField->write(source, registry), Json("pickup"));
+
+    const std::string unknown = Read(source, "clip", "pickups");
+    EXPECT_NE(unknown.find("/clip: no sound is called \"pickups\" (known: catch, chain,"),
+              std::string::npos)
+        << unknown;
+    EXPECT_EQ(Read(source, "clip", 3),
+              "/clip: expected the name of a sound (\"shot\") or null, got 3\n");
+    EXPECT_EQ(source.clip(), SoundBank::Get("pickup"));  // a refused value changes nothing
+
+    EXPECT_EQ(Read(source, "clip", nullptr), "");
+    EXPECT_EQ(source.clip(), nullptr);
+    EXPECT_EQ(Read(source, "volume", 0.5), "");
+    EXPECT_EQ(Read(source, "loop", true), "");
+    EXPECT_FLOAT_EQ(source.volume(), 0.5f);
+    EXPECT_TRUE(source.loop());
+}
+
+}  // namespace
+}  // namespace rm

@@ -1,0 +1,192 @@
+// Every kind of content fault, each in a small bad file, with the message the validator gives.
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "content_types.h"
+#include "platform/content/content_validator.h"
+#include "platform/core/layers.h"
+
+namespace rm::test {
+namespace {
+
+struct BadContent {
+    const char* label;
+    const char* path;  // the file that replaces (or joins) the good set
+    const char* text;
+    const char* error;  // the one error expected, as printed
+};
+
+std::map<std::string, std::string> GoodFiles() {
+    return {
+        {"build.json", R"({"scenes": [{"name": "Level 1", "file": "scenes/level1.json"}]})"},
+        {"assets/Easy.json", R"({"type": "Level", "Value": 1})"},
+        {"assets/First.json", R"({"type": "Wave", "level": "Easy"})"},
+        {"templates/Bullet.json", R"({"object": {"components": [{"type": "Bullet", "trail": "Bullet/Trail"}],
+                                     "children": [{"name": "Trail"}]}})"},
+        {"scenes/level1.json", R"({"objects": [{"name": "Player", "components": [{"type": "Gun"}],
+                                  "children": [{"name": "Muzzle", "components": [{"type": "Muzzle"}]}]}]})"},
+    };
+}
+
+std::string Gun(const char* fields) {
+    return std::string(R"({"objects": [{"name": "Player", "children": [{"name": "Muzzle", "components": [{"type": "Muzzle"}]}],
+        "components": [{"type": "Muzzle"}, {"type": "Gun", )") + fields + "}]}, {\"name\": \"Twin\"}, {\"name\": \"Twin\"}, {\"name\": \"Lone\"}]}";
+}
+
+const BadContent kCases[] = {
+    {"int given as text", "scenes/level1.json", nullptr,
+     R"(content/scenes/level1.json: /objects/0/components/1/capacity: expected an int, got "eight")"},
+    {"int given as fraction", "scenes/level1.json", nullptr,
+     "content/scenes/level1.json: /objects/0/components/1/capacity: expected an int, got 8.5"},
+    {"float given as bool", "scenes/level1.json", nullptr,
+     "content/scenes/level1.json: /objects/0/components/1/fireRate: expected a number, got true"},
+    {"bool given as int", "scenes/level1.json", nullptr,
+     "content/scenes/level1.json: /objects/0/components/1/automatic: expected true or false, got 1"},
+    {"string given as number", "scenes/level1.json", nullptr,
+     "content/scenes/level1.json: /objects/0/components/1/label: expected a string, got 3"},
+    {"vector of the wrong size", "scenes/level1.json", nullptr,
+     "content/scenes/level1.json: /objects/0/components/1/offset: expected a 3D vector [x, y, z], got [1,2]"},
+    {"colour that is no colour", "scenes/level1.json", nullptr,
+     R"(content/scenes/level1.json: /objects/0/components/1/tint: expected a colour [r, g, b], [r, g, b, a] or "#rrggbb", got "red")"},
+    {"unknown enum member", "scenes/level1.json", nullptr,
+     R"(content/scenes/level1.json: /objects/0/components/1/mode: expected one of Single, Burst, Auto, got "Rapid")"},
+    {"bad list element", "scenes/level1.json", nullptr,
+     R"(content/scenes/level1.json: /objects/0/components/1/ranges/1: expected a number, got "far")"},
+    {"array of the wrong length", "scenes/level1.json", nullptr,
+     "content/scenes/level1.json: /objects/0/components/1/pair: expected a list of 2, got [1,2,3]"},
+    {"unknown layer in a mask", "scenes/level1.json", nullptr,
+     R"(content/scenes/level1.json: /objects/0/components/1/hitMask/0: expected a layer name, got "Nowhere")"},
+    {"unknown field", "scenes/level1.json", nullptr,
+     R"(content/scenes/level1.json: /objects/0/components/1/capacty: unknown field "capacty" of Gun)"},
+    {"path to nothing", "scenes/level1.json", nullptr,
+     R"(content/scenes/level1.json: /objects/0/components/1/target: path "Player/Barrel" resolves to nothing: no object "Barrel" under "Player")"},
+    {"ambiguous path", "scenes/level1.json", nullptr,
+     R"(content/scenes/level1.json: /objects/0/components/1/target: path "Twin" is ambiguous: 2 objects named "Twin" at the root)"},
+    {"path to an object without the component", "scenes/level1.json", nullptr,
+     R"(content/scenes/level1.json: /objects/0/components/1/muzzle: "Lone" has no Muzzle component)"},
+    {"reference of the wrong shape", "scenes/level1.json", nullptr,
+     R"(content/scenes/level1.json: /objects/0/components/1/holder: expected a path ("Root/Child"), {"template": name} or null, got 7)"},
+    {"unknown template in a field", "scenes/level1.json", nullptr,
+     R"(content/scenes/level1.json: /objects/0/components/1/bulletTemplate: no template named "Rocket")"},
+    {"unknown asset", "scenes/level1.json", nullptr,
+     R"(content/scenes/level1.json: /objects/0/components/1/level: no asset named "Hard")"},
+    {"asset of the wrong type", "scenes/level1.json", nullptr,
+     R"(content/scenes/level1.json: /objects/0/components/1/level: asset "First" is a Wave, expected a Level)"},
+    {"unknown component type", "scenes/level1.json", R"({"objects": [{"name": "A", "components": [{"type": "Laser"}]}]})",
+     R"(content/scenes/level1.json: /objects/0/components/0/type: unknown component type "Laser")"},
+    {"asset type used as a component", "scenes/level1.json", R"({"objects": [{"name": "A", "components": [{"type": "Level"}]}]})",
+     R"(content/scenes/level1.json: /objects/0/components/0/type: "Level" is an asset type, not a component)"},
+    {"component without a type", "scenes/level1.json", R"({"objects": [{"name": "A", "components": [{"capacity": 3}]}]})",
+     "content/scenes/level1.json: /objects/0/components/0/type: expected a component type name, got null"},
+    {"unknown object key", "scenes/level1.json", R"({"objects": [{"name": "A", "colour": "red"}]})",
+     R"(content/scenes/level1.json: /objects/0/colour: unknown key "colour" (an object has name, tag, layer, active, transform, components, children))"},
+    {"unknown layer", "scenes/level1.json", R"({"objects": [{"name": "A", "layer": "Clouds"}]})",
+     R"(content/scenes/level1.json: /objects/0/layer: expected a layer name or a number from 0 to 31, got "Clouds")"},
+    {"name with a slash", "scenes/level1.json", R"({"objects": [{"name": "A/B"}]})",
+     R"(content/scenes/level1.json: /objects/0/name: a name cannot hold '/' (paths use it): "A/B")"},
+    {"bad transform", "scenes/level1.json", R"({"objects": [{"name": "A", "transform": {"position": [0, "up", 0]}}]})",
+     R"(content/scenes/level1.json: /objects/0/transform/position: expected a 3D vector [x, y, z], got [0,"up",0])"},
+    {"copy of an unknown template", "scenes/level1.json", R"({"objects": [{"template": "Rocket"}]})",
+     R"(content/scenes/level1.json: /objects/0/template: no template named "Rocket")"},
+    {"scene that is not a scene", "scenes/level1.json", R"([1, 2])",
+     R"(content/scenes/level1.json: /: expected a scene {"objects": [...]}, got [1,2])"},
+    {"JSON syntax", "scenes/level1.json", R"({"objects": [)",
+     "content/scenes/level1.json: /: not valid JSON: parse error at line 1, column 14: syntax error while parsing value - unexpected end of input; expected '[', '{', or a literal"},
+    {"unknown asset type", "assets/Spare.json", R"({"type": "Difficulty"})",
+     R"(content/assets/Spare.json: /type: unknown asset type "Difficulty")"},
+    {"wrong asset field value", "assets/Easy.json", R"({"type": "Level", "Value": "high"})",
+     R"(content/assets/Easy.json: /Value: expected a number, got "high")"},
+    {"unknown asset field", "assets/Easy.json", R"({"type": "Level", "Valeu": 1})",
+     R"(content/assets/Easy.json: /Valeu: unknown field "Valeu" of Level)"},
+    {"asset naming an object by path", "assets/First.json", R"({"type": "Wave", "spawn": "Player"})",
+     R"(content/assets/First.json: /spawn: an asset cannot name an object by path ("Player"); name a template as {"template": name})"},
+    {"two assets of one name", "assets/more/Easy.json", R"({"type": "Level"})",
+     R"(content/assets/more/Easy.json: /: the name "Easy" is taken by content/assets/Easy.json already)"},
+    {"template path to nothing", "templates/Bullet.json", R"({"object": {"components": [{"type": "Bullet", "trail": "Bullet/Smoke"}]}})",
+     R"(content/templates/Bullet.json: /object/components/0/trail: path "Bullet/Smoke" resolves to nothing: no object "Smoke" under "Bullet")"},
+    {"template holding a copy of itself", "templates/Bullet.json", R"({"object": {"children": [{"template": "Bullet"}]}})",
+     R"(content/templates/Bullet.json: /object/children/0/template: template "Bullet" contains a copy of itself)"},
+    {"template file of the wrong shape", "templates/Bullet.json", R"({"name": "Bullet"})",
+     R"(content/templates/Bullet.json: /: expected a template {"object": {...}}, got an object)"},
+    {"build list naming a missing file", "build.json", R"({"scenes": [{"name": "Level 1", "file": "scenes/level1.json"}, {"name": "Level 2", "file": "scenes/level2.json"}]})",
+     R"(content/build.json: /scenes/1/file: no such scene file "scenes/level2.json")"},
+    {"build list naming a scene twice", "build.json", R"({"scenes": [{"name": "Level 1", "file": "scenes/level1.json"}, {"name": "Level 1", "file": "scenes/level1.json"}]})",
+     R"(content/build.json: /scenes/1/name: scene "Level 1" is listed twice)"},
+    {"layer number taken", "build.json", R"({"scenes": [], "layers": {"Rails": 9}})",
+     R"(content/build.json: /layers/Rails: layer 9 is "LayerGate" already)"},
+    {"stray file", "levels/level3.json", "{}",
+     "content/levels/level3.json: /: not a content file: scenes go in scenes/, templates in templates/, assets in assets/"},
+};
+
+// Scene cases given no text of their own fill the one Gun component with the field under test.
+const char* kGunFields[] = {
+    R"("capacity": "eight")", R"("capacity": 8.5)", R"("fireRate": true)", R"("automatic": 1)", R"("label": 3)",
+    R"("offset": [1, 2])", R"("tint": "red")", R"("mode": "Rapid")", R"("ranges": [1, "far"])", R"("pair": [1, 2, 3])",
+    R"("hitMask": ["Nowhere"])", R"("capacty": 3)", R"("target": "Player/Barrel")", R"("target": "Twin")",
+    R"("muzzle": "Lone")", R"("holder": 7)", R"("bulletTemplate": {"template": "Rocket"})", R"("level": "Hard")",
+    R"("level": "First")",
+};
+
+class ContentErrorTest : public ::testing::TestWithParam<std::size_t> {
+protected:
+    void TearDown() override { LayerMask::ResetToDefaults(); }
+};
+
+TEST_P(ContentErrorTest, NamesTheFileThePointerAndWhatWasExpected) {
+    const std::size_t i = GetParam();
+    const BadContent& c = kCases[i];
+    std::map<std::string, std::string> files = GoodFiles();
+    files[c.path] = c.text ? c.text : Gun(kGunFields[i]);
+    std::vector<ContentFile> list;
+    for (const auto& [path, text] : files) list.push_back({path, "content/" + path, text});
+
+    ContentLibrary library;
+    RegisterTestTypes(library.types());
+    const std::vector<ContentError> errors = ValidateContentFiles(library, list, "content");
+    std::vector<std::string> lines;
+    for (const ContentError& e : errors) lines.push_back(e.ToString());
+    EXPECT_EQ(lines, std::vector<std::string>{c.error}) << c.label;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, ContentErrorTest, ::testing::Range<std::size_t>(0, std::size(kCases)),
+                         [](const auto& info) {
+                             std::string name = kCases[info.param].label;
+                             for (char& ch : name) if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return name;
+                         });
+
+TEST(ContentValidation, AGoodSetHasNoErrorsAndAllFaultsOfAFileAreListed) {
+    std::vector<ContentFile> list;
+    for (const auto& [path, text] : GoodFiles()) list.push_back({path, "content/" + path, text});
+    {
+        ContentLibrary library;
+        RegisterTestTypes(library.types());
+        EXPECT_EQ(FormatErrors(ValidateContentFiles(library, list, "content")), "");
+    }
+    // Reading goes on after a fault, so one pass shows them all.
+    list[3].text = Gun(R"("capacity": "eight", "mode": "Rapid", "target": "Twin")");
+    ContentLibrary library;
+    RegisterTestTypes(library.types());
+    EXPECT_EQ(ValidateContentFiles(library, list, "content").size(), 3u);
+}
+
+TEST(ContentValidation, ObjectsNestedTooDeepAreRefusedWithoutTakingTheStack) {
+    std::string deep = R"({"name": "A")";
+    for (int i = 0; i < 5000; ++i) deep += R"(, "children": [{"name": "A")";
+    for (int i = 0; i < 5000; ++i) deep += "}]";
+    deep += "}";
+    std::map<std::string, std::string> files = GoodFiles();
+    files["scenes/level1.json"] = R"({"objects": [)" + deep + "]}";
+    std::vector<ContentFile> list;
+    for (const auto& [path, text] : files) list.push_back({path, "content/" + path, text});
+    ContentLibrary library;
+    RegisterTestTypes(library.types());
+    const auto errors = ValidateContentFiles(library, list, "content");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].message.find("nest deeper than 64"), std::string::npos) << errors[0].ToString();
+}
+
+}  // namespace
+}  // namespace rm::test

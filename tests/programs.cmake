@@ -1,0 +1,37 @@
+# Tests that are scripts or whole programs, one block per area.
+
+# --- window: railmag under Xvfb (label "window"); skipped with a message where Xvfb is missing ---
+if(TARGET railmag_window)
+  if(TARGET test_window)
+    target_link_libraries(test_window PRIVATE railmag_window)
+  endif()
+  add_executable(png-stats ${CMAKE_CURRENT_SOURCE_DIR}/window/tools/png_stats.cpp)
+  target_link_libraries(png-stats PRIVATE PkgConfig::STB railmag_warnings)
+  set_target_properties(png-stats PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  add_test(NAME window_screenshot
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/window/screenshot_smoke.sh $<TARGET_FILE:railmag>
+            $<TARGET_FILE:png-stats> ${CMAKE_CURRENT_BINARY_DIR}/window)
+  set_tests_properties(window_screenshot PROPERTIES LABELS window SKIP_RETURN_CODE 77 TIMEOUT 120)
+endif()
+# --- end window ---
+
+# --- content: the shipped content folder validates; bad content is refused with exit code 3 ---
+if(TARGET railmag-headless)
+  add_test(NAME content_validates
+    COMMAND railmag-headless --validate content
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+  set_tests_properties(content_validates PROPERTIES LABELS content)
+  # The validator reports the bad scene and fails...
+  add_test(NAME content_validate_reports_errors
+    COMMAND railmag-headless --validate ${CMAKE_CURRENT_SOURCE_DIR}/platform/content/bad_content)
+  set_tests_properties(content_validate_reports_errors PROPERTIES LABELS content WILL_FAIL TRUE)
+  # ...and the game refuses to play it: exit 3 with the message, the store untouched.
+  add_test(NAME content_bad_scene_exits_3
+    COMMAND bash -c "out=$(\"$0\" --content \"$1\" --data-dir \"$2\" --seconds 1 2>&1); code=$?; echo \"$out\"; \
+[ $code -eq 3 ] && echo \"$out\" | grep -q 'scenes/broken.json: /objects/0/components/0/fieldOfView: expected a number, got \"wide\"' \
+&& [ ! -e \"$2/prefs.json\" ]"
+      $<TARGET_FILE:railmag-headless> ${CMAKE_CURRENT_SOURCE_DIR}/platform/content/bad_content
+      ${CMAKE_CURRENT_BINARY_DIR}/content_bad_scene_data)
+  set_tests_properties(content_bad_scene_exits_3 PROPERTIES LABELS content)
+endif()
+# --- end content ---

@@ -1,0 +1,26 @@
+# Sourced by the window test scripts: start_xvfb starts a private X server and exports DISPLAY;
+# it is stopped when the script exits. Exits 77 (CTest's skip code) when Xvfb is missing.
+
+skip() {
+  echo "SKIPPED: $*"
+  exit 77
+}
+
+start_xvfb() {
+  command -v Xvfb >/dev/null 2>&1 || skip "Xvfb is not installed (apt-get install xvfb xauth libgl1-mesa-dri)"
+  XVFB_FILE=$(mktemp)
+  # -displayfd: the server picks a free display number and writes it once it accepts clients.
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$XVFB_FILE" 2>"$XVFB_FILE.log" &
+  XVFB_PID=$!
+  trap 'kill "$XVFB_PID" 2>/dev/null; wait "$XVFB_PID" 2>/dev/null; rm -f "$XVFB_FILE" "$XVFB_FILE.log"' EXIT
+  for _ in $(seq 100); do
+    [ -s "$XVFB_FILE" ] && break
+    kill -0 "$XVFB_PID" 2>/dev/null || { cat "$XVFB_FILE.log" >&2; skip "Xvfb did not start"; }
+    sleep 0.1
+  done
+  [ -s "$XVFB_FILE" ] || skip "Xvfb did not report a display within 10 s"
+  export DISPLAY=":$(head -n1 "$XVFB_FILE")"
+  unset WAYLAND_DISPLAY
+  # No sound server in a test: OpenAL's null output keeps the run quiet and real-time.
+  export ALSOFT_DRIVERS=null
+}
