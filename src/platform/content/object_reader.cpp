@@ -121,13 +121,21 @@ GameObject* ObjectReader::ReadChild(const Json& j, GameObject& parent, int depth
 void ObjectReader::ReadObject(const Json& j, GameObject& o, int depth, bool isTemplateCopy) {
     for (const auto& [key, value] : j.items()) {
         if (isTemplateCopy && key == "template") continue;
+        if (IsKnownKey(key, isTemplateCopy)) continue;
         auto at = ctx_.At(key);
-        if (!IsKnownKey(key, isTemplateCopy)) {
-            ctx_.Error("unknown key " + Quoted(key) + (isTemplateCopy
-                ? " (a template copy has template, name, tag, layer, active, transform)"
-                : " (an object has name, tag, layer, active, transform, components, children)"));
-            continue;
-        }
+        ctx_.Error("unknown key " + Quoted(key) + (isTemplateCopy
+            ? " (a template copy has template, name, tag, layer, active, transform)"
+            : " (an object has name, tag, layer, active, transform, components, children)"));
+    }
+    // A fixed order, not the file's (JSON objects have none): an object has its components
+    // before its children are built under it, since a child's layout is relative to its parent.
+    static constexpr std::string_view kOrder[] = {"name", "tag", "layer", "transform", "components", "children", "active"};
+    for (std::string_view k : kOrder) {
+        const std::string key(k);
+        auto it = j.find(key);
+        if (it == j.end() || !IsKnownKey(key, isTemplateCopy)) continue;
+        const Json& value = *it;
+        auto at = ctx_.At(key);
         if (key == "name") {
             if (!value.is_string() || value.get_ref<const std::string&>().empty())
                 ctx_.Expected("a name", value);
@@ -228,20 +236,22 @@ void ObjectReader::ReadComponents(const Json& j, GameObject& o) {
             }
         }
         Component& component = type->addTo(o);
+        // Fields are applied in the order the type registered them, not the file's (JSON objects
+        // have none): a rectangle's anchors and size must be in place before its position.
         const std::vector<const FieldInfo*> fields = registry.AllFields(*type);
         for (const FieldInfo* f : fields) {
-            if (f->defaultValue.is_null() || c.contains(f->name)) continue;
-            f->read(component, f->defaultValue, ctx_);
+            auto it = c.find(f->name);
+            if (it != c.end()) {
+                auto atKey = ctx_.At(f->name);
+                f->read(component, *it, ctx_);
+            } else if (!f->defaultValue.is_null()) {
+                f->read(component, f->defaultValue, ctx_);
+            }
         }
         for (const auto& [key, value] : c.items()) {
-            if (key == "type") continue;
+            if (key == "type" || registry.FindField(*type, key)) continue;
             auto atKey = ctx_.At(key);
-            const FieldInfo* field = registry.FindField(*type, key);
-            if (!field) {
-                ctx_.Error("unknown field " + Quoted(key) + " of " + typeName);
-                continue;
-            }
-            field->read(component, value, ctx_);
+            ctx_.Error("unknown field " + Quoted(key) + " of " + typeName);
         }
     }
 }

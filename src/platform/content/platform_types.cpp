@@ -3,6 +3,7 @@
 
 #include "platform/content/platform_types.h"
 
+#include "platform/audio/audio_types.h"
 #include "platform/camera/camera.h"
 #include "platform/camera/virtual_camera.h"
 #include "platform/content/type_registry.h"
@@ -21,6 +22,10 @@
 #include "platform/spline/spline_follower.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/event_trigger.h"
+#include "platform/ui/floating_joystick.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/safe_area_fitter.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -100,17 +105,32 @@ void RegisterRendering(TypeRegistry& r) {
     r.Enum<ParticleShape>("ParticleShape", {{"Sphere", ParticleShape::Sphere}, {"Cone", ParticleShape::Cone},
                                             {"Box", ParticleShape::Box}});
 
+    // A renderer's colour and texture in content make it a material of its own; shared material
+    // assets come later.
+    auto color = [](const auto& c) { return c.sharedMaterial() ? c.sharedMaterial()->color() : Color::White(); };
+    auto setColor = [](auto& c, const Color& v) {
+        if (!c.sharedMaterial()) c.SetSharedMaterial(Material::Create(c.gameObject().name()));
+        c.material().SetColor(v);
+    };
+    auto texture = [](const auto& c) { return c.sharedMaterial() ? c.sharedMaterial()->mainTexture() : std::string(); };
+    auto setTexture = [](auto& c, const std::string& v) {
+        if (!c.sharedMaterial()) c.SetSharedMaterial(Material::Create(c.gameObject().name()));
+        c.material().SetMainTexture(v);
+    };
     auto meshKind = [](const auto& c) { return c.mesh().kind; };
     auto meshName = [](const auto& c) { return c.mesh().name; };
     r.Component<MeshRenderer>()
         .Property("mesh", meshKind, [](MeshRenderer& c, MeshKind k) { c.SetMesh(Mesh{k, c.mesh().name}); })
         .Property("meshName", meshName, [](MeshRenderer& c, const std::string& n) { c.SetMesh(Mesh{c.mesh().kind, n}); })
+        .Property("color", color, [=](MeshRenderer& c, const Color& v) { setColor(c, v); })
+        .Property("texture", texture, [=](MeshRenderer& c, const std::string& v) { setTexture(c, v); })
         .Property("sortingOrder", &Renderer::sortingOrder, &Renderer::SetSortingOrder);
     r.Component<SkinnedMeshRenderer>()
         .Property("mesh", meshKind, [](SkinnedMeshRenderer& c, MeshKind k) { c.SetMesh(Mesh{k, c.mesh().name}); })
         .Property("meshName", meshName,
                   [](SkinnedMeshRenderer& c, const std::string& n) { c.SetMesh(Mesh{c.mesh().kind, n}); })
         .Property("blendShapeCount", &SkinnedMeshRenderer::blendShapeCount, &SkinnedMeshRenderer::SetBlendShapeCount)
+        .Property("color", color, [=](SkinnedMeshRenderer& c, const Color& v) { setColor(c, v); })
         .Property("sortingOrder", &Renderer::sortingOrder, &Renderer::SetSortingOrder);
     r.Component<SpriteRenderer>()
         .Property("sprite", &SpriteRenderer::sprite, &SpriteRenderer::SetSprite)
@@ -166,6 +186,7 @@ void RegisterUi(TypeRegistry& r) {
         .Property("anchoredPosition", &RectTransform::anchoredPosition, &RectTransform::SetAnchoredPosition);
     r.Component<Canvas>()
         .Field("sortingOrder", &Canvas::sortingOrder)
+        .Field("referenceResolution", &Canvas::referenceResolution)
         .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
     r.Component<Image>()
         .Property("color", &Graphic::color, &Graphic::SetColor)
@@ -193,6 +214,19 @@ void RegisterUi(TypeRegistry& r) {
         .Property("normalColor", RM_NESTED(Button, colors, normal))
         .Property("pressedColor", RM_NESTED(Button, colors, pressed))
         .Property("disabledColor", RM_NESTED(Button, colors, disabled));
+    r.Component<EventTrigger>();
+    r.Component<SafeAreaFitter>();
+    r.Enum<JoystickAxes>("JoystickAxes", {{"Both", JoystickAxes::Both}, {"Horizontal", JoystickAxes::Horizontal},
+                                          {"Vertical", JoystickAxes::Vertical}});
+    r.Component<FloatingJoystick>()
+        .Field("handleRange", &FloatingJoystick::handleRange)
+        .Field("deadZone", &FloatingJoystick::deadZone);
+    r.Enum<InputContentType>("InputContentType", {{"Standard", InputContentType::Standard},
+                                                  {"IntegerNumber", InputContentType::IntegerNumber},
+                                                  {"DecimalNumber", InputContentType::DecimalNumber}});
+    r.Component<InputField>()
+        .Property("contentType", &InputField::contentType, &InputField::SetContentType)
+        .Field("placeholder", &InputField::placeholder);
 }
 
 #undef RM_NESTED
@@ -205,6 +239,7 @@ void RegisterPlatformTypes(TypeRegistry& registry) {
     RegisterSplines(registry);
     RegisterRendering(registry);
     RegisterUi(registry);
+    RegisterAudioTypes(registry);
 }
 
 }  // namespace rm
