@@ -129,6 +129,11 @@ struct TrackScene {
 
 void BM_CollisionPass(benchmark::State& state) {
     TrackScene track(static_cast<int>(state.range(0)));
+    // The movers set off (a burst the world answers by rebuilding its trees), then run steadily.
+    for (int i = 0; i < 5; ++i) {
+        track.Move();
+        track.physics->Step(kStep);
+    }
     std::size_t contacts = 0, moved = 0;
     for (auto _ : state) {
         track.Move();
@@ -141,6 +146,14 @@ void BM_CollisionPass(benchmark::State& state) {
     state.counters["moved"] = static_cast<double>(moved) / iterations;
 }
 BENCHMARK(BM_CollisionPass)->Arg(500)->Arg(5000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+
+// The same world with nothing moving: what the dirty check costs on its own.
+void BM_CollisionPassAtRest(benchmark::State& state) {
+    TrackScene track(static_cast<int>(state.range(0)));
+    for (auto _ : state) track.physics->Step(kStep);
+    state.counters["moved"] = static_cast<double>(track.physics->movedLastStep());
+}
+BENCHMARK(BM_CollisionPassAtRest)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 // --- the same world through Bullet alone ----------------------------------------------------
 
@@ -212,7 +225,12 @@ void BM_BulletRaw(benchmark::State& state) {
     RawWorld raw(static_cast<int>(state.range(0)));
     // Bullet's tree grows lopsided when a level's colliders arrive in track order; once they
     // have settled into its fixed set, one rebuild balances it.
+    // have settled, and once the movers have moved into the moving set, one rebuild each
+    // balances it (the collision world does the same after bursts of arrivals).
     for (int i = 0; i < 3; ++i) raw.world.performDiscreteCollisionDetection();
+    raw.broadphase.optimize();
+    raw.Move();
+    raw.world.performDiscreteCollisionDetection();
     raw.broadphase.optimize();
     std::size_t touching = 0;
     for (auto _ : state) {

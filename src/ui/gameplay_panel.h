@@ -8,11 +8,13 @@
 
 #include "foundation/variable_assets.h"
 #include "platform/core/event.h"
+#include "platform/math/math.h"
 #include "ui/panel.h"
 
 namespace rm {
 class Button;
 class FloatingJoystick;
+class Image;
 class Text;
 }  // namespace rm
 
@@ -42,6 +44,11 @@ public:
     bool showRetryButton = false;
     bool showPauseButton = false;
     bool activateCollectable = false;
+    // The fly-to-HUD points.
+    rm::Ref<rm::GameObject> slidePoint;          // where single coin pictures fly to
+    rm::Ref<rm::GameObject> collectableCounter;  // the stacking "+N" group, inactive when idle
+    rm::Ref<rm::Text> collectableCounterText;    // "+" and a number
+    rm::Ref<rm::Image> collectableCounterImage;  // where the six burst coins start
 
     void Initialize() override;
     void Show() override;
@@ -59,7 +66,24 @@ public:
     /// The power figure as shown: single precision, in the default number form.
     static std::string LevelEndPowerText(float amount);
 
+    // Fly-to-HUD (gameplay_panel_hud.cpp).
+    /// A coin picture flies from the world point to slidePoint; the caller credits the money.
+    void SlideCollectableImageOnScreen(const rm::Vec3& collectablePosition,
+                                       const rm::Ref<rm::GameObject>& collectableImagePrefab, float time);
+    /// An XP picture flies to the XP bar and adds one XP when it arrives.
+    void SlideXPImageOnScreen(const rm::Vec3& collectPosition, const rm::Ref<rm::GameObject>& collectableImagePrefab,
+                              float bulletMovementTime);
+    /// Moves the XP bar to FILLAMOUNT; a smaller value than shown means the bar wrapped.
+    void SetXPSlider(float fillAmount);
+    /// Adds AMOUNT to the "+N" counter; TIME after the last one the sum bursts into the money.
+    void StackCollectableOnUI(const rm::Ref<rm::GameObject>& collectableImagePrefab, float amount, float time,
+                              bool SaveCollectable);
+
 private:
+    rm::Routine CounterRoutine(rm::Ref<rm::GameObject> picture, float sum, float time, bool saveCollectable);
+    rm::GameObject* PlacePicture(const rm::GameObject& picture, const rm::Vec3& screenPoint, float scale);
+    rm::RoutineHandle counterRoutine_;
+
     void RetryButtonClicked();
     void PauseButtonClicked();
     void ActivateIdleJoystick();

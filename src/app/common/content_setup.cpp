@@ -4,7 +4,15 @@
 #include <filesystem>
 
 #include "platform/content/content_validator.h"
+#include "flow/flow_types.h"
+#include "foundation/foundation_types.h"
+#include "foundation/sound_types.h"
 #include "platform/content/platform_types.h"
+#include "player/player_types.h"
+#include "player/magnet_types.h"
+#include "services/services_types.h"
+#include "shootables/shootables_types.h"
+#include "ui/ui_types.h"
 
 namespace rm::app {
 
@@ -24,7 +32,15 @@ void AddContentFlags(CommandLine& cl, ContentOptions& o) {
 
 void RegisterContentTypes(TypeRegistry& registry) {
     RegisterPlatformTypes(registry);
-    // The game's layers add theirs here as they arrive (RegisterFoundationTypes, ...).
+    // The game's layers, lowest first; each adds its own line.
+    RegisterFoundationTypes(registry);
+    RegisterSoundTypes(registry);
+    RegisterServicesTypes(registry);
+    RegisterFlowTypes(registry);
+    RegisterPanelTypes(registry);
+    RegisterPlayerTypes(registry);
+    RegisterShootablesTypes(registry);
+    RegisterMagnetTypes(registry);
 }
 
 int RunValidate(const ContentOptions& o, const std::string& program) {

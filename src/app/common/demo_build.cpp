@@ -5,6 +5,7 @@
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -59,8 +60,9 @@ MeshRenderer& Shape(Scene& scene, const char* name, MeshKind kind, Vec3 position
     return r;
 }
 
-RectTransform& Panel(Scene& scene, const char* name, Vec2 anchor, Vec2 position, Vec2 size) {
-    RectTransform& rt = scene.CreateObject(name).AddComponent<RectTransform>();
+RectTransform& Panel(Canvas& canvas, const char* name, Vec2 anchor, Vec2 position, Vec2 size) {
+    RectTransform& rt =
+        GameObject::Create(name, &canvas.transform())->AddComponent<RectTransform>();
     rt.SetAnchors(anchor, anchor);
     rt.SetPivot(anchor);
     rt.SetSize(size);
@@ -87,14 +89,16 @@ void Dress(Scene& scene, LapCounter& counter, unsigned markerColor) {
         .gameObject()
         .AddComponent<Spinner>();
 
+    Canvas& canvas = scene.CreateObject("Canvas").AddComponent<Canvas>();
     Image& back =
-        Panel(scene, "Lap Bar", {0.5f, 1}, {0, -60}, {460, 36}).gameObject().AddComponent<Image>();
+        Panel(canvas, "Lap Bar", {0.5f, 1}, {0, -60}, {460, 36}).gameObject().AddComponent<Image>();
     back.SetColor({0, 0, 0, 0.45f});
-    Image& fill =
-        Panel(scene, "Lap Fill", {0.5f, 1}, {0, -60}, {460, 36}).gameObject().AddComponent<Image>();
+    Image& fill = Panel(canvas, "Lap Fill", {0.5f, 1}, {0, -60}, {460, 36})
+                      .gameObject()
+                      .AddComponent<Image>();
     fill.SetColor(Color::Hex(0xffc629));
     fill.SetType(Image::Type::Filled);
-    Text& label = Panel(scene, "Lap Label", {0.5f, 1}, {0, -110}, {460, 60})
+    Text& label = Panel(canvas, "Lap Label", {0.5f, 1}, {0, -110}, {460, 60})
                       .gameObject()
                       .AddComponent<Text>();
     label.SetFontSize(40);

@@ -2,6 +2,7 @@
 
 #include "app/common/builds.h"
 #include "platform/core/random.h"
+#include "platform/services/analytics_sdk.h"
 #include "platform/prefs/data_directory.h"
 #include "platform/prefs/player_prefs.h"
 
@@ -37,6 +38,8 @@ void AddRunFlags(CommandLine& cl, RunOptions& o, const std::string& secondsHelp)
     cl.AddValue(
         "--seed", "N", "seed of the random generator (default 0)",
         [&o](const std::string& v) { return CommandLine::ParseInt(v, 0, 4294967295L, o.seed); });
+    cl.AddSwitch("--no-analytics", "run without the analytics SDK (its calls only leave a log line)",
+                 [&o] { o.analytics = false; });
 }
 
 std::string PrepareRun(const RunOptions& o) {
@@ -44,6 +47,11 @@ std::string PrepareRun(const RunOptions& o) {
     if (!DataDirectory::Set(dir)) return "";
     PlayerPrefs::Open(DataDirectory::File("prefs.json"));
     Random::InitState(static_cast<uint32_t>(o.seed));
+    // The stand-in SDK: events to analytics.jsonl, remote values from remote_config.json.
+    if (o.analytics)
+        AnalyticsSdk::Open(DataDirectory::File("analytics.jsonl"), DataDirectory::File("remote_config.json"));
+    else
+        AnalyticsSdk::Disable();
     return dir;
 }
 

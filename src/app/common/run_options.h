@@ -15,6 +15,7 @@ struct RunOptions {
     bool secondsGiven = false;
     std::string dataDir;  // empty: the user's data directory
     long seed = 0;
+    bool analytics = true;  // false: run as a build without the analytics SDK
 };
 
 /// Adds --build, --seconds, --data-dir and --seed to CL, writing into OPTIONS (which must outlive

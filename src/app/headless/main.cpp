@@ -1,16 +1,21 @@
 // railmag-headless: runs a build with no display and no sound device, as fast as it can.
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
 #include "app/common/builds.h"
 #include "app/common/command_line.h"
 #include "app/common/content_setup.h"
+#include "app/common/engine_setup.h"
+#include "app/common/run_report.h"
 #include "app/common/run_options.h"
 #include "platform/content/scene_loader.h"
 #include "platform/core/application.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/screen.h"
+#include "platform/input/input_system.h"
 #include "platform/prefs/player_prefs.h"
 
 using namespace rm;
@@ -49,6 +54,8 @@ int main(int argc, char** argv) {
     if (dir.empty()) return 2;
 
     Engine engine;
+    app::InstallEngineSystems(engine);
+    engine.AddSystem<app::RunReport>();
     SceneManager::sceneLoaded().Add(&engine, [](const std::string& name) { Log::Info("scene loaded: " + name); });
     SceneManager::SetBuild(library ? ContentBuildList(library) : *app::MakeBuild(o.build));
     // A scene that cannot be built ends the run (exit 3) instead of playing on in the old one.
@@ -58,7 +65,23 @@ int main(int argc, char** argv) {
                   o.build.c_str(), o.seconds, o.seed, dir.c_str());
     Log::Info(banner);
     SceneManager::LoadScene(0);
-    const int64_t frames = engine.RunFor(o.seconds);
+    // Game time stands still while the game is paused; a run still ends after this many frames.
+    const auto frameCap = [](double seconds) { return static_cast<int64_t>(seconds * 600) + 600; };
+    int64_t frames = 0;
+    if (library) {
+        // A player's first touch, a second in: on the start area, which fills the screen.
+        frames += engine.RunFor(std::min(1.0, o.seconds), 1.0 / 60, frameCap(1));
+        if (Time::time() < o.seconds && !Application::isQuitRequested()) {
+            InputSystem* input = engine.GetSystem<InputSystem>();
+            Log::Info("railmag-headless: tapping the start area");
+            input->Press(Screen::width() * 0.5f, Screen::height() * 0.4f);
+            engine.Step(1.0 / 60);
+            input->Release();
+            frames += 1;
+        }
+    }
+    const double rest = std::max(0.0, o.seconds - Time::time());
+    frames += engine.RunFor(rest, 1.0 / 60, frameCap(rest));
     char summary[160];
     std::snprintf(summary, sizeof summary, "railmag-headless: ran %lld frames, %.2f s of game time, ended in '%s'",
                   static_cast<long long>(frames), Time::time(), SceneManager::GetActiveScene().name().c_str());

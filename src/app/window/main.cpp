@@ -10,16 +10,18 @@
 #include "app/common/build_choice.h"
 #include "app/common/builds.h"
 #include "app/common/command_line.h"
+#include "app/common/engine_setup.h"
+#include "app/common/run_report.h"
 #include "app/common/run_options.h"
 #include "app/window/frame_pacer.h"
 #include "app/window/gl/gl_renderer.h"
 #include "app/window/sdl_window.h"
 #include "app/window/window_system.h"
-#include "platform/camera/camera_brain.h"
+#include "platform/audio/audio_system.h"
+#include "platform/audio/backend/open_audio.h"
 #include "platform/core/application.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
-#include "platform/input/input_system.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/services/link_opener.h"
 
@@ -130,8 +132,8 @@ int main(int argc, char** argv) {
     Engine engine;
     // The window reads the desktop's events first, so the input layer settles them this frame.
     auto& view = engine.AddSystem<app::WindowSystem>(window, renderer);
-    engine.AddSystem<InputSystem>();
-    engine.AddSystem<CameraBrain>();
+    app::InstallEngineSystems(engine, OpenAudioDevice());
+    engine.AddSystem<app::RunReport>();
     SceneManager::sceneLoaded().Add(
         &engine, [](const std::string& name) { Log::Info("scene loaded: " + name); });
     SceneManager::SetBuild(std::move(*build));
@@ -163,6 +165,13 @@ int main(int argc, char** argv) {
             const int fps = Application::targetFrameRate();
             pacer.WaitForFrameEnd(fps > 0 ? fps : 60, window.vsync());
         }
+    }
+
+    // A run that ends on game time cannot always tell its last frame in advance (the real step
+    // varies): the frame it ended on is drawn once more for the picture.
+    if (!o.screenshot.empty() && view.screenshotResult() == "pending" && !Application::isQuitRequested()) {
+        view.RequestScreenshot(o.screenshot);
+        view.Draw(engine);
     }
 
     const double seconds =

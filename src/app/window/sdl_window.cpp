@@ -21,8 +21,10 @@ bool SdlWindow::Open(const WindowConfig& config, std::string& error) {
     // (SDL_VIDEODRIVER=offscreen) and wrong for a player, who would get a window nobody sees.
     const char* driver = SDL_GetCurrentVideoDriver();
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
-    if (driver && !asked && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0)) {
-        error = "no display could be opened (SDL found only its '" + std::string(driver) + "' driver)";
+    if (driver && !asked &&
+        (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0)) {
+        error =
+            "no display could be opened (SDL found only its '" + std::string(driver) + "' driver)";
         Close();
         return false;
     }

@@ -6,6 +6,7 @@
 #include "platform/core/scene_state.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_system.h"
 #include "platform/ui/text.h"
 
 namespace rm::app {
@@ -30,6 +31,12 @@ void Align(TextAlignment a, UiDraw& d) {
 
 int Pixels(float size) {
     return static_cast<int>(std::lround(size > 1 ? size : 1));
+}
+
+void Add(const Graphic& g, DrawList& list) {
+    if (const auto* image = dynamic_cast<const Image*>(&g)) list.ui.push_back(ImageDraw(*image));
+    if (const auto* text = dynamic_cast<const Text*>(&g); text && !text->text().empty())
+        list.ui.push_back(TextDraw(*text));
 }
 
 void Walk(const GameObject& object, DrawList& list) {
@@ -66,16 +73,24 @@ UiDraw TextDraw(const Text& text) {
     d.rect = text.rectTransform()->screenRect();
     d.color = text.color();
     d.text = text.text();
-    d.fontSize = Pixels(text.fontSize());
+    // Sizes are in canvas units; a scaled canvas draws its text scaled with it.
+    const float units = text.rectTransform()->size().y;
+    const float scale = units > 0 ? d.rect.height / units : 1.f;
+    d.fontSize = Pixels(text.fontSize() * scale);
     d.bold = text.bold();
     d.autoSize = text.autoSize();
-    d.fontSizeMin = Pixels(text.fontSizeMin());
-    d.fontSizeMax = Pixels(text.fontSizeMax());
+    d.fontSizeMin = Pixels(text.fontSizeMin() * scale);
+    d.fontSizeMax = Pixels(text.fontSizeMax() * scale);
     Align(text.alignment(), d);
     return d;
 }
 
 void GatherUi(Engine& engine, DrawList& list) {
+    // The UI system knows the canvases' order; without one (a bare scene) the hierarchy is it.
+    if (const UISystem* ui = engine.GetSystem<UISystem>()) {
+        for (const Graphic* g : ui->DrawOrder()) Add(*g, list);
+        return;
+    }
     for (const Scene* scene : engine.scenes().Loaded())
         for (const auto& root : scene->roots()) Walk(*root, list);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // UiView: the UI part of the frame's DrawList: every active image and text with a rectangle, in
-// the order the hierarchy paints them (parents under children, earlier siblings under later).
+// the UI system's drawing order (canvas by canvas), or without one in hierarchy order (parents
+// under children, earlier siblings under later).
 
 #include <vector>
 

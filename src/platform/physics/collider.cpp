@@ -18,6 +18,11 @@ void Collider::SetIsTrigger(bool trigger) {
         if (PhysicsWorld* world = PhysicsWorld::Find()) world->Queue(*this);
 }
 
+void Collider::ShapeChanged() {
+    if (slot_ >= 0)
+        if (PhysicsWorld* world = PhysicsWorld::Find()) world->Queue(*this, true);
+}
+
 void Collider::SetCenter(const Vec3& center) {
     if (center == center_) return;
     center_ = center;

@@ -7,8 +7,6 @@
 // takes effect at the next physics step: the collision world samples colliders there. Ray casts
 // see the world as the last step left it (PhysicsWorld::SyncTransforms brings it up to date).
 
-#include <cstdint>
-
 #include "platform/core/behaviour.h"
 #include "platform/physics/collider_shape.h"
 
@@ -42,7 +40,7 @@ public:
 
 protected:
     /// Tells the collision world that the geometry changed (the derived setters call it).
-    void ShapeChanged() { ++shapeVersion_; }
+    void ShapeChanged();
 
 private:
     friend class PhysicsWorld;
@@ -51,7 +49,6 @@ private:
     bool isTrigger_ = false;
     Vec3 center_{0, 0, 0};
     // Bookkeeping of the collision world; never copied.
-    uint32_t shapeVersion_ = 0;
     int slot_ = -1;  // index of this collider's entry in the world, -1 before it joined
 };
 

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -75,17 +74,21 @@ public:
 struct PhysicsWorld::Impl {
     struct Entry {
         Ref<Collider> collider;
+        // The collider's own transform, read by the dirty check of every step. Raw, and kept
+        // exact: a collider leaves (Release) before its object and transform can go.
+        const Transform* transform = nullptr;
         uint64_t order = 0;  // when the collider first joined; orders contacts and ties
         std::unique_ptr<btCollisionObject> object;
         std::unique_ptr<btCollisionShape> shape;
         Pose pose;
-        uint32_t shapeVersion = 0;
+        Vec3 center{0, 0, 0};  // the collider's centre as of its last reshape
         PlacedShape placed;
         bool trigger = false;
         bool inWorld = false;
         bool queued = false;
+        bool reshaped = false;  // centre, size or kind changed since the last step
         bool awake = false;
-        int liveIndex = -1;
+        uint64_t lastMoved = 0;  // the step it last moved in
         // The attached body, looked up once per step and only for colliders in a contact.
         uint64_t bodyStep = 0;
         Ref<Rigidbody> body;
@@ -93,7 +96,6 @@ struct PhysicsWorld::Impl {
 
     Impl() : dispatcher(&configuration), world(&dispatcher, &broadphase, &configuration) {
         world.setForceUpdateAllAabbs(false);
-        if (const char* e = std::getenv("RM_DUPD")) broadphase.m_dupdates = std::atoi(e);
     }
 
     btDefaultCollisionConfiguration configuration;
@@ -103,7 +105,7 @@ struct PhysicsWorld::Impl {
 
     std::vector<Entry> entries;
     std::vector<int> freeSlots;
-    std::vector<int> live;   // slots of the entries in the collision world
+    std::size_t inWorldCount = 0;  // entries in the collision world
     std::vector<int> queue;  // slots whose membership is sampled at the next step
     std::vector<int> awake;  // slots moved since the last narrow phase
     std::vector<Ref<Rigidbody>> bodies;
@@ -111,10 +113,12 @@ struct PhysicsWorld::Impl {
     uint64_t nextOrder = 1;
     uint64_t stepIndex = 0;
     std::size_t moved = 0;
-    // Bullet's tree grows lopsided when a level's colliders arrive in track order (ours do), and
-    // its incremental upkeep takes hundreds of steps to mend it: after a burst of arrivals,
-    // once they have settled into the tree's fixed set, it is rebuilt once.
-    std::size_t joinedSinceRebuild = 0;
+    // Bullet keeps resting colliders in one tree and moving ones in another, and inserts into
+    // them greedily. Many arrivals in track order (a level loading, a crowd starting to run or
+    // coming to rest) make a lopsided tree that its incremental upkeep takes hundreds of steps
+    // to mend, and every moving collider pays for its depth. So after such a burst both trees
+    // are rebuilt, at once and again when the arrivals have settled into their tree.
+    std::size_t arrivals = 0;  // joins, starts and stops of this step
     uint64_t rebuildAt = 0;
 
     bool Valid(int slot) const { return slot >= 0 && slot < static_cast<int>(entries.size()); }
@@ -169,13 +173,13 @@ PhysicsWorld* PhysicsWorld::Require(std::string_view who) {
 
 void PhysicsWorld::AfterFixedStep(Engine&) { Step(Time::fixedDeltaTime()); }
 
-std::size_t PhysicsWorld::colliderCount() const { return impl_->live.size(); }
+std::size_t PhysicsWorld::colliderCount() const { return impl_->inWorldCount; }
 std::size_t PhysicsWorld::contactCount() const { return impl_->contacts.count(); }
 std::size_t PhysicsWorld::movedLastStep() const { return impl_->moved; }
 
 // --- components joining and leaving ------------------------------------------------------
 
-void PhysicsWorld::Queue(Collider& collider) {
+void PhysicsWorld::Queue(Collider& collider, bool reshaped) {
     Impl& m = *impl_;
     if (collider.slot_ < 0) {
         int slot;
@@ -189,12 +193,14 @@ void PhysicsWorld::Queue(Collider& collider) {
         Impl::Entry& e = m.entries[slot];
         e = Impl::Entry{};
         e.collider = &collider;
+        e.transform = &collider.transform();
         e.order = m.nextOrder++;
         e.object = std::make_unique<btCollisionObject>();
         e.object->setUserIndex(slot);
         collider.slot_ = slot;
     }
     Impl::Entry& e = m.entries[collider.slot_];
+    e.reshaped = e.reshaped || reshaped;
     if (!e.queued) {
         e.queued = true;
         m.queue.push_back(collider.slot_);
@@ -240,6 +246,13 @@ void PhysicsWorld::Impl::Integrate(float dt, const Vec3& gravity) {
 }
 
 void PhysicsWorld::Impl::ApplyMembership() {
+    // A level's colliders arrive in track order, and Bullet's greedy inserts in that order build
+    // a tree as deep as the track is long. Shuffled (the same way every run), they build a
+    // shallow one.
+    if (queue.size() >= 64)
+        std::sort(queue.begin(), queue.end(), [](int a, int b) {
+            return static_cast<uint32_t>(a) * 2654435761u < static_cast<uint32_t>(b) * 2654435761u;
+        });
     for (std::size_t i = 0; i < queue.size(); ++i) {
         const int slot = queue[i];
         Entry& e = entries[slot];
@@ -251,12 +264,10 @@ void PhysicsWorld::Impl::ApplyMembership() {
         if (want && e.inWorld && e.trigger != c->isTrigger()) Leave(slot);
         if (want && !e.inWorld) Join(slot);
         else if (!want && e.inWorld) Leave(slot);
+        else if (e.inWorld && e.reshaped) Sync(slot, true);
+        e.reshaped = false;
     }
     queue.clear();
-    if (joinedSinceRebuild >= 64 && joinedSinceRebuild * 8 >= live.size()) {
-        joinedSinceRebuild = 0;
-        rebuildAt = stepIndex + btDbvtBroadphase::STAGECOUNT + 1;
-    }
 }
 
 void PhysicsWorld::Impl::Join(int slot) {
@@ -266,10 +277,9 @@ void PhysicsWorld::Impl::Join(int slot) {
     const int group = e.trigger ? kTriggerGroup : kSolidGroup;
     const int mask = e.trigger ? (kTriggerGroup | kSolidGroup) : kTriggerGroup;
     world.addCollisionObject(e.object.get(), group, mask);
-    ++joinedSinceRebuild;
+    ++arrivals;
     e.inWorld = true;
-    e.liveIndex = static_cast<int>(live.size());
-    live.push_back(slot);
+    ++inWorldCount;
 }
 
 void PhysicsWorld::Impl::Leave(int slot) {
@@ -277,11 +287,7 @@ void PhysicsWorld::Impl::Leave(int slot) {
     if (!e.inWorld) return;
     world.removeCollisionObject(e.object.get());
     e.inWorld = false;
-    const int last = live.back();
-    live[e.liveIndex] = last;
-    entries[last].liveIndex = e.liveIndex;
-    live.pop_back();
-    e.liveIndex = -1;
+    --inWorldCount;
 }
 
 void PhysicsWorld::Impl::Wake(int slot) {
@@ -296,11 +302,17 @@ void PhysicsWorld::Impl::Wake(int slot) {
 // The dirty check: one composed pose and one comparison for a collider that did not move.
 bool PhysicsWorld::Impl::Sync(int slot, bool force) {
     Entry& e = entries[slot];
-    const Collider& c = *e.collider;
-    const Pose pose = WorldPose(c.transform());
-    const bool reshape = force || pose.scale != e.pose.scale || c.shapeVersion_ != e.shapeVersion;
-    if (!reshape && pose == e.pose) return false;
+    const Pose pose = WorldPose(*e.transform);
+    const bool reshape = force || pose.scale != e.pose.scale;
+    if (!reshape && pose == e.pose) {
+        if (e.lastMoved + 1 == stepIndex) ++arrivals;  // comes to rest in the fixed tree
+        return false;
+    }
+    if (e.lastMoved + btDbvtBroadphase::STAGECOUNT < stepIndex) ++arrivals;  // leaves it
+    e.lastMoved = stepIndex;
     if (reshape) {
+        const Collider& c = *e.collider;
+        e.center = c.center();
         const ColliderShape s = c.ScaledShape(pose.scale);
         if (!e.shape || !(s == e.placed.shape)) {
             std::unique_ptr<btCollisionShape> shape = MakeShape(s);
@@ -310,8 +322,7 @@ bool PhysicsWorld::Impl::Sync(int slot, bool force) {
         }
     }
     e.pose = pose;
-    e.shapeVersion = c.shapeVersion_;
-    e.placed.center = pose.position + pose.rotation * (pose.scale * c.center());
+    e.placed.center = pose.position + pose.rotation * (pose.scale * e.center);
     e.placed.rotation = pose.rotation;
     e.object->setWorldTransform(btTransform(ToBt(pose.rotation), ToBt(e.placed.center)));
     if (e.inWorld) world.updateSingleAabb(e.object.get());
@@ -378,10 +389,18 @@ void PhysicsWorld::Step(float dt) {
     Impl& m = *impl_;
     ++m.stepIndex;
     m.Integrate(dt, gravity_);
+    m.arrivals = 0;
     m.ApplyMembership();
     m.moved = 0;
-    for (int slot : m.live)
-        if (m.Sync(slot, false)) ++m.moved;
+    // The dirty check waits on memory, not arithmetic: each transform (and its object, for the
+    // parent link) is fetched a few entries ahead of its turn.
+    const std::size_t count = m.entries.size();
+    for (std::size_t slot = 0; slot < count; ++slot) {
+        if (slot + 8 < count) __builtin_prefetch(m.entries[slot + 8].transform);
+        if (slot + 4 < count && m.entries[slot + 4].transform)
+            __builtin_prefetch(&m.entries[slot + 4].transform->gameObject());
+        if (m.entries[slot].inWorld && m.Sync(static_cast<int>(slot), false)) ++m.moved;
+    }
 
     m.world.performDiscreteCollisionDetection();
     for (int slot : m.awake) {
@@ -391,7 +410,10 @@ void PhysicsWorld::Step(float dt) {
         if (e.object) e.object->forceActivationState(ISLAND_SLEEPING);
     }
     m.awake.clear();
-    if (m.stepIndex == m.rebuildAt) m.broadphase.optimize();
+    const bool burst = m.arrivals >= 64 && m.arrivals * 32 >= m.inWorldCount;
+    if (burst) m.rebuildAt = m.stepIndex + btDbvtBroadphase::STAGECOUNT + 1;
+    if (burst || m.stepIndex == m.rebuildAt) m.broadphase.optimize();
+    m.arrivals = 0;
 
     m.FindContacts(m.contacts.BeginStep());
     const std::vector<ContactEvent>& events =
@@ -420,7 +442,8 @@ void PhysicsWorld::Step(float dt) {
 void PhysicsWorld::SyncTransforms() {
     Impl& m = *impl_;
     m.ApplyMembership();
-    for (int slot : m.live) m.Sync(slot, false);
+    for (std::size_t slot = 0; slot < m.entries.size(); ++slot)
+        if (m.entries[slot].inWorld) m.Sync(static_cast<int>(slot), false);
 }
 
 // --- ray casts ---------------------------------------------------------------------------
@@ -459,7 +482,7 @@ bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, RaycastHit
                            uint32_t layerMask, QueryTriggerInteraction triggers) const {
     Impl& m = *impl_;
     const float len = glm::length(direction);
-    if (!(len > 1e-12f) || !(maxDistance > 0) || m.live.empty()) return false;
+    if (!(len > 1e-12f) || !(maxDistance > 0) || m.inWorldCount == 0) return false;
     const Vec3 dir = direction / len;
 
     // An unlimited ray only needs to reach past everything there is.

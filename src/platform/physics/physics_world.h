@@ -79,7 +79,7 @@ private:
     friend class Rigidbody;
     // Called by the components: joining is queued for the next step; leaving on destruction
     // happens at once so that nothing in Bullet outlives the collider.
-    void Queue(Collider& collider);
+    void Queue(Collider& collider, bool reshaped = false);
     void Release(Collider& collider);
     void AddBody(Rigidbody& body);
     void RemoveBody(Rigidbody& body);

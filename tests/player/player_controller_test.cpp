@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include "foundation/data.h"
+#include "platform/core/time.h"
+#include "player/player_test_rig.h"
+#include "shootables/enemy_controller.h"
+
+namespace rm::test {
+namespace {
+
+using PlayerControllerTest = PlayerTest;
+
+// One frame's drag from x = 3 (the right limit): only a push of more than 0.2 units past it hands
+// back to the magnet; the character never rests outside its limits.
+TEST_F(PlayerControllerTest, OneFrameDragPastTheRightLimitByMoreThanAFifthHandsOver) {
+    struct Case {
+        float startX;
+        float pixels;
+        bool handsOver;
+        float endX;
+    } const cases[] = {
+        {0.f, 55.f, false, 1.f},     // 55 pixels make one unit
+        {3.f, 11.f, false, 3.f},     // exactly 0.2 past: stays, clamped
+        {3.f, 12.f, true, 3.f},      // 0.218 past: hands over, still clamped
+        {2.f, 66.f, false, 3.f},     // 1.2 units from 2: 0.2 past
+        {2.f, 67.f, true, 3.f},
+        {-3.f, -200.f, false, -3.f}, // the left side only clamps
+    };
+    for (const Case& c : cases) {
+        player->SetCurrentGun(0);
+        game->isMagnetControlling = false;
+        player->transform().SetLocalPosition({c.startX, 0, 0});
+        input->Press(100, 100);
+        player->StartControl();
+        Frame();  // the press frame only notes where the finger is
+        input->MoveTo(100 + c.pixels, 100);
+        Frame();
+        EXPECT_NEAR(player->transform().localPosition().x, c.endX, 1e-4f) << c.startX << " " << c.pixels;
+        EXPECT_EQ(!player->canMove, c.handsOver) << c.startX << " " << c.pixels;
+        EXPECT_EQ(game->isMagnetControlling, c.handsOver) << c.startX << " " << c.pixels;
+        input->Release();
+        Frame();
+    }
+}
+
+TEST_F(PlayerControllerTest, NoSlidingWhileTheGameplayPanelIsNotCurrent) {
+    player->StartControl();
+    PanelManager::instance->_currentPanel = nullptr;
+    input->Press(100, 100);
+    Frame();
+    input->MoveTo(300, 100);
+    Frame();
+    EXPECT_FLOAT_EQ(player->transform().localPosition().x, 0.f);
+}
+
+// Enemies knock the character back along its track by FORCE hundredths (at most 25) over TIME;
+// near the start it lands on the very start. It then runs on at the gun-control speed, also when
+// the knockback came during the level end.
+TEST_F(PlayerControllerTest, KnockbackAlongTheTrackTakesBackAShareOfItAndResumesAtGunSpeed) {
+    struct Case {
+        float percent, force;
+        bool levelEnd;
+        float expected;
+    } const cases[] = {
+        {0.5f, 2.f, false, 0.48f},
+        {0.01f, 2.f, false, 0.f},
+        {0.02f, 2.f, false, 0.f},
+        {0.5f, 40.f, false, 0.25f},
+        {0.6f, 2.f, true, 0.58f},
+    };
+    game->splineFollowerGunSpeed = 6.f;
+    for (const Case& c : cases) {
+        follower->SetPercent(c.percent);
+        follower->followSpeed = 7.5f;
+        player->isEndGame = c.levelEnd;
+        log.Clear();
+        player->KnockbackPlayer(c.force, 1.f, true);
+        EXPECT_EQ(follower->followSpeed, 0.f);
+        engine.RunFor(0.5);
+        EXPECT_GT(follower->GetPercent(), c.expected - 1e-4f);
+        EXPECT_FALSE(log.Contains("Knockback done."));
+        engine.RunFor(0.55);
+        // It has run on at 6 units a second for a frame or so since.
+        EXPECT_NEAR(follower->GetPercent(), c.expected, 0.003f) << c.percent << " " << c.force;
+        EXPECT_EQ(follower->followSpeed, 6.f);
+        EXPECT_TRUE(log.Contains("Knockback done."));
+        follower->followSpeed = 0;
+    }
+}
+
+TEST_F(PlayerControllerTest, KnockbackOffTheTrackMovesAlongWorldZ) {
+    follower->SetEnabled(false);
+    const float z = player->transform().position().z;
+    player->KnockbackPlayer(3, 0.5f, false);
+    engine.RunFor(0.6);
+    EXPECT_NEAR(player->transform().position().z, z + 3, 1e-3f);
+    EXPECT_TRUE(log.Contains("Knockback done."));
+}
+
+TEST_F(PlayerControllerTest, RunningIntoAnEnemyCountsTheHitAndKnocksBack) {
+    follower->SetPercent(0.5f);
+    GameObject& enemy = Obstacle("Enemy", "Enemy", player->transform().position(), {1, 2, 1});
+    EnemyController& controller = enemy.AddComponent<EnemyController>();
+    engine.RunFor(0.05);
+    EXPECT_EQ(controller.playerHitAmount, 1);
+    EXPECT_LT(follower->GetPercent(), 0.5f);
+}
+
+class PlayerLevelEndTest : public PlayerTest {
+protected:
+    PlayerLevelEndTest() {
+        game->levelEndSlowSplineSpeed = 2.f;
+        game->levelEndSlowTime = 2.f;
+        game->splineFollowerLevelEndSpeed = 10.f;
+        game->isMagnetControlling = false;
+        player->StartControl();
+        engine.RunFor(0.5);
+        follower->SetPercent(0.5f);
+        roadEnd = Obstacle("RoadEnd", "RoadEnd", player->transform().position()).GetComponent<BoxCollider>();
+        engine.RunFor(0.05);
+    }
+    BoxCollider* roadEnd = nullptr;
+};
+
+TEST_F(PlayerLevelEndTest, RoadEndSlowsThenSpeedsUpAndShowsTheGunMagnet) {
+    EXPECT_TRUE(player->isEndGame);
+    EXPECT_FALSE(player->canShoot);
+    EXPECT_TRUE(game->levelEndStarted);
+    EXPECT_FALSE(roadEnd->enabled());  // so a second touch cannot start it again
+    EXPECT_FALSE(player->capacityText->gameObject().parent()->activeSelf());
+    EXPECT_EQ(follower->followSpeed, 2.f);
+    EXPECT_FALSE(guns[0]->gunMagnet->activeSelf());
+    engine.RunFor(2.0);
+    EXPECT_EQ(follower->followSpeed, 10.f);
+    EXPECT_TRUE(guns[0]->gunMagnet->activeSelf());
+}
+
+TEST_F(PlayerLevelEndTest, FinishControlIsIgnoredAndStartControlNeverAllowsFiringAgain) {
+    const bool magnetControl = game->isMagnetControlling;
+    player->FinishControl();
+    EXPECT_TRUE(player->canMove);
+    EXPECT_EQ(game->isMagnetControlling, magnetControl);
+
+    Load(3);
+    guns[0]->OpenMagazine();
+    player->StartControl();
+    engine.RunFor(1.0);
+    EXPECT_FALSE(player->canShoot);
+    EXPECT_EQ(player->ammoLevelsList.size(), 3u);
+    EXPECT_NEAR(glm::length(guns[0]->magazine->transform().localPosition() - guns[0]->initialMagazinePosition), 0.f,
+                1e-4f);
+}
+
+TEST_F(PlayerLevelEndTest, EndGameObjectStopsTheRunAndCompletesTheLevel) {
+    const int level = PlayerPrefs::GetInt(Data::Level, 1);
+    Obstacle("Pile", "EndGameObject", player->transform().position());
+    engine.RunFor(0.05);
+    EXPECT_EQ(follower->followSpeed, 0.f);
+    EXPECT_FALSE(player->canMove);
+    EXPECT_FALSE(player->canShoot);
+    EXPECT_EQ(PlayerPrefs::GetInt(Data::Level, 1), level + 1);  // completed in this scene
+}
+
+// A coin is gone at once; its money is stored half a second of real time later, paused or not.
+TEST_F(PlayerControllerTest, CoinsAreCollectedAndStored) {
+    follower->SetPercent(0.3f);
+    GameObject& coin = Obstacle("Coin", "Collectable", player->transform().position(), {1, 1, 1});
+    const Ref<GameObject> coinRef = &coin;
+    engine.RunFor(0.05);
+    EXPECT_FALSE(coinRef);
+    Time::SetTimeScale(0);
+    engine.RunFrames(40);
+    Time::SetTimeScale(1);
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat(Data::TotalCurrency, 0), 1.f);
+}
+
+TEST_F(PlayerControllerTest, MovesToItsStartPositionAndShowsItsBullets) {
+    player->MoveToStartPosition();
+    engine.RunFor(0.25);
+    const Vec3 p = player->transform().localPosition();
+    EXPECT_NEAR(glm::length(p - Vec3(-9, 2.55f, -2.5f)), 0.f, 1e-4f);
+    Load(3);
+    EXPECT_EQ(player->capacityText->text(), "3/" + std::to_string(game->GetCurrentCapacity()));
+}
+
+}  // namespace
+}  // namespace rm::test

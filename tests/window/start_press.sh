@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# A real press on the window: railmag starts under Xvfb, xdotool presses the start area with real
+# X events, and the gameplay panel must become current; the last frame must be a picture.
+# usage: start_press.sh RAILMAG PNG_STATS OUT_DIR
+set -euo pipefail
+railmag=$1 stats=$2 out=$3
+source "${BASH_SOURCE[0]%/*}/xvfb.sh"
+command -v xdotool >/dev/null 2>&1 || skip "xdotool is not installed (apt-get install xdotool)"
+start_xvfb
+mkdir -p "$out"
+rm -rf "$out/data" "$out/press.png" "$out/press.log"
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+
+"$railmag" --data-dir "$out/data" --seconds 8 --screenshot "$out/press.png" 2>"$out/press.log" &
+pid=$!
+fail() { echo "FAILED: $*" >&2; cat "$out/press.log" >&2; kill "$pid" 2>/dev/null || true; exit 1; }
+
+# Wait for the start panel, then for the window to be mapped.
+for _ in $(seq 200); do grep -q "panel: StartPanel" "$out/press.log" && break; sleep 0.1; done
+grep -q "panel: StartPanel" "$out/press.log" || fail "the start panel never showed"
+window=""
+for _ in $(seq 100); do
+  window=$(xdotool search --onlyvisible --name "Railmag" 2>/dev/null | head -n1 || true)
+  [ -n "$window" ] && break
+  sleep 0.1
+done
+[ -n "$window" ] || fail "no Railmag window on the display"
+# The start area fills the screen; press in its lower half, clear of the buttons at the top.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+xdotool mousemove --window "$window" $((WIDTH / 2)) $((HEIGHT * 3 / 5)) click 1
+
+for _ in $(seq 100); do grep -q "panel: GamePlayPanel" "$out/press.log" && break; sleep 0.1; done
+grep -q "panel: GamePlayPanel" "$out/press.log" || fail "the press did not start the level"
+wait "$pid" || fail "railmag exited with $?"
+grep -q "Vornik Level Started Event: Level1" "$out/press.log" || fail "no level-started event"
+"$stats" "$out/press.png"
