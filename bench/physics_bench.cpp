@@ -82,7 +82,8 @@ struct TrackScene {
         for (std::size_t i = 0; i < pieces.size(); ++i) {
             const Piece& p = pieces[i];
             const bool moving = p.speed > 0;
-            if (!moving && (i % 50 == 1 || !section)) section = &GameObject::Create("Section")->transform();
+            if (!moving && (i % 50 == 1 || !section))
+                section = &GameObject::Create("Section")->transform();
             GameObject* o = GameObject::Create("Piece", moving ? nullptr : section);
             o->transform().SetPosition(p.position);
             o->SetLayer(p.layer);
@@ -168,17 +169,23 @@ std::unique_ptr<btCollisionShape> ShapeOf(Piece::Kind kind) {
     return nullptr;
 }
 
-bool IsTrigger(Piece::Kind kind) { return kind == Piece::Gate || kind == Piece::Coin || kind == Piece::Bullet; }
+bool IsTrigger(Piece::Kind kind) {
+    return kind == Piece::Gate || kind == Piece::Coin || kind == Piece::Bullet;
+}
 
 struct RawWorld {
     explicit RawWorld(int n, bool addToWorld = true)
-        : pieces(TrackLayout(n)), length(2.f * n), dispatcher(&config), world(&dispatcher, &broadphase, &config) {
+        : pieces(TrackLayout(n)),
+          length(2.f * n),
+          dispatcher(&config),
+          world(&dispatcher, &broadphase, &config) {
         world.setForceUpdateAllAabbs(false);
         for (const Piece& p : pieces) {
             shapes.push_back(ShapeOf(p.kind));
             auto o = std::make_unique<btCollisionObject>();
             o->setCollisionShape(shapes.back().get());
-            o->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(p.position.x, p.position.y, p.position.z)));
+            o->setWorldTransform(btTransform(btQuaternion::getIdentity(),
+                                             btVector3(p.position.x, p.position.y, p.position.z)));
             o->setUserIndex(static_cast<int>(objects.size()));
             o->forceActivationState(p.speed > 0 ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
             const bool trigger = IsTrigger(p.kind);
@@ -195,7 +202,8 @@ struct RawWorld {
             Piece& p = pieces[i];
             if (p.speed == 0) continue;
             p.position.z = Wrap(p.position.z + p.speed * kStep, length);
-            objects[i]->getWorldTransform().setOrigin(btVector3(p.position.x, p.position.y, p.position.z));
+            objects[i]->getWorldTransform().setOrigin(
+                btVector3(p.position.x, p.position.y, p.position.z));
         }
     }
     std::size_t Touching() {
@@ -223,10 +231,9 @@ struct RawWorld {
 
 void BM_BulletRaw(benchmark::State& state) {
     RawWorld raw(static_cast<int>(state.range(0)));
-    // Bullet's tree grows lopsided when a level's colliders arrive in track order; once they
-    // have settled into its fixed set, one rebuild balances it.
+    // Bullet's trees grow lopsided when a level's colliders arrive in track order: once they
     // have settled, and once the movers have moved into the moving set, one rebuild each
-    // balances it (the collision world does the same after bursts of arrivals).
+    // balances them (the collision world does the same after bursts of arrivals).
     for (int i = 0; i < 3; ++i) raw.world.performDiscreteCollisionDetection();
     raw.broadphase.optimize();
     raw.Move();
@@ -238,7 +245,8 @@ void BM_BulletRaw(benchmark::State& state) {
         raw.world.performDiscreteCollisionDetection();  // updates the movers' bounds (active ones)
         touching += raw.Touching();
     }
-    state.counters["touching"] = static_cast<double>(touching) / static_cast<double>(state.iterations());
+    state.counters["touching"] =
+        static_cast<double>(touching) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_BulletRaw)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
@@ -251,7 +259,8 @@ void BM_CollisionNaive(benchmark::State& state) {
     for (auto _ : state) {
         raw.Move();
         for (std::size_t i = 0; i < n; ++i)
-            raw.objects[i]->getCollisionShape()->getAabb(raw.objects[i]->getWorldTransform(), lo[i], hi[i]);
+            raw.objects[i]->getCollisionShape()->getAabb(raw.objects[i]->getWorldTransform(), lo[i],
+                                                         hi[i]);
         for (std::size_t i = 0; i < n; ++i)
             for (std::size_t j = i + 1; j < n; ++j)
                 if (TestAabbAgainstAabb2(lo[i], hi[i], lo[j], hi[j])) ++overlapping;
@@ -265,7 +274,8 @@ BENCHMARK(BM_CollisionNaive)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond)
 void BM_Raycasts(benchmark::State& state) {
     TrackScene track(5000);
     std::vector<Vec3> origins(10000);
-    for (Vec3& o : origins) o = Vec3(Random::Range(-5.f, 5.f), 10.f, Random::Range(0.f, track.length));
+    for (Vec3& o : origins)
+        o = Vec3(Random::Range(-5.f, 5.f), 10.f, Random::Range(0.f, track.length));
     const uint32_t mask = (1u << 9) | (1u << 12);
     std::size_t hits = 0;
     for (auto _ : state) {

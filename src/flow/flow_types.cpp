@@ -4,6 +4,8 @@
 #include "foundation/audio_event.h"
 #include "platform/audio/audio_source.h"
 #include "platform/camera/virtual_camera.h"
+#include "player/magnet_controller.h"
+#include "player/player_controller.h"
 
 void RegisterFlowTypes(rm::TypeRegistry& r) {
     r.Enum<MoneyCollectSelection>("MoneyCollectSelection", {{"onGameObject", MoneyCollectSelection::onGameObject},
@@ -39,7 +41,8 @@ void RegisterFlowTypes(rm::TypeRegistry& r) {
         .Field("moneyCollectSelection", &G::moneyCollectSelection)
         .Field("collectableSound", &G::collectableSound)
         .Field("obstacleSound", &G::obstacleSound)
-        // "player" and "magnet" join with the character and the magnet.
+        .Field("player", &G::player)
+        .Field("magnet", &G::magnet)
         .Field("magnetCam", &G::magnetCam)
         .Field("gunCam", &G::gunCam)
         .Field("levelEndCam", &G::levelEndCam)

@@ -51,13 +51,8 @@ void GameController::RunCreationSteps() {
     additionalCapacity = 0;
 }
 
-// The first frame puts the level into magnet control with nothing caught yet. The stored upgrade
-// levels and the gun and magnet models join here with the progression rules.
-void GameController::Start() {
-    isMagnetControlling = true;
-    levelEndStarted = false;
-    collectedAmmoList.clear();
-}
+// The first frame reads the stored upgrade levels and puts the level into magnet control.
+void GameController::Start() { SetGameVariables(); }
 
 void GameController::OnDestroy() {
     LevelCompletedPanel::OnNextLevelButtonPressed.Remove(this);

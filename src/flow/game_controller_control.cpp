@@ -79,5 +79,10 @@ void GameController::StartLevelEndControl() {
 
 void GameController::AdjustLevelStartControls() {
     SetPriority(levelStartCam, 0);
-    if (PlayerController* p = player.get()) p->MoveToStartPosition();
+    if (PlayerController* p = player.get()) {
+        p->MoveToStartPosition();
+        // The magnet takes its track speed on this frame; the character sets off with it, so it
+        // neither runs ahead during the start panel nor stands still while the magnet leaves.
+        p->SetSplineSpeed(splineFollowerSpeed);
+    }
 }

@@ -7,11 +7,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "app/common/content_setup.h"
 #include "flow/game_controller.h"
 #include "foundation/data.h"
+#include "platform/content/content_files.h"
 #include "platform/content/content_library.h"
 #include "platform/content/scene_loader.h"
 #include "platform/input/input_system.h"
@@ -56,9 +58,21 @@ protected:
     void SetUp() override {
         const char* source = std::getenv("RAILMAG_SOURCE_DIR");
         ASSERT_NE(source, nullptr) << "the test runs under ctest, which names the source tree";
-        std::string error;
-        library = app::LoadContent(std::string(source) + "/content", error);
-        ASSERT_NE(library, nullptr) << error;
+        // Only what the level uses, so that work in progress elsewhere in content stays out of it.
+        const std::set<std::string> names{
+            "build.json", "templates/Player.json", "templates/Bullet.json", "templates/CoinPickup.json",
+            "templates/AmmoPiece.json", "templates/AmmoPiece1.json", "templates/AmmoPiece2.json",
+            "templates/DamageText.json", "templates/CoinImage.json", "templates/XPImage.json",
+            "assets/player/PlayerLimits.json", "assets/player/ShooterPowerLimits.json",
+            "assets/upgrades/FireRate.json", "assets/upgrades/Range.json", "assets/upgrades/Capacity.json"};
+        library = std::make_shared<ContentLibrary>();
+        app::RegisterContentTypes(library->types());
+        std::vector<ContentError> errors;
+        std::vector<ContentFile> wanted;
+        for (ContentFile& f : ReadContentFolder(std::string(source) + "/content", errors))
+            if (names.count(f.relative)) wanted.push_back(std::move(f));
+        ASSERT_EQ(wanted.size(), names.size());
+        ASSERT_TRUE(library->Load(wanted, errors)) << (errors.empty() ? "" : errors[0].ToString());
         PlayerPrefs::DeleteAll();
         TweenSystem::Install(engine);
         engine.AddSystem<PhysicsWorld>();

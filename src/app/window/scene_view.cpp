@@ -3,11 +3,19 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/camera/camera.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_state.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/outline.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/skinned_mesh_renderer.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/render/text_mesh_3d.h"
+#include "app/window/particle_view.h"
 #include "app/window/ui_view.h"
 
 namespace rm::app {
@@ -35,15 +43,90 @@ Color Tint(Color a, const Color& b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
 
-void WalkMeshes(const GameObject& object, DrawList& list) {
+// Pickups glow a little, so they read against the road in any light.
+bool IsPickup(const GameObject& object) {
+    const std::string& tag = object.tag();
+    return tag == "Ammo" || tag == "Collectable" || tag == "CollectMoney";
+}
+
+// What the walk carries from parents to children; the outline is valid only during the walk.
+struct WalkState {
+    const Outline* outline = nullptr;
+    bool pickup = false;
+    glm::mat3 cameraRotation{1.f};
+};
+
+// A soft dark spot on the ground under a mesh that stands on or near it. Meshes scaled to a unit
+// size: their half extents along the world axes come from the model matrix's columns.
+void AddShadow(const MeshDraw& mesh, DrawList& list) {
+    if (mesh.kind == MeshKind::Plane || mesh.kind == MeshKind::Quad || mesh.color.a < 1.f) return;
+    const Mat4& m = mesh.model;
+    const float height = mesh.kind == MeshKind::Cylinder || mesh.kind == MeshKind::Capsule ? 1.f
+                                                                                          : 0.5f;
+    const Vec3 half(0.5f * (std::abs(m[0].x) + std::abs(m[2].x)) + height * std::abs(m[1].x),
+                    0.5f * (std::abs(m[0].y) + std::abs(m[2].y)) + height * std::abs(m[1].y),
+                    0.5f * (std::abs(m[0].z) + std::abs(m[2].z)) + height * std::abs(m[1].z));
+    const float bottom = m[3].y - half.y;
+    constexpr float kReach = 2.5f;  // higher than this casts nothing worth seeing
+    const float radius = std::max(half.x, half.z);
+    if (bottom < -0.05f || bottom > kReach || radius > 1.2f || radius < 0.05f) return;
+    MeshDraw d;
+    d.kind = MeshKind::Quad;
+    d.softDisc = true;
+    d.emissive = 1;
+    const float size = radius * 2.6f;
+    // A Quad faces -z; turned to face up, lying just over the ground.
+    d.model = Mat4(Vec4(size, 0, 0, 0), Vec4(0, 0, -size, 0), Vec4(0, -size, 0, 0),
+                   Vec4(m[3].x, 0.015f, m[3].z, 1));
+    d.color = {0.05f, 0.07f, 0.12f, 0.32f * (1.f - bottom / kReach)};
+    list.meshes.push_back(d);
+}
+
+void AddMesh(MeshDraw d, const WalkState& state, DrawList& list) {
+    if (state.pickup) d.emissive = 0.35f;
+    list.meshes.push_back(d);
+    AddShadow(d, list);
+    if (state.outline && state.outline->IsVisible()) {
+        MeshDraw shell = d;
+        shell.color = state.outline->color();
+        shell.color.a = 1;
+        shell.emissive = 1;
+        shell.outlinePixels = state.outline->width();
+        list.meshes.push_back(shell);
+    }
+}
+
+void AddText(const TextMesh3D& t, DrawList& list) {
+    if (t.text().empty()) return;
+    WorldTextDraw d;
+    d.text = t.text();
+    d.model = t.transform().localToWorldMatrix();
+    d.box = t.boxSize();
+    // Ten points make a world unit of line height; auto-sized text starts from its largest.
+    d.lineHeight = (t.autoSize() ? t.fontSizeMax() : t.fontSize()) / 10.f;
+    d.color = t.color();
+    list.texts.push_back(std::move(d));
+}
+
+void WalkMeshes(const GameObject& object, WalkState state, DrawList& list) {
     if (!object.activeInHierarchy()) return;
-    // One renderer an object, as a scene is built: GetComponent does not allocate a list.
+    if (const Outline* o = object.GetComponent<Outline>(); o && o->IsVisible()) state.outline = o;
+    state.pickup = state.pickup || IsPickup(object);
+    // One renderer of a kind an object, as a scene is built: GetComponent does not allocate.
     MeshDraw d;
     if (const MeshRenderer* r = object.GetComponent<MeshRenderer>();
         r && r->isActiveAndEnabled() && KindOf(r->mesh().kind, d.kind)) {
         d.model = r->transform().localToWorldMatrix();
         d.color = MaterialColor(*r);
-        list.meshes.push_back(d);
+        AddMesh(d, state, list);
+    }
+    if (const SkinnedMeshRenderer* r = object.GetComponent<SkinnedMeshRenderer>();
+        r && r->isActiveAndEnabled() && KindOf(r->mesh().kind, d.kind)) {
+        // The first blend shape swells the mesh sideways, as the magnet grows with its level.
+        const float swell = 1.f + 0.35f * std::clamp(r->GetBlendShapeWeight(0), 0.f, 100.f) / 100.f;
+        d.model = glm::scale(r->transform().localToWorldMatrix(), Vec3(swell, 1, swell));
+        d.color = MaterialColor(*r);
+        AddMesh(d, state, list);
     }
     if (const SpriteRenderer* r = object.GetComponent<SpriteRenderer>();
         r && r->isActiveAndEnabled()) {
@@ -52,7 +135,12 @@ void WalkMeshes(const GameObject& object, DrawList& list) {
         d.color = Tint(r->color(), MaterialColor(*r));
         list.meshes.push_back(d);
     }
-    for (const auto& child : object.children()) WalkMeshes(*child, list);
+    if (const TextMesh3D* t = object.GetComponent<TextMesh3D>(); t && t->isActiveAndEnabled())
+        AddText(*t, list);
+    if (const ParticleSystem* p = object.GetComponent<ParticleSystem>();
+        p && p->isActiveAndEnabled())
+        AppendParticles(*p, p->transform().localToWorldMatrix(), state.cameraRotation, list);
+    for (const auto& child : object.children()) WalkMeshes(*child, state, list);
 }
 
 }  // namespace
@@ -80,8 +168,12 @@ void GatherScene(Engine& engine, int width, int height, DrawList& list) {
         SetCamera(list, FallbackCamera(), width, height);
         list.clearColor = DrawList{}.clearColor;
     }
+    const Mat4 cameraToWorld = glm::inverse(list.view);
+    list.cameraPosition = Vec3(cameraToWorld[3]);
+    WalkState state;
+    state.cameraRotation = glm::mat3(cameraToWorld);
     for (const Scene* scene : engine.scenes().Loaded())
-        for (const auto& root : scene->roots()) WalkMeshes(*root, list);
+        for (const auto& root : scene->roots()) WalkMeshes(*root, state, list);
     GatherUi(engine, list);
 }
 

@@ -23,8 +23,9 @@ void CapsuleCollider::SetHeight(float height) {
 
 void CapsuleCollider::SetDirection(int axis) {
     if (axis < 0 || axis > 2) {
-        Log::Error("CapsuleCollider" + (IsAttached() ? " on " + gameObject().name() : std::string()) +
-                   ": direction " + std::to_string(axis) + " is not 0 (x), 1 (y) or 2 (z); it stays " +
+        Log::Error("CapsuleCollider" +
+                   (IsAttached() ? " on " + gameObject().name() : std::string()) + ": direction " +
+                   std::to_string(axis) + " is not 0 (x), 1 (y) or 2 (z); it stays " +
                    std::to_string(direction_));
         return;
     }

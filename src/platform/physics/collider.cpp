@@ -34,7 +34,8 @@ Rigidbody* Collider::attachedRigidbody() const {
 }
 
 void Collider::OnEnable() {
-    if (PhysicsWorld* world = PhysicsWorld::Require("a " + std::string(TypeName()) + " on " + gameObject().name()))
+    if (PhysicsWorld* world =
+            PhysicsWorld::Require("a " + std::string(TypeName()) + " on " + gameObject().name()))
         world->Queue(*this);
 }
 

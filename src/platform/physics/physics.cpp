@@ -22,8 +22,8 @@ bool Physics::Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit
     return world && world->Raycast(origin, direction, hit, maxDistance, layerMask, triggers);
 }
 
-bool Physics::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance, uint32_t layerMask,
-                      QueryTriggerInteraction triggers) {
+bool Physics::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
+                      uint32_t layerMask, QueryTriggerInteraction triggers) {
     RaycastHit ignored;
     return Raycast(origin, direction, ignored, maxDistance, layerMask, triggers);
 }
@@ -34,7 +34,8 @@ bool Physics::queriesHitTriggers() {
 }
 
 void Physics::SetQueriesHitTriggers(bool hit) {
-    if (PhysicsWorld* world = PhysicsWorld::Require("Physics::SetQueriesHitTriggers")) world->SetQueriesHitTriggers(hit);
+    if (PhysicsWorld* world = PhysicsWorld::Require("Physics::SetQueriesHitTriggers"))
+        world->SetQueriesHitTriggers(hit);
 }
 
 Vec3 Physics::gravity() {

@@ -17,10 +17,12 @@ public:
     /// enters within MAX_DISTANCE (unlimited by default). Fills HIT and returns true, or returns
     /// false and leaves HIT alone. A zero direction or a distance of 0 or less finds nothing.
     static bool Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit,
-                        float maxDistance = kUnlimitedDistance, uint32_t layerMask = kDefaultRaycastLayers,
+                        float maxDistance = kUnlimitedDistance,
+                        uint32_t layerMask = kDefaultRaycastLayers,
                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     /// The same, when only whether something is there matters.
-    static bool Raycast(const Vec3& origin, const Vec3& direction, float maxDistance = kUnlimitedDistance,
+    static bool Raycast(const Vec3& origin, const Vec3& direction,
+                        float maxDistance = kUnlimitedDistance,
                         uint32_t layerMask = kDefaultRaycastLayers,
                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 

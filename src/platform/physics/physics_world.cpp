@@ -106,8 +106,8 @@ struct PhysicsWorld::Impl {
     std::vector<Entry> entries;
     std::vector<int> freeSlots;
     std::size_t inWorldCount = 0;  // entries in the collision world
-    std::vector<int> queue;  // slots whose membership is sampled at the next step
-    std::vector<int> awake;  // slots moved since the last narrow phase
+    std::vector<int> queue;        // slots whose membership is sampled at the next step
+    std::vector<int> awake;        // slots moved since the last narrow phase
     std::vector<Ref<Rigidbody>> bodies;
     TriggerContacts contacts;
     uint64_t nextOrder = 1;
@@ -262,9 +262,12 @@ void PhysicsWorld::Impl::ApplyMembership() {
         const bool want = c && c->isActiveAndEnabled();
         // A new trigger flag means new broad-phase groups: leave and join again.
         if (want && e.inWorld && e.trigger != c->isTrigger()) Leave(slot);
-        if (want && !e.inWorld) Join(slot);
-        else if (!want && e.inWorld) Leave(slot);
-        else if (e.inWorld && e.reshaped) Sync(slot, true);
+        if (want && !e.inWorld)
+            Join(slot);
+        else if (!want && e.inWorld)
+            Leave(slot);
+        else if (e.inWorld && e.reshaped)
+            Sync(slot, true);
         e.reshaped = false;
     }
     queue.clear();
@@ -364,7 +367,8 @@ void PhysicsWorld::Impl::FindContacts(std::vector<ContactKey>& out) {
 
 // Every behaviour of TARGET hears of the other side, enabled or not; an object that a handler
 // deactivated or destroyed hears nothing more, and a destroyed other side ends the notice.
-void PhysicsWorld::Impl::Notify(GameObject& target, int otherSlot, uint64_t otherOrder, ContactKind kind) {
+void PhysicsWorld::Impl::Notify(GameObject& target, int otherSlot, uint64_t otherOrder,
+                                ContactKind kind) {
     if (!target.activeInHierarchy()) return;
     std::vector<Ref<Behaviour>> receivers;
     for (const auto& component : target.components())
@@ -416,8 +420,8 @@ void PhysicsWorld::Step(float dt) {
     m.arrivals = 0;
 
     m.FindContacts(m.contacts.BeginStep());
-    const std::vector<ContactEvent>& events =
-        m.contacts.EndStep([&m](int slot, uint64_t order) { return m.StillSimulated(slot, order); });
+    const std::vector<ContactEvent>& events = m.contacts.EndStep(
+        [&m](int slot, uint64_t order) { return m.StillSimulated(slot, order); });
 
     // Handlers may add, move, disable or destroy anything, so each notice looks both sides up
     // again and holds no entry across a call.
@@ -478,8 +482,9 @@ struct PhysicsWorld::Impl::NearestHit final : btBroadphaseRayCallback {
     }
 };
 
-bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit, float maxDistance,
-                           uint32_t layerMask, QueryTriggerInteraction triggers) const {
+bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit,
+                           float maxDistance, uint32_t layerMask,
+                           QueryTriggerInteraction triggers) const {
     Impl& m = *impl_;
     const float len = glm::length(direction);
     if (!(len > 1e-12f) || !(maxDistance > 0) || m.inWorldCount == 0) return false;

@@ -112,7 +112,9 @@ bool RayEnters(const PlacedShape& placed, const Vec3& origin, const Vec3& dir, f
     bool hit = false;
     switch (placed.shape.kind) {
     case ColliderShape::Kind::Box: hit = RayBox(placed.shape.halfExtents, o, d, t, n); break;
-    case ColliderShape::Kind::Sphere: hit = RaySphere(Vec3(0), placed.shape.radius, o, d, t, n); break;
+    case ColliderShape::Kind::Sphere:
+        hit = RaySphere(Vec3(0), placed.shape.radius, o, d, t, n);
+        break;
     case ColliderShape::Kind::Capsule: hit = RayCapsule(placed.shape, o, d, t, n); break;
     }
     if (!hit || t > maxDistance) return false;

@@ -56,7 +56,8 @@ void Rigidbody::Integrate(float dt, const Vec3& gravity) {
 
 void Rigidbody::OnEnable() {
     if (listed_) return;
-    if (PhysicsWorld* world = PhysicsWorld::Require("a Rigidbody on " + gameObject().name())) world->AddBody(*this);
+    if (PhysicsWorld* world = PhysicsWorld::Require("a Rigidbody on " + gameObject().name()))
+        world->AddBody(*this);
 }
 
 void Rigidbody::OnDestroy() {

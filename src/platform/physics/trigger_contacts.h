@@ -39,9 +39,10 @@ public:
     template <class Still>
     const std::vector<ContactEvent>& EndStep(Still&& still) {
         std::sort(current_.begin(), current_.end());
-        current_.erase(std::unique(current_.begin(), current_.end(),
-                                   [](const ContactKey& a, const ContactKey& b) { return a.SamePair(b); }),
-                       current_.end());
+        current_.erase(
+            std::unique(current_.begin(), current_.end(),
+                        [](const ContactKey& a, const ContactKey& b) { return a.SamePair(b); }),
+            current_.end());
         events_.clear();
         enters_.clear();
         stays_.clear();
@@ -49,7 +50,8 @@ public:
         while (i < previous_.size() || j < current_.size()) {
             if (j == current_.size() || (i < previous_.size() && previous_[i] < current_[j])) {
                 const ContactKey& k = previous_[i++];
-                if (still(k.slotA, k.orderA) && still(k.slotB, k.orderB)) events_.push_back({ContactKind::Exit, k});
+                if (still(k.slotA, k.orderA) && still(k.slotB, k.orderB))
+                    events_.push_back({ContactKind::Exit, k});
             } else if (i == previous_.size() || current_[j] < previous_[i]) {
                 enters_.push_back({ContactKind::Enter, current_[j++]});
             } else {

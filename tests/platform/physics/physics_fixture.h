@@ -27,7 +27,9 @@ public:
 
 private:
     void Write(const char* what, Collider& other) {
-        if (journal) journal->Add(std::string(what) + " " + gameObject().name() + "<-" + other.gameObject().name());
+        if (journal)
+            journal->Add(std::string(what) + " " + gameObject().name() + "<-" +
+                         other.gameObject().name());
     }
 };
 
@@ -37,7 +39,9 @@ class StepMover : public Behaviour {
 public:
     StepMover() = default;
     StepMover(const StepMover&) = default;
-    void FixedUpdate() override { transform().SetPosition(transform().position() + Vec3(0, 0, step)); }
+    void FixedUpdate() override {
+        transform().SetPosition(transform().position() + Vec3(0, 0, step));
+    }
     float step = 0;
 };
 
@@ -45,10 +49,13 @@ class PhysicsTest : public EngineTest {
 protected:
     /// One frame of exactly one fixed step.
     void Step() { Frame(0.02); }
-    void Steps(int n) { for (int i = 0; i < n; ++i) Step(); }
+    void Steps(int n) {
+        for (int i = 0; i < n; ++i) Step();
+    }
 
     /// A 1x1x1 box collider object at POSITION with a TriggerLog.
-    GameObject& Box(const std::string& name, const Vec3& position, bool trigger, Transform* parent = nullptr) {
+    GameObject& Box(const std::string& name, const Vec3& position, bool trigger,
+                    Transform* parent = nullptr) {
         GameObject* o = GameObject::Create(name, parent);
         o->transform().SetPosition(position);
         o->AddComponent<BoxCollider>().SetIsTrigger(trigger);

@@ -52,9 +52,9 @@ struct ForceCase {
 
 TEST_F(RigidbodyTest, ForceModesScaleByMassAndStep) {
     const ForceCase cases[] = {
-        {ForceMode::Force, {0.1f, 0, 0}},          // 10 / 2 * 0.02
-        {ForceMode::Acceleration, {0.2f, 0, 0}},   // 10 * 0.02
-        {ForceMode::Impulse, {5, 0, 0}},           // 10 / 2
+        {ForceMode::Force, {0.1f, 0, 0}},         // 10 / 2 * 0.02
+        {ForceMode::Acceleration, {0.2f, 0, 0}},  // 10 * 0.02
+        {ForceMode::Impulse, {5, 0, 0}},          // 10 / 2
         {ForceMode::VelocityChange, {10, 0, 0}},
     };
     body.SetMass(2);

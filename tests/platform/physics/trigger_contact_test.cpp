@@ -39,7 +39,8 @@ TEST_F(RunThroughGate, BeginsStaysAndEndsOnBothSides) {
     EXPECT_EQ(StepTo(7), Lines{});
     EXPECT_EQ(StepTo(8), (Lines{"Enter Gate<-Runner", "Enter Runner<-Gate"}));
     EXPECT_EQ(StepTo(9), (Lines{"Stay Gate<-Runner", "Stay Runner<-Gate"}));
-    EXPECT_EQ(StepTo(11), (Lines{"Stay Gate<-Runner", "Stay Runner<-Gate", "Stay Gate<-Runner", "Stay Runner<-Gate"}));
+    EXPECT_EQ(StepTo(11), (Lines{"Stay Gate<-Runner", "Stay Runner<-Gate", "Stay Gate<-Runner",
+                                 "Stay Runner<-Gate"}));
     EXPECT_EQ(StepTo(12), (Lines{"Exit Gate<-Runner", "Exit Runner<-Gate"}));
     EXPECT_EQ(StepTo(16), Lines{});
     EXPECT_EQ(physics.contactCount(), 0u);
@@ -75,22 +76,27 @@ void SetCollider(GameObject& o, bool on) { o.GetComponent<BoxCollider>()->SetEna
 INSTANTIATE_TEST_SUITE_P(
     MidContact, Interrupted,
     ::testing::Values(
-        Interruption{"GateColliderDisabled", [](GameObject& g, GameObject&) { SetCollider(g, false); },
+        Interruption{"GateColliderDisabled",
+                     [](GameObject& g, GameObject&) { SetCollider(g, false); },
                      [](GameObject& g, GameObject&) { SetCollider(g, true); }},
-        Interruption{"RunnerColliderDisabled", [](GameObject&, GameObject& r) { SetCollider(r, false); },
+        Interruption{"RunnerColliderDisabled",
+                     [](GameObject&, GameObject& r) { SetCollider(r, false); },
                      [](GameObject&, GameObject& r) { SetCollider(r, true); }},
         Interruption{"GateDeactivated", [](GameObject& g, GameObject&) { g.SetActive(false); },
                      [](GameObject& g, GameObject&) { g.SetActive(true); }},
-        Interruption{"RunnerDeactivated",
-                     [](GameObject&, GameObject& r) { r.SetActive(false); },
+        Interruption{"RunnerDeactivated", [](GameObject&, GameObject& r) { r.SetActive(false); },
                      // It stood still while inactive; put it where it would have been.
                      [](GameObject&, GameObject& r) {
                          r.SetActive(true);
                          r.transform().SetPosition({0, 0, 5.25f});
                      }},
-        Interruption{"GateDestroyed", [](GameObject& g, GameObject&) { DestroyImmediate(&g); }, nullptr},
-        Interruption{"RunnerDestroyed", [](GameObject&, GameObject& r) { DestroyImmediate(&r); }, nullptr}),
-    [](const ::testing::TestParamInfo<Interruption>& info) { return std::string(info.param.name); });
+        Interruption{"GateDestroyed", [](GameObject& g, GameObject&) { DestroyImmediate(&g); },
+                     nullptr},
+        Interruption{"RunnerDestroyed", [](GameObject&, GameObject& r) { DestroyImmediate(&r); },
+                     nullptr}),
+    [](const ::testing::TestParamInfo<Interruption>& info) {
+        return std::string(info.param.name);
+    });
 
 // The exception to "silently": both colliders are still simulated but the pair stops counting
 // (the gate is no longer a trigger, the runner loses its body); they are told it ended.
@@ -227,14 +233,21 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RuleCase{"FixedTriggerFixedSolid", true, BodyKind::None, false, BodyKind::None, false},
         RuleCase{"FixedTriggerFixedTrigger", true, BodyKind::None, true, BodyKind::None, false},
-        RuleCase{"FixedTriggerKinematicSolid", true, BodyKind::None, false, BodyKind::Kinematic, true},
+        RuleCase{"FixedTriggerKinematicSolid", true, BodyKind::None, false, BodyKind::Kinematic,
+                 true},
         RuleCase{"FixedTriggerMovingSolid", true, BodyKind::None, false, BodyKind::Moving, true},
-        RuleCase{"KinematicTriggerFixedSolid", true, BodyKind::Kinematic, false, BodyKind::None, true},
-        RuleCase{"KinematicTriggerKinematicTrigger", true, BodyKind::Kinematic, true, BodyKind::Kinematic, true},
-        RuleCase{"KinematicSolidMovingSolid", false, BodyKind::Kinematic, false, BodyKind::Moving, false},
-        RuleCase{"FixedTriggerSolidUnderABody", true, BodyKind::None, false, BodyKind::OnParent, true},
-        RuleCase{"TriggerUnderABodyFixedSolid", true, BodyKind::OnParent, false, BodyKind::None, true},
-        RuleCase{"FixedTriggerDisabledBody", true, BodyKind::None, false, BodyKind::Disabled, false}),
+        RuleCase{"KinematicTriggerFixedSolid", true, BodyKind::Kinematic, false, BodyKind::None,
+                 true},
+        RuleCase{"KinematicTriggerKinematicTrigger", true, BodyKind::Kinematic, true,
+                 BodyKind::Kinematic, true},
+        RuleCase{"KinematicSolidMovingSolid", false, BodyKind::Kinematic, false, BodyKind::Moving,
+                 false},
+        RuleCase{"FixedTriggerSolidUnderABody", true, BodyKind::None, false, BodyKind::OnParent,
+                 true},
+        RuleCase{"TriggerUnderABodyFixedSolid", true, BodyKind::OnParent, false, BodyKind::None,
+                 true},
+        RuleCase{"FixedTriggerDisabledBody", true, BodyKind::None, false, BodyKind::Disabled,
+                 false}),
     [](const ::testing::TestParamInfo<RuleCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, TwoCollidersOfOneBodyNeverTouchEachOther) {

@@ -26,6 +26,23 @@ struct MeshDraw {
     MeshKind kind = MeshKind::Cube;
     Mat4 model{1.f};
     Color color;
+    // 0: lit by the light; 1: shows its own colour whatever the light (pickups, sparks).
+    float emissive = 0;
+    // A round spot with a soft edge cut out of the mesh's 0..1 texture square (shadows, sparks).
+    bool softDisc = false;
+    // Above 0: an outline shell, the mesh pushed out by this many pixels and seen from inside.
+    float outlinePixels = 0;
+};
+
+/// Text standing in the world: MODEL places the text's box (centre, facing -z like a Quad, scale
+/// included); lines are LINE_HEIGHT world units high.
+struct WorldTextDraw {
+    std::string text;
+    Mat4 model{1.f};
+    Vec2 box{2, 1};
+    float lineHeight = 1;
+    Color color;
+    bool bold = true;
 };
 
 enum class FillMethod { Horizontal, Vertical, Radial360 };
@@ -42,6 +59,10 @@ struct UiDraw {
     int fillOrigin = 0;
     bool fillClockwise = true;
     // Text.
+    // Rect: the sprite's name; empty or unknown draws a plain rectangle. Sliced ones keep their
+    // corners' size however large the rectangle is.
+    std::string sprite;
+    bool sliced = false;
     std::string text;
     int fontSize = 32;  // pixels
     TextAlign align = TextAlign::Center;
@@ -61,11 +82,18 @@ struct DrawList {
     Color skyAmbient{0.45f, 0.5f, 0.6f, 1.f};
     Color groundAmbient{0.25f, 0.22f, 0.2f, 1.f};
     Color clearColor = Color::Hex(0x7fb6e8);
+    // The background fades from the horizon colour (the clear colour) up to SKY_TOP; meshes fade
+    // into the horizon colour from FOG_START to FOG_END world units from the camera.
+    Color skyTop = Color::Hex(0x3d7fd6);
+    float fogStart = 60, fogEnd = 170;
+    Vec3 cameraPosition{0, 0, 0};
     std::vector<MeshDraw> meshes;
+    std::vector<WorldTextDraw> texts;
     std::vector<UiDraw> ui;
 
     void Clear() {
         meshes.clear();
+        texts.clear();
         ui.clear();
     }
 };

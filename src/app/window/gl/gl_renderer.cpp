@@ -3,7 +3,7 @@
 namespace rm::app {
 
 bool GlRenderer::Init(const std::string& fontPath, std::string& error) {
-    if (!meshes_.Init(error) || !ui_.Init(error) || !text_.Init(fontPath, error)) return false;
+    if (!sky_.Init(error) || !meshes_.Init(error) || !worldText_.Init(error) || !ui_.Init(error) || !text_.Init(fontPath, error)) return false;
     meshCache_.Upload();
     return true;
 }
@@ -13,7 +13,9 @@ void GlRenderer::Render(const DrawList& list, int width, int height) {
     glDepthMask(GL_TRUE);
     glClearColor(list.clearColor.r, list.clearColor.g, list.clearColor.b, 1.f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    meshes_.Draw(meshCache_, list, height);
+    sky_.Draw(list);
+    meshes_.Draw(meshCache_, list, width, height);
+    worldText_.Draw(list, text_);
     ui_.Draw(list, text_, width, height);
     text_.EndFrame();
 }

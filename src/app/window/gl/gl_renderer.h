@@ -1,13 +1,16 @@
 #pragma once
-// GlRenderer: draws a DrawList into the current GL framebuffer: clear, meshes, then the UI.
+// GlRenderer: draws a DrawList into the current GL framebuffer: sky, meshes, world text, then
+// the UI.
 
 #include <string>
 
 #include "app/window/gl/draw_list.h"
 #include "app/window/gl/instanced_mesh_pass.h"
 #include "app/window/gl/mesh_cache.h"
+#include "app/window/gl/sky_pass.h"
 #include "app/window/gl/text_textures.h"
 #include "app/window/gl/ui_pass.h"
+#include "app/window/gl/world_text_pass.h"
 
 namespace rm::app {
 
@@ -17,12 +20,16 @@ public:
     bool Init(const std::string& fontPath, std::string& error);
     void Render(const DrawList& list, int width, int height);
     /// Draw calls of the last frame (meshes and UI).
-    int drawCalls() const { return meshes_.drawCalls() + ui_.drawCalls(); }
+    int drawCalls() const {
+        return meshes_.drawCalls() + worldText_.drawCalls() + ui_.drawCalls() + 1;
+    }
     TextTextures& text() { return text_; }
 
 private:
     MeshCache meshCache_;
+    SkyPass sky_;
     InstancedMeshPass meshes_;
+    WorldTextPass worldText_;
     UiPass ui_;
     TextTextures text_;
 };

@@ -9,40 +9,77 @@
 namespace rm::app {
 namespace {
 
-// Attribute locations 3..6 hold the model matrix's columns, 7 the colour.
-constexpr GLuint kModel = 3, kColor = 7;
+// Attribute locations 3..6 hold the model matrix's columns, 7 the colour, 8 the look
+// (emissive, soft disc, outline pixels).
+constexpr GLuint kModel = 3, kColor = 7, kParams = 8;
 
 const char* kVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
 layout(location = 3) in mat4 iModel;
 layout(location = 7) in vec4 iColor;
+layout(location = 8) in vec4 iParams;
 uniform mat4 uViewProjection;
+uniform vec2 uScreenSize;
 out vec3 vNormal;
 out vec4 vColor;
+out vec2 vUv;
+out vec3 vWorld;
+flat out vec4 vParams;
 void main() {
     mat3 m = mat3(iModel);
     // The inverse transpose of rotation * scale, without an inverse: m * (n / scale^2).
     vec3 scale2 = vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
     vNormal = m * (aNormal / max(scale2, vec3(1e-12)));
     vColor = iColor;
-    gl_Position = uViewProjection * (iModel * vec4(aPosition, 1.0));
+    vUv = aUv;
+    vParams = iParams;
+    vec4 world = iModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vec4 clip = uViewProjection * world;
+    if (iParams.z > 0.0) {
+        // An outline shell: every vertex pushed out from the centre by a fixed number of
+        // pixels, so the rim is as wide near as far. The centre's direction, not the normal,
+        // keeps a box's split corners together.
+        float len = length(aPosition);
+        vec3 out_ = len > 1e-6 ? m * (aPosition / len) : vNormal;
+        vec2 dir = (uViewProjection * vec4(out_, 0.0)).xy;
+        float d = length(dir);
+        if (d > 1e-6) clip.xy += dir / d * iParams.z * 2.0 / uScreenSize * clip.w;
+    }
+    gl_Position = clip;
 }
 )";
 
 const char* kFragment = R"(#version 330 core
 in vec3 vNormal;
 in vec4 vColor;
+in vec2 vUv;
+in vec3 vWorld;
+flat in vec4 vParams;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uSky;
 uniform vec3 uGround;
+uniform vec3 uCamera;
+uniform vec3 uFog;
+uniform vec2 uFogRange;
 out vec4 fragColor;
 void main() {
     vec3 n = normalize(vNormal);
     float diffuse = max(dot(n, -uLightDirection), 0.0);
     vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);
-    fragColor = vec4(vColor.rgb * (ambient + uLightColor * diffuse), vColor.a);
+    // A faint rim toward the camera's edge separates shapes of one colour.
+    vec3 toEye = normalize(uCamera - vWorld);
+    float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * 0.2 * (1.0 - abs(n.y));
+    vec3 lit = vColor.rgb * (ambient + uLightColor * diffuse) + rim * uSky;
+    vec3 rgb = mix(lit, vColor.rgb, vParams.x);
+    float alpha = vColor.a;
+    if (vParams.y > 0.5) alpha *= 1.0 - smoothstep(0.3, 1.0, length(vUv * 2.0 - 1.0));
+    float fog = clamp((distance(vWorld, uCamera) - uFogRange.x) / (uFogRange.y - uFogRange.x),
+                      0.0, 1.0);
+    fragColor = vec4(mix(rgb, uFog, fog * fog), alpha);
 }
 )";
 
@@ -65,6 +102,10 @@ bool InstancedMeshPass::Init(std::string& error) {
     lightColor_ = program_.Uniform("uLightColor");
     sky_ = program_.Uniform("uSky");
     ground_ = program_.Uniform("uGround");
+    screenSize_ = program_.Uniform("uScreenSize");
+    camera_ = program_.Uniform("uCamera");
+    fog_ = program_.Uniform("uFog");
+    fogRange_ = program_.Uniform("uFogRange");
     glGenBuffers(1, &instanceBuffer_);
     return true;
 }
@@ -72,7 +113,8 @@ bool InstancedMeshPass::Init(std::string& error) {
 void InstancedMeshPass::Sort(const DrawList& list, int screenHeight,
                              std::vector<Instance>& instances, std::vector<Batch>& batches) {
     constexpr std::size_t kinds = static_cast<std::size_t>(MeshKind::Count);
-    constexpr std::size_t slots = 4 * kinds;  // (transparent, low detail, kind)
+    // (category, low detail, kind); categories: opaque, outline shells, see-through.
+    constexpr std::size_t slots = 6 * kinds;
     const Mat4 viewProjection = list.projection * list.view;
     const Vec4 depthRow(viewProjection[0][3], viewProjection[1][3], viewProjection[2][3],
                         viewProjection[3][3]);
@@ -88,7 +130,9 @@ void InstancedMeshPass::Sort(const DrawList& list, int screenHeight,
         return depth > 0 && extent * pixelsPerUnit < kLowDetailPixels * depth;
     };
     auto slot = [&](const MeshDraw& m) {
-        return (m.color.a < 1.f ? 2 * kinds : 0) + (lowDetail(m) ? kinds : 0) +
+        const std::size_t category =
+            m.outlinePixels > 0 ? 1 : (m.color.a < 1.f || m.softDisc ? 2 : 0);
+        return category * 2 * kinds + (lowDetail(m) ? kinds : 0) +
                static_cast<std::size_t>(m.kind);
     };
     auto drawn = [](const MeshDraw& m) { return m.kind != MeshKind::Count && m.color.a > 0.f; };
@@ -106,8 +150,8 @@ void InstancedMeshPass::Sort(const DrawList& list, int screenHeight,
         starts[s] = total;
         if (counts[s])
             batches.push_back({static_cast<MeshKind>(s % kinds),
-                               (s / kinds) % 2 ? MeshDetail::Low : MeshDetail::High, s >= 2 * kinds,
-                               total, counts[s]});
+                               (s / kinds) % 2 ? MeshDetail::Low : MeshDetail::High, s >= 4 * kinds,
+                               s >= 2 * kinds && s < 4 * kinds, total, counts[s]});
         total += counts[s];
     }
     instances.resize(total);
@@ -120,10 +164,15 @@ void InstancedMeshPass::Sort(const DrawList& list, int screenHeight,
         out.color[1] = m.color.g;
         out.color[2] = m.color.b;
         out.color[3] = m.color.a;
+        out.params[0] = m.emissive;
+        out.params[1] = m.softDisc ? 1.f : 0.f;
+        out.params[2] = m.outlinePixels;
+        out.params[3] = 0;
     }
 }
 
-void InstancedMeshPass::Draw(const MeshCache& meshes, const DrawList& list, int screenHeight) {
+void InstancedMeshPass::Draw(const MeshCache& meshes, const DrawList& list, int screenWidth,
+                             int screenHeight) {
     drawCalls_ = 0;
     Sort(list, screenHeight, instances_, batches_);
     if (instances_.empty()) return;
@@ -143,6 +192,10 @@ void InstancedMeshPass::Draw(const MeshCache& meshes, const DrawList& list, int 
     program_.Set(lightColor_, list.lightColor);
     program_.Set(sky_, list.skyAmbient);
     program_.Set(ground_, list.groundAmbient);
+    glUniform2f(screenSize_, static_cast<float>(screenWidth), static_cast<float>(screenHeight));
+    program_.Set(camera_, list.cameraPosition);
+    program_.Set(fog_, list.clearColor);
+    glUniform2f(fogRange_, list.fogStart, std::max(list.fogEnd, list.fogStart + 1.f));
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -151,8 +204,13 @@ void InstancedMeshPass::Draw(const MeshCache& meshes, const DrawList& list, int 
     // Outward-wound triangles seen through a left-handed camera turn clockwise on screen.
     glFrontFace(GL_CW);
     const auto stride = static_cast<GLsizei>(sizeof(Instance));
-    bool blending = false;
+    bool blending = false, shells = false;
     for (const Batch& b : batches_) {
+        if (b.shell != shells) {
+            // A shell shows only its inside, so the object itself covers all but the rim.
+            glCullFace(b.shell ? GL_FRONT : GL_BACK);
+            shells = b.shell;
+        }
         if (b.transparent && !blending) {
             glEnable(GL_BLEND);
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -172,6 +230,10 @@ void InstancedMeshPass::Draw(const MeshCache& meshes, const DrawList& list, int 
         glVertexAttribPointer(kColor, 4, GL_FLOAT, GL_FALSE, stride,
                               reinterpret_cast<const void*>(base + offsetof(Instance, color)));
         glVertexAttribDivisor(kColor, 1);
+        glEnableVertexAttribArray(kParams);
+        glVertexAttribPointer(kParams, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(base + offsetof(Instance, params)));
+        glVertexAttribDivisor(kParams, 1);
         glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(b.count));
         ++drawCalls_;
@@ -181,6 +243,7 @@ void InstancedMeshPass::Draw(const MeshCache& meshes, const DrawList& list, int 
         glDepthMask(GL_TRUE);
     }
     glBindVertexArray(0);
+    glCullFace(GL_BACK);
     glDisable(GL_CULL_FACE);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // InstancedMeshPass: draws the frame's meshes with one instanced call per mesh kind, opaque ones
-// first, then see-through ones (blended, in list order, without writing depth). Lighting: one
-// directional light and a sky / ground ambient.
+// first, then outline shells, then see-through ones (blended, in list order, without writing
+// depth). Lighting: one directional light, a sky / ground ambient and fog toward the horizon.
 
 #include <epoxy/gl.h>
 
@@ -24,18 +24,20 @@ public:
     /// Round meshes smaller than this on screen (pixels across) are drawn with fewer triangles.
     static constexpr float kLowDetailPixels = 48;
 
-    void Draw(const MeshCache& meshes, const DrawList& list, int screenHeight);
+    void Draw(const MeshCache& meshes, const DrawList& list, int screenWidth, int screenHeight);
     /// Instanced draw calls issued by the last Draw.
     int drawCalls() const { return drawCalls_; }
 
     struct Instance {
         float model[16];
         float color[4];
+        float params[4];  // emissive, soft disc, outline pixels, unused
     };
     struct Batch {
         MeshKind kind;
         MeshDetail detail;
         bool transparent;
+        bool shell;  // outline shells: drawn from inside
         std::size_t first, count;  // into the instance buffer
     };
     /// Orders LIST's meshes into instances grouped by kind and detail, opaque batches first, for
@@ -45,7 +47,8 @@ public:
 
 private:
     ShaderProgram program_;
-    GLint viewProjection_ = -1, lightDirection_ = -1, lightColor_ = -1, sky_ = -1, ground_ = -1;
+    GLint viewProjection_ = -1, lightDirection_ = -1, lightColor_ = -1, sky_ = -1, ground_ = -1,
+          screenSize_ = -1, camera_ = -1, fog_ = -1, fogRange_ = -1;
     GLuint instanceBuffer_ = 0;
     std::size_t capacity_ = 0;
     std::vector<Instance> instances_;

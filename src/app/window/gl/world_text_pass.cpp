@@ -1,0 +1,103 @@
+#include "app/window/gl/world_text_pass.h"
+
+#include <glm/ext/matrix_transform.hpp>
+
+#include <algorithm>
+
+namespace rm::app {
+namespace {
+
+const char* kVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+uniform mat4 uMvp;
+out vec2 vUv;
+void main() {
+    vUv = vec2(aPosition.x + 0.5, aPosition.y + 0.5);
+    gl_Position = uMvp * vec4(aPosition, 0.0, 1.0);
+}
+)";
+
+const char* kFragment = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uTexture;
+uniform vec4 uColor;
+out vec4 fragColor;
+void main() {
+    vec4 t = texture(uTexture, vUv);
+    if (t.a * uColor.a < 0.02) discard;
+    fragColor = t * uColor;
+}
+)";
+
+}  // namespace
+
+WorldTextPass::~WorldTextPass() {
+    if (vao_) glDeleteVertexArrays(1, &vao_);
+    if (buffer_) glDeleteBuffers(1, &buffer_);
+}
+
+bool WorldTextPass::Init(std::string& error) {
+    if (!program_.Build("world text", kVertex, kFragment, error)) return false;
+    mvp_ = program_.Uniform("uMvp");
+    color_ = program_.Uniform("uColor");
+    texture_ = program_.Uniform("uTexture");
+    // A unit quad in x and y; texture v runs up, as the text textures are stored.
+    const float quad[] = {-0.5f, 0.5f, 0.5f, 0.5f, 0.5f, -0.5f, -0.5f, 0.5f, 0.5f, -0.5f, -0.5f, -0.5f};
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &buffer_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
+    glBindVertexArray(0);
+    return true;
+}
+
+Vec2 WorldTextPass::QuadSize(const WorldTextDraw& draw, int width, int height) {
+    if (width <= 0 || height <= 0) return {0, 0};
+    const float unit = draw.lineHeight / static_cast<float>(kRasterSize);
+    Vec2 size(static_cast<float>(width) * unit, static_cast<float>(height) * unit);
+    float shrink = 1;
+    if (draw.box.x > 0) shrink = std::min(shrink, draw.box.x / size.x);
+    if (draw.box.y > 0) shrink = std::min(shrink, draw.box.y / size.y);
+    return size * shrink;
+}
+
+void WorldTextPass::Draw(const DrawList& list, TextTextures& text) {
+    drawCalls_ = 0;
+    if (list.texts.empty()) return;
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    program_.Use();
+    program_.Set(texture_, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(vao_);
+    const Mat4 viewProjection = list.projection * list.view;
+    for (const WorldTextDraw& d : list.texts) {
+        if (d.text.empty() || !(d.color.a > 0.f) || !(d.lineHeight > 0.f)) continue;
+        TextTextures::Style style;
+        style.size = kRasterSize;
+        style.bold = d.bold;
+        style.wrapWidth = d.box.x > 0 ? static_cast<int>(d.box.x / d.lineHeight * kRasterSize) : 0;
+        const TextTextures::Entry* e = text.Get(d.text, style);
+        if (!e) continue;
+        const Vec2 size = QuadSize(d, e->width, e->height);
+        const Mat4 mvp = viewProjection * glm::scale(d.model, Vec3(size, 1));
+        program_.Set(mvp_, mvp);
+        glUniform4f(color_, d.color.r, d.color.g, d.color.b, d.color.a);
+        glBindTexture(GL_TEXTURE_2D, e->texture);
+        glDrawArrays(GL_TRIANGLES, 0, 6);
+        ++drawCalls_;
+    }
+    glBindVertexArray(0);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
+}
+
+}  // namespace rm::app

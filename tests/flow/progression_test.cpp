@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "flow/game_controller.h"
+#include "platform/prefs/player_prefs.h"
+#include "support/engine_fixture.h"
+
+namespace {
+
+// The progression rules are arithmetic on the controller's fields; a bare controller shows them.
+class ProgressionTest : public rm::test::EngineTest {
+protected:
+    ProgressionTest() {
+        rm::PlayerPrefs::DeleteAll();
+        controller = &rm::GameObject::Create("Game")->AddComponent<GameController>();
+        range.UpgradeName = "Range";
+        range.upgradeValues = {20, 30, 40};
+        fireRate.UpgradeName = "FireRate";
+        fireRate.upgradeValues = {10, 12, 13.5f};
+        controller->rangeVariable = &range;
+        controller->fireRateVariable = &fireRate;
+        controller->magnetResetTimes = {0.3f, 0.2f, 0.1f};
+        controller->levelEndMagnetIntervals = {0.05f, 0.04f, 0.03f, 0.02f};
+        controller->gunUpgradeRequirements = {2, 4, 7};
+    }
+    ~ProgressionTest() override { rm::PlayerPrefs::DeleteAll(); }
+    void Levels(int capacity, int fire, int rangeLevel) {
+        controller->capacityLevel = capacity;
+        controller->fireRateLevel = fire;
+        controller->rangeLevel = rangeLevel;
+    }
+    UpgradeVariable range, fireRate;
+    GameController* controller = nullptr;
+};
+
+TEST_F(ProgressionTest, AnUnupgradedPlayer) {
+    Levels(1, 1, 1);
+    EXPECT_EQ(controller->GetCurrentCapacity(), 8);
+    EXPECT_FLOAT_EQ(controller->GetMagnetWaitTime(), 0.3f);
+    EXPECT_FLOAT_EQ(controller->GetLevelEndMagnetInterval(), 0.05f);
+    EXPECT_FLOAT_EQ(controller->GetRange(), 20);
+    EXPECT_FLOAT_EQ(controller->GetFireRate(), 10);
+    EXPECT_FLOAT_EQ(controller->GetBulletSpeed(), 42.5f);
+}
+
+TEST_F(ProgressionTest, ListsEndAtTheirLastEntryAndGainsAreCapped) {
+    Levels(9, 2, 2);
+    EXPECT_FLOAT_EQ(controller->GetMagnetWaitTime(), 0.1f);
+    controller->additionalXP = 70;  // 10 steps of XP beyond the list
+    EXPECT_FLOAT_EQ(controller->GetLevelEndMagnetInterval(), 0.02f);
+    controller->UpgradeRange(100);
+    EXPECT_FLOAT_EQ(controller->GetRange(), 80);
+    controller->UpgradeFireRate(30);  // a third of it: +10
+    EXPECT_FLOAT_EQ(controller->GetFireRate(), 14);
+    controller->UpgradeRange(-200);  // no lower bound
+    EXPECT_FLOAT_EQ(controller->GetRange(), 30 + 100 - 200);
+    // A stored level beyond the upgrade's values takes its last value instead of reading past it.
+    Levels(1, 7, 9);
+    controller->additionalRange = 0;
+    controller->additionalFireRate = 0;
+    EXPECT_FLOAT_EQ(controller->GetRange(), 40);
+    EXPECT_FLOAT_EQ(controller->GetFireRate(), 13.5f);
+}
+
+TEST_F(ProgressionTest, TheLevelEndStepCountsUpgradesAndXP) {
+    Levels(2, 2, 1);
+    EXPECT_FLOAT_EQ(controller->GetLevelEndMagnetInterval(), 0.04f);  // step 1
+    controller->additionalXP = 14;                                     // two more
+    EXPECT_FLOAT_EQ(controller->GetLevelEndMagnetInterval(), 0.02f);
+}
+
+TEST_F(ProgressionTest, XPPicksTheGunAndTheBarFill) {
+    struct Case {
+        float xp;
+        int gun;
+        float fill;
+    } const cases[] = {{0, 0, 0}, {5, 0, 0.5f}, {10, 1, 0}, {15, 1, 0.5f}, {35, 2, 0}, {50, 2, 0}};
+    Levels(1, 1, 1);
+    for (const Case& c : cases) {
+        controller->additionalXP = c.xp;
+        const GunProgress p = controller->GunIndexAndFill();
+        EXPECT_EQ(p.gunIndex, c.gun) << c.xp;
+        EXPECT_FLOAT_EQ(p.fill, c.fill) << c.xp;
+    }
+    controller->gunUpgradeRequirements.clear();
+    EXPECT_EQ(controller->GunIndexAndFill().gunIndex, -1);
+}
+
+TEST_F(ProgressionTest, CapacityGainsTruncateTowardZero) {
+    Levels(1, 1, 1);
+    controller->UpgradeCapacity(2.9f);
+    EXPECT_EQ(controller->GetCurrentCapacity(), 10);
+    controller->UpgradeCapacity(-1.5f);
+    EXPECT_EQ(controller->GetCurrentCapacity(), 9);
+}
+
+TEST_F(ProgressionTest, StoredLevelsAreReadOnTheFirstFrame) {
+    rm::PlayerPrefs::SetInt("RangeLevel", 3);
+    Frame();
+    EXPECT_EQ(controller->rangeLevel, 3);
+    EXPECT_EQ(controller->fireRateLevel, 1);
+    EXPECT_TRUE(controller->isMagnetControlling);
+    EXPECT_FLOAT_EQ(controller->GetRange(), 40);
+}
+
+}  // namespace
