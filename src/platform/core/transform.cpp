@@ -39,6 +39,13 @@ Vec3 Transform::position() const {
 void Transform::SetPosition(const Vec3& world) {
     const Transform* p = ParentOf(*this);
     localPosition_ = p ? p->InverseTransformPoint(world) : world;
+    MarkChanged();
+}
+
+void Transform::MarkChanged() {
+    changeStamp_ = NextStamp();
+    if (!IsAttached()) return;
+    for (const auto& child : gameObject().children_) child->transform().MarkChanged();
 }
 
 Quat Transform::rotation() const {
@@ -50,6 +57,7 @@ Quat Transform::rotation() const {
 void Transform::SetRotation(const Quat& world) {
     const Transform* p = ParentOf(*this);
     localRotation_ = glm::normalize(p ? glm::inverse(p->rotation()) * world : world);
+    MarkChanged();
 }
 
 Vec3 Transform::lossyScale() const {
@@ -157,6 +165,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
                            parentScale.y != 0 ? worldScale.y / parentScale.y : worldScale.y,
                            parentScale.z != 0 ? worldScale.z / parentScale.z : worldScale.z);
     }
+    MarkChanged();  // a new parent is a new world placement, kept or not
     if (!wasActive && willBeActive) Engine::Current().world().EnterActive(self);
 }
 

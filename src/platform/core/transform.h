@@ -2,6 +2,7 @@
 // Transform: an object's placement. Local position, rotation and scale relative to the parent;
 // world values are composed through the parent chain on demand.
 
+#include <cstdint>
 #include <string_view>
 
 #include "platform/core/component.h"
@@ -15,18 +16,20 @@ class Transform : public Component {
     RM_COMPONENT(Transform)
 public:
     Transform() = default;
-    Transform(const Transform& other) = default;
+    Transform(const Transform& other)
+        : Component(other), localPosition_(other.localPosition_), localRotation_(other.localRotation_),
+          localScale_(other.localScale_) {}
 
     // Local placement.
     Vec3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vec3& p) { localPosition_ = p; }
+    void SetLocalPosition(const Vec3& p) { localPosition_ = p; MarkChanged(); }
     Quat localRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quat& q) { localRotation_ = glm::normalize(q); }
+    void SetLocalRotation(const Quat& q) { localRotation_ = glm::normalize(q); MarkChanged(); }
     /// Local Euler angles in degrees, each in [0, 360).
     Vec3 localEulerAngles() const { return math::QuatToEuler(localRotation_); }
-    void SetLocalEulerAngles(const Vec3& degrees) { localRotation_ = math::EulerToQuat(degrees); }
+    void SetLocalEulerAngles(const Vec3& degrees) { localRotation_ = math::EulerToQuat(degrees); MarkChanged(); }
     Vec3 localScale() const { return localScale_; }
-    void SetLocalScale(const Vec3& s) { localScale_ = s; }
+    void SetLocalScale(const Vec3& s) { localScale_ = s; MarkChanged(); }
 
     // World placement.
     Vec3 position() const;
@@ -72,7 +75,16 @@ public:
     void SetSiblingIndex(int index);
     bool IsChildOf(const Transform& other) const;
 
+    /// Changes whenever this transform's world placement may have changed: a change of its own
+    /// or of a parent, or a new parent. Caches of world poses (physics) compare it instead of
+    /// composing the parent chain again. Every transform starts with a stamp of its own.
+    uint64_t changeStamp() const { return changeStamp_; }
+
 private:
+    void MarkChanged();
+    static uint64_t NextStamp() { return ++stampCounter_; }
+    inline static uint64_t stampCounter_ = 0;
+    uint64_t changeStamp_ = NextStamp();
     Vec3 localPosition_{0, 0, 0};
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1, 1, 1};

@@ -77,6 +77,7 @@ struct PhysicsWorld::Impl {
         // The collider's own transform, read by the dirty check of every step. Raw, and kept
         // exact: a collider leaves (Release) before its object and transform can go.
         const Transform* transform = nullptr;
+        uint64_t stamp = 0;  // the transform's change stamp when its pose was last read
         uint64_t order = 0;  // when the collider first joined; orders contacts and ties
         std::unique_ptr<btCollisionObject> object;
         std::unique_ptr<btCollisionShape> shape;
@@ -305,6 +306,13 @@ void PhysicsWorld::Impl::Wake(int slot) {
 // The dirty check: one composed pose and one comparison for a collider that did not move.
 bool PhysicsWorld::Impl::Sync(int slot, bool force) {
     Entry& e = entries[slot];
+    // Untouched since the last look (nor any parent): the pose cannot have changed.
+    const uint64_t stamp = e.transform->changeStamp();
+    if (!force && stamp == e.stamp) {
+        if (e.lastMoved + 1 == stepIndex) ++arrivals;  // comes to rest in the fixed tree
+        return false;
+    }
+    e.stamp = stamp;
     const Pose pose = WorldPose(*e.transform);
     const bool reshape = force || pose.scale != e.pose.scale;
     if (!reshape && pose == e.pose) {
@@ -396,13 +404,11 @@ void PhysicsWorld::Step(float dt) {
     m.arrivals = 0;
     m.ApplyMembership();
     m.moved = 0;
-    // The dirty check waits on memory, not arithmetic: each transform (and its object, for the
-    // parent link) is fetched a few entries ahead of its turn.
+    // The dirty check waits on memory, not arithmetic: each transform's stamp is fetched a few
+    // entries ahead of its turn.
     const std::size_t count = m.entries.size();
     for (std::size_t slot = 0; slot < count; ++slot) {
-        if (slot + 8 < count) __builtin_prefetch(m.entries[slot + 8].transform);
-        if (slot + 4 < count && m.entries[slot + 4].transform)
-            __builtin_prefetch(&m.entries[slot + 4].transform->gameObject());
+        if (slot + 8 < count && m.entries[slot + 8].transform) __builtin_prefetch(m.entries[slot + 8].transform);
         if (m.entries[slot].inWorld && m.Sync(static_cast<int>(slot), false)) ++m.moved;
     }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/core/game_object.h"
 #include "support/engine_fixture.h"
 
@@ -108,6 +110,41 @@ TEST_F(TransformTest, FindsChildrenByPath) {
     EXPECT_EQ(player.transform().Find("GunHolder/Gun2"), nullptr);
     EXPECT_EQ(GameObject::Find("Player/GunHolder/Gun1"), gun);
     EXPECT_EQ(GameObject::Find("Gun1"), gun);
+}
+
+}  // namespace
+}  // namespace rm
+
+namespace rm {
+namespace {
+
+// Caches of world poses trust the stamp: it must move for every change that can move an object
+// in the world (its own, a parent's, a new parent) and stay for anything else.
+TEST_F(TransformTest, ChangeStampFollowsEveryWorldChange) {
+    GameObject& root = scene().CreateObject("root");
+    GameObject* child = GameObject::Create("child", &root.transform());
+    GameObject* grandchild = GameObject::Create("grandchild", &child->transform());
+    GameObject& other = scene().CreateObject("other");
+    const auto stamp = [](GameObject* o) { return o->transform().changeStamp(); };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    } const steps[] = {
+        {"parent moves", [&] { root.transform().SetPosition({1, 0, 0}); }},
+        {"parent turns", [&] { root.transform().SetLocalEulerAngles({0, 30, 0}); }},
+        {"parent scales", [&] { root.transform().SetLocalScale({2, 2, 2}); }},
+        {"own move", [&] { grandchild->transform().SetLocalPosition({0, 1, 0}); }},
+        {"reparented", [&] { child->transform().SetParent(&other.transform(), true); }},
+    };
+    for (const Step& s : steps) {
+        const auto before = stamp(grandchild);
+        const auto otherBefore = stamp(&other);
+        s.change();
+        EXPECT_NE(stamp(grandchild), before) << s.what;
+        if (std::string(s.what) != "reparented") {
+            EXPECT_EQ(stamp(&other), otherBefore) << s.what;
+        }
+    }
 }
 
 }  // namespace
