@@ -53,7 +53,13 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{MeshKind::Cylinder, "Cylinder", {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}, true},
         KindCase{MeshKind::Capsule, "Capsule", {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}, true},
         KindCase{MeshKind::Plane, "Plane", {-5, 0, -5}, {5, 0, 5}, false},
-        KindCase{MeshKind::Quad, "Quad", {-0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, false}),
+        KindCase{MeshKind::Quad, "Quad", {-0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, false},
+        // The game's own models fill the unit box; the arch and the coin's recessed faces are
+        // not convex, so their triangles are checked against their own normals.
+        KindCase{MeshKind::RoundedBox, "RoundedBox", Vec3(-0.5f), Vec3(0.5f), true},
+        KindCase{MeshKind::SoftBox, "SoftBox", Vec3(-0.5f), Vec3(0.5f), true},
+        KindCase{MeshKind::MagnetArch, "MagnetArch", Vec3(-0.5f), Vec3(0.5f), false},
+        KindCase{MeshKind::Coin, "Coin", Vec3(-0.5f), Vec3(0.5f), false}),
     [](const ::testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); });
 
 TEST(MeshGeometry, FlatKindsFaceTheirSide) {

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string>
 
+#include "app/bot/bot.h"
+#include "app/bot/bot_run.h"
 #include "app/common/builds.h"
 #include "app/common/command_line.h"
 #include "app/common/content_setup.h"
@@ -27,6 +29,8 @@ int main(int argc, char** argv) {
     o.build.clear();  // not given: the content build when the content folder has one, else the first
     app::ContentOptions content;
     app::AddContentFlags(cl, content);
+    app::BotOptions bot;
+    app::AddBotFlags(cl, bot);
 
     switch (cl.Parse(argc, argv)) {
         case app::CommandLine::Result::Help: std::fputs(cl.Usage().c_str(), stdout); return 0;
@@ -50,8 +54,19 @@ int main(int argc, char** argv) {
         }
     }
 
+    if (bot.levelsGiven && !bot.enabled) {
+        std::fprintf(stderr, "railmag-headless: --levels needs --bot\n");
+        return 2;
+    }
+    if (bot.enabled && !library) {
+        std::fprintf(stderr, "railmag-headless: --bot plays the content build (found none in %s)\n",
+                     content.dir.c_str());
+        return 2;
+    }
+    if (bot.enabled && !app::ChooseBotDataDir(o)) return 2;
     const std::string dir = app::PrepareRun(o);
     if (dir.empty()) return 2;
+    if (bot.enabled) app::PrepareBotStore(bot.first, library.get());
 
     Engine engine;
     app::InstallEngineSystems(engine);
@@ -64,7 +79,14 @@ int main(int argc, char** argv) {
     std::snprintf(banner, sizeof banner, "railmag-headless: build %s, %g s of game time, seed %ld, data in %s",
                   o.build.c_str(), o.seconds, o.seed, dir.c_str());
     Log::Info(banner);
+    // The bot joins before any level exists, so it watches every bullet from the first.
+    app::Bot* player = bot.enabled ? &engine.AddSystem<app::Bot>() : nullptr;
     SceneManager::LoadScene(0);
+    if (player) {
+        const int code = app::RunBotLevels(engine, *player, bot);
+        PlayerPrefs::Close();
+        return code;
+    }
     // Game time stands still while the game is paused; a run still ends after this many frames.
     const auto frameCap = [](double seconds) { return static_cast<int64_t>(seconds * 600) + 600; };
     int64_t frames = 0;

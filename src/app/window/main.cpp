@@ -7,9 +7,12 @@
 #include <cstdio>
 #include <string>
 
+#include "app/bot/bot.h"
+#include "app/bot/bot_run.h"
 #include "app/common/build_choice.h"
 #include "app/common/builds.h"
 #include "app/common/command_line.h"
+#include "app/common/content_setup.h"
 #include "app/common/engine_setup.h"
 #include "app/common/run_report.h"
 #include "app/common/run_options.h"
@@ -68,6 +71,8 @@ int main(int argc, char** argv) {
         .clear();  // not given: the content build when the content folder has one, else the first
     app::ContentOptions content;
     app::AddContentFlags(cl, content);
+    app::BotOptions bot;
+    app::AddBotFlags(cl, bot);
     cl.AddValue("--frames", "N", "stop after N frames", [&](const std::string& v) {
         return app::CommandLine::ParseInt(v, 1, 100'000'000, o.frames);
     });
@@ -106,8 +111,19 @@ int main(int argc, char** argv) {
     std::optional<BuildList> build = app::ChooseBuild(run, content, "railmag");
     if (!build) return 3;
 
+    if (bot.levelsGiven && !bot.enabled) {
+        std::fprintf(stderr, "railmag: --levels needs --bot\n");
+        return 2;
+    }
+    if (bot.enabled && !app::ChooseBotDataDir(run)) return 2;
     const std::string dir = app::PrepareRun(run);
     if (dir.empty()) return 2;
+    if (bot.enabled) {
+        // A start past level 1 writes the first-run values, which come from the content.
+        std::string contentError;
+        const auto library = bot.first > 1 ? app::LoadContent(content.dir, contentError) : nullptr;
+        app::PrepareBotStore(bot.first, library.get());
+    }
 
     app::SdlWindow window;
     std::string error;
@@ -141,6 +157,18 @@ int main(int argc, char** argv) {
     SceneManager::loadFailed().Add(&engine, [](const std::string&) { Application::Quit(); });
     Log::Info("railmag: build " + run.build + ", seed " + std::to_string(run.seed) + ", data in " +
               dir + ", " + window.glDescription() + (window.vsync() ? ", vsync" : ", no vsync"));
+    // The bot plays through the same pointer as the mouse, one line per level; with --levels it
+    // closes the window after the last one.
+    bool botFailed = false;
+    if (bot.enabled) {
+        app::Bot& player = engine.AddSystem<app::Bot>();
+        player.onLevelDone.Add(&bot, [&bot, &botFailed](const app::BotLevelResult& r) {
+            std::printf("%s\n", app::FormatLevelLine(r).c_str());
+            std::fflush(stdout);
+            if (!r.completed) botFailed = true;
+            if (bot.levelsGiven && (!r.completed || r.level >= bot.last)) Application::Quit();
+        });
+    }
     SceneManager::LoadScene(0);
 
     app::FramePacer pacer;
@@ -188,5 +216,6 @@ int main(int argc, char** argv) {
     PlayerPrefs::Close();
 
     if (!o.screenshot.empty() && !view.screenshotResult().empty()) return 5;
-    return SceneManager::lastLoadError().empty() ? 0 : 3;
+    if (!SceneManager::lastLoadError().empty()) return 3;
+    return botFailed ? 1 : 0;
 }

@@ -9,6 +9,7 @@
 #include "platform/camera/camera.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_state.h"
+#include "platform/render/mesh_builder.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/outline.h"
 #include "platform/render/particle_system.h"
@@ -21,15 +22,24 @@
 namespace rm::app {
 namespace {
 
-bool KindOf(rm::MeshKind kind, MeshKind& out) {
-    switch (kind) {
+bool KindOf(const rm::Mesh& mesh, MeshKind& out) {
+    switch (mesh.kind) {
         case rm::MeshKind::Cube: out = MeshKind::Cube; return true;
         case rm::MeshKind::Sphere: out = MeshKind::Sphere; return true;
         case rm::MeshKind::Cylinder: out = MeshKind::Cylinder; return true;
         case rm::MeshKind::Capsule: out = MeshKind::Capsule; return true;
         case rm::MeshKind::Plane: out = MeshKind::Plane; return true;
         case rm::MeshKind::Quad: out = MeshKind::Quad; return true;
-        case rm::MeshKind::Named: break;  // built by code the window has no copy of
+        case rm::MeshKind::Named: {
+            // A name we have no model for draws nothing rather than a wrong shape.
+            const auto& names = NamedMeshNames();
+            const auto it = std::find(names.begin(), names.end(), mesh.name);
+            const auto index = static_cast<std::size_t>(it - names.begin()) +
+                               static_cast<std::size_t>(MeshKind::RoundedBox);
+            if (it == names.end() || index >= static_cast<std::size_t>(MeshKind::Count)) return false;
+            out = static_cast<MeshKind>(index);
+            return true;
+        }
     }
     return false;
 }
@@ -70,6 +80,11 @@ void AddShadow(const MeshDraw& mesh, DrawList& list) {
     constexpr float kReach = 2.5f;  // higher than this casts nothing worth seeing
     const float radius = std::max(half.x, half.z);
     if (bottom < -0.05f || bottom > kReach || radius > 1.2f || radius < 0.05f) return;
+    // Far off a shadow is a few pixels that cost a blended quad each: fade it out by distance.
+    constexpr float kFadeStart = 22, kFadeEnd = 32;
+    const float distance = glm::length(Vec3(m[3]) - list.cameraPosition);
+    if (distance >= kFadeEnd) return;
+    const float fade = std::min(1.f, (kFadeEnd - distance) / (kFadeEnd - kFadeStart));
     MeshDraw d;
     d.kind = MeshKind::Quad;
     d.softDisc = true;
@@ -78,7 +93,7 @@ void AddShadow(const MeshDraw& mesh, DrawList& list) {
     // A Quad faces -z; turned to face up, lying just over the ground.
     d.model = Mat4(Vec4(size, 0, 0, 0), Vec4(0, 0, -size, 0), Vec4(0, -size, 0, 0),
                    Vec4(m[3].x, 0.015f, m[3].z, 1));
-    d.color = {0.05f, 0.07f, 0.12f, 0.32f * (1.f - bottom / kReach)};
+    d.color = {0.05f, 0.07f, 0.12f, 0.32f * (1.f - bottom / kReach) * fade};
     list.meshes.push_back(d);
 }
 
@@ -115,16 +130,16 @@ void WalkMeshes(const GameObject& object, WalkState state, DrawList& list) {
     // One renderer of a kind an object, as a scene is built: GetComponent does not allocate.
     MeshDraw d;
     if (const MeshRenderer* r = object.GetComponent<MeshRenderer>();
-        r && r->isActiveAndEnabled() && KindOf(r->mesh().kind, d.kind)) {
+        r && r->isActiveAndEnabled() && KindOf(r->mesh(), d.kind)) {
         d.model = r->transform().localToWorldMatrix();
         d.color = MaterialColor(*r);
         AddMesh(d, state, list);
     }
     if (const SkinnedMeshRenderer* r = object.GetComponent<SkinnedMeshRenderer>();
-        r && r->isActiveAndEnabled() && KindOf(r->mesh().kind, d.kind)) {
-        // The first blend shape swells the mesh sideways, as the magnet grows with its level.
+        r && r->isActiveAndEnabled() && KindOf(r->mesh(), d.kind)) {
+        // The first blend shape thickens the mesh, as the magnet grows with its level.
         const float swell = 1.f + 0.35f * std::clamp(r->GetBlendShapeWeight(0), 0.f, 100.f) / 100.f;
-        d.model = glm::scale(r->transform().localToWorldMatrix(), Vec3(swell, 1, swell));
+        d.model = glm::scale(r->transform().localToWorldMatrix(), Vec3(1, swell, swell));
         d.color = MaterialColor(*r);
         AddMesh(d, state, list);
     }

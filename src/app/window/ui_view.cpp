@@ -58,6 +58,8 @@ UiDraw ImageDraw(const Image& image) {
     d.kind = UiDraw::Kind::Rect;
     d.rect = image.rectTransform()->screenRect();
     d.color = image.color();
+    d.sprite = image.sprite();
+    d.sliced = image.type() == Image::Type::Sliced;
     if (image.type() == Image::Type::Filled) {
         d.fillAmount = image.fillAmount();
         d.fillMethod = Method(image.fillMethod());

@@ -189,6 +189,55 @@ TEST(OpenAlAudioDeviceTest, WaveWriterRecordsTheClipAtThePitchPlayed) {
     EXPECT_NEAR(seconds, 0.25, 0.01) << "a 0.5 s clip at pitch 2";
 }
 
+TEST(OpenAlAudioDeviceTest, APileOfOneClipDoesNotClipTheOutput) {
+    // Later copies of a clip already playing come in quieter, never louder, and none is cut.
+    EXPECT_EQ(OpenAlAudioDevice::CrowdGain(0), 1.f);
+    for (int k = 1; k < 30; ++k) {
+        EXPECT_LT(OpenAlAudioDevice::CrowdGain(k), OpenAlAudioDevice::CrowdGain(k - 1));
+        EXPECT_GT(OpenAlAudioDevice::CrowdGain(k), 0.2f);
+    }
+
+    const fs::path dir = fs::temp_directory_path() / ("railmag-openal-pile-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    const std::string out = (dir / "pile.wav").string();
+    const std::string conf = (dir / "alsoft.conf").string();
+    std::ofstream(conf) << "[general]\nsample-type = int16\n[wave]\nfile = " << out << "\n";
+    const std::string answer = RunInChild([&] {
+        setenv("ALSOFT_CONF", conf.c_str(), 1);
+        std::string skip;
+        std::unique_ptr<OpenAlAudioDevice> device = OpenWithDriver("wave", &skip);
+        if (!device) return skip;
+        // Twelve tones at once at full volume: several times what the output can carry. A sine,
+        // so that cut-off tops (many samples at full scale) tell clipping from a limiter.
+        std::vector<float> sine(44100 * 3 / 10);
+        for (std::size_t i = 0; i < sine.size(); ++i)
+            sine[i] = 0.8f * static_cast<float>(std::sin(2 * 3.14159265 * 441 * static_cast<double>(i) / 44100));
+        const auto clip = std::make_shared<const AudioClip>("sine", std::move(sine), 44100);
+        VoiceId last = AudioDevice::kNoVoice;
+        for (int i = 0; i < 12; ++i) last = device->Play(clip, 1, 1, {0, 0, 0}, false);
+        if (!WaitUntilStopped(*device, last, 5)) return std::string("the voices did not end within 5 s");
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        device.reset();
+        return std::string("ok");
+    });
+    if (answer.rfind("skip: ", 0) == 0) {
+        fs::remove_all(dir);
+        GTEST_SKIP() << answer.substr(6);
+    }
+    ASSERT_EQ(answer, "ok");
+    std::string error;
+    const std::optional<AudioClip> played = AudioClip::LoadWav(out, &error);
+    fs::remove_all(dir);
+    ASSERT_TRUE(played) << error;
+    std::size_t loud = 0, clipped = 0;
+    for (float v : played->Samples()) {
+        loud += std::fabs(v) > kAudible;
+        clipped += std::fabs(v) > 0.995f;
+    }
+    ASSERT_GT(loud, 1000u) << "the recording is silent";
+    EXPECT_LT(clipped, loud / 100) << "samples at full scale: the sum was cut off";
+}
+
 TEST(OpenAudioDeviceTest, FallsBackToTheNullDeviceWithOneLine) {
     EXPECT_CHILD_OK(RunInChild([] {
         setenv("ALSOFT_DRIVERS", "no-such-driver", 1);  // no back end at all: alcOpenDevice fails

@@ -19,6 +19,11 @@ enum class MeshKind {
     Capsule,   // diameter 1, height 2, along y
     Plane,     // 10 x 10 in x and z, facing +y
     Quad,      // 1 x 1 in x and y, facing -z (towards a camera looking along +z)
+    // The game's own models, in the order of rm::NamedMeshNames(); each fills the unit box.
+    RoundedBox,
+    SoftBox,
+    MagnetArch,
+    Coin,
     Count
 };
 

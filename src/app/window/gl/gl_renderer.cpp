@@ -3,7 +3,9 @@
 namespace rm::app {
 
 bool GlRenderer::Init(const std::string& fontPath, std::string& error) {
-    if (!sky_.Init(error) || !meshes_.Init(error) || !worldText_.Init(error) || !ui_.Init(error) || !text_.Init(fontPath, error)) return false;
+    if (!sky_.Init(error) || !meshes_.Init(error) || !worldText_.Init(error) || !ui_.Init(error) ||
+        !text_.Init(fontPath, error))
+        return false;
     meshCache_.Upload();
     return true;
 }

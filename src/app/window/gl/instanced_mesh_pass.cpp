@@ -22,10 +22,12 @@ layout(location = 7) in vec4 iColor;
 layout(location = 8) in vec4 iParams;
 uniform mat4 uViewProjection;
 uniform vec2 uScreenSize;
+uniform vec3 uCamera;
+uniform vec2 uFogRange;
 out vec3 vNormal;
 out vec4 vColor;
 out vec2 vUv;
-out vec3 vWorld;
+out vec2 vFogRim;
 flat out vec4 vParams;
 void main() {
     mat3 m = mat3(iModel);
@@ -36,7 +38,15 @@ void main() {
     vUv = aUv;
     vParams = iParams;
     vec4 world = iModel * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
+    // Fog and the rim change slowly over a surface: worked out per vertex, which software GL
+    // pays for far less often than per pixel.
+    vec3 toEye = uCamera - world.xyz;
+    float eye = length(toEye);
+    float fog = clamp((eye - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
+    vec3 n = normalize(vNormal);
+    // A faint rim toward the outline of a shape separates shapes of one colour.
+    float rim = pow(1.0 - max(dot(n, toEye / max(eye, 1e-4)), 0.0), 3.0) * 0.2 * (1.0 - abs(n.y));
+    vFogRim = vec2(fog * fog, rim);
     vec4 clip = uViewProjection * world;
     if (iParams.z > 0.0) {
         // An outline shell: every vertex pushed out from the centre by a fixed number of
@@ -56,30 +66,23 @@ const char* kFragment = R"(#version 330 core
 in vec3 vNormal;
 in vec4 vColor;
 in vec2 vUv;
-in vec3 vWorld;
+in vec2 vFogRim;
 flat in vec4 vParams;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uSky;
 uniform vec3 uGround;
-uniform vec3 uCamera;
 uniform vec3 uFog;
-uniform vec2 uFogRange;
 out vec4 fragColor;
 void main() {
     vec3 n = normalize(vNormal);
     float diffuse = max(dot(n, -uLightDirection), 0.0);
     vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);
-    // A faint rim toward the camera's edge separates shapes of one colour.
-    vec3 toEye = normalize(uCamera - vWorld);
-    float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * 0.2 * (1.0 - abs(n.y));
-    vec3 lit = vColor.rgb * (ambient + uLightColor * diffuse) + rim * uSky;
+    vec3 lit = vColor.rgb * (ambient + uLightColor * diffuse) + vFogRim.y * uSky;
     vec3 rgb = mix(lit, vColor.rgb, vParams.x);
     float alpha = vColor.a;
     if (vParams.y > 0.5) alpha *= 1.0 - smoothstep(0.3, 1.0, length(vUv * 2.0 - 1.0));
-    float fog = clamp((distance(vWorld, uCamera) - uFogRange.x) / (uFogRange.y - uFogRange.x),
-                      0.0, 1.0);
-    fragColor = vec4(mix(rgb, uFog, fog * fog), alpha);
+    fragColor = vec4(mix(rgb, uFog, vFogRim.x), alpha);
 }
 )";
 
@@ -121,7 +124,7 @@ void InstancedMeshPass::Sort(const DrawList& list, int screenHeight,
     const float pixelsPerUnit = list.projection[1][1] * static_cast<float>(screenHeight) * 0.5f;
     auto lowDetail = [&](const MeshDraw& m) {
         if (screenHeight <= 0 || m.kind == MeshKind::Cube || m.kind == MeshKind::Plane ||
-            m.kind == MeshKind::Quad)
+            m.kind == MeshKind::Quad || m.softDisc)
             return false;
         const float depth = glm::dot(depthRow, m.model[3]);  // clip w: distance along the view
         const Vec3 c0(m.model[0]), c1(m.model[1]), c2(m.model[2]);

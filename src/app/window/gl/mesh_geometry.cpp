@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/render/mesh_builder.h"
+
 namespace rm::app {
 namespace {
 
@@ -149,6 +151,21 @@ MeshGeometry BuildMesh(MeshKind kind, MeshDetail detail) {
         case MeshKind::Capsule: return Capsule(cuts);
         case MeshKind::Plane: return Plane();
         case MeshKind::Quad: return Quad();
+        case MeshKind::RoundedBox:
+        case MeshKind::SoftBox:
+        case MeshKind::MagnetArch:
+        case MeshKind::Coin: {
+            const auto index = static_cast<std::size_t>(kind) - static_cast<std::size_t>(MeshKind::RoundedBox);
+            MeshData data;
+            if (index >= NamedMeshNames().size() ||
+                !BuildNamedMesh(NamedMeshNames()[index], detail == MeshDetail::Low, data))
+                return {};
+            MeshGeometry g;
+            g.indices = std::move(data.indices);
+            g.vertices.reserve(data.vertices.size());
+            for (const MeshData::Vertex& v : data.vertices) g.vertices.push_back({v.position, v.normal, v.uv});
+            return g;
+        }
         case MeshKind::Count: break;
     }
     return {};

@@ -1,5 +1,6 @@
 #include "app/window/gl/ui_pass.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -33,7 +34,7 @@ void main() { fragColor = texture(uTexture, vUv) * vColor; }
 UiPass::~UiPass() {
     if (vao_) glDeleteVertexArrays(1, &vao_);
     if (buffer_) glDeleteBuffers(1, &buffer_);
-    if (white_) glDeleteTextures(1, &white_);
+    if (atlasTexture_) glDeleteTextures(1, &atlasTexture_);
 }
 
 bool UiPass::Init(std::string& error) {
@@ -56,12 +57,15 @@ bool UiPass::Init(std::string& error) {
                           reinterpret_cast<const void*>(offsetof(Vertex, r)));
     glBindVertexArray(0);
 
-    const unsigned char white[4] = {255, 255, 255, 255};
-    glGenTextures(1, &white_);
-    glBindTexture(GL_TEXTURE_2D, white_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glGenTextures(1, &atlasTexture_);
+    glBindTexture(GL_TEXTURE_2D, atlasTexture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, atlas_.width(), atlas_.height(), 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, atlas_.pixels().data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     return true;
 }
 
@@ -71,6 +75,56 @@ void UiPass::Append(const std::vector<UiVertex>& shape, const Color& c, GLuint t
     batchTexture_ = texture;
     for (const UiVertex& v : shape)
         vertices_.push_back({v.position.x, v.position.y, v.uv.x, v.uv.y, c.r, c.g, c.b, c.a});
+}
+
+void UiPass::AppendRect(const UiDraw& d) {
+    const IconAtlas::Cell* cell = d.sprite.empty() ? nullptr : atlas_.Find(d.sprite);
+    shape_.clear();
+    auto mapInto = [this](const IconAtlas::Cell& c) {
+        for (UiVertex& v : shape_) v.uv = c.uvLo + v.uv * (c.uvHi - c.uvLo);
+    };
+    if (!cell) {
+        AppendFilledRect(d, shape_);
+        mapInto(atlas_.white());
+    } else if (cell->sliced && d.fillMethod != FillMethod::Radial360) {
+        // A bar fills by its length: the filled part is itself a rounded shape.
+        const float fill = std::isnan(d.fillAmount) ? 0.f : math::Clamp01(d.fillAmount);
+        if (fill <= 0 || d.rect.width <= 0 || d.rect.height <= 0) return;
+        Vec2 lo(d.rect.x, d.rect.y), hi = lo + Vec2(d.rect.width, d.rect.height);
+        const bool horizontal = d.fillMethod == FillMethod::Horizontal;
+        const float length = (horizontal ? d.rect.width : d.rect.height) * fill;
+        float& cut = d.fillOrigin == 1 ? (horizontal ? lo.x : lo.y) : (horizontal ? hi.x : hi.y);
+        cut = d.fillOrigin == 1 ? cut + (horizontal ? d.rect.width : d.rect.height) - length
+                                : (horizontal ? lo.x : lo.y) + length;
+        const float corner =
+            std::min({cell->cornerPixels, (hi.x - lo.x) * 0.5f, (hi.y - lo.y) * 0.5f});
+        const float b = cell->borderUv;
+        const float xs[4] = {lo.x, lo.x + corner, hi.x - corner, hi.x};
+        const float ys[4] = {lo.y, lo.y + corner, hi.y - corner, hi.y};
+        const float us[4] = {cell->uvLo.x, cell->uvLo.x + b, cell->uvHi.x - b, cell->uvHi.x};
+        const float vs[4] = {cell->uvLo.y, cell->uvLo.y + b, cell->uvHi.y - b, cell->uvHi.y};
+        for (int j = 0; j < 3; ++j)
+            for (int i = 0; i < 3; ++i) {
+                if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
+                const UiVertex a{{xs[i], ys[j]}, {us[i], vs[j]}};
+                const UiVertex bb{{xs[i + 1], ys[j]}, {us[i + 1], vs[j]}};
+                const UiVertex c{{xs[i + 1], ys[j + 1]}, {us[i + 1], vs[j + 1]}};
+                const UiVertex e{{xs[i], ys[j + 1]}, {us[i], vs[j + 1]}};
+                shape_.insert(shape_.end(), {a, bb, c, a, c, e});
+            }
+    } else {
+        // Icons are drawn square, centred in their rectangle, as big as it allows.
+        UiDraw square = d;
+        if (!cell->sliced) {
+            const float side = std::min(d.rect.width, d.rect.height);
+            square.rect.x += (d.rect.width - side) * 0.5f;
+            square.rect.y += (d.rect.height - side) * 0.5f;
+            square.rect.width = square.rect.height = side;
+        }
+        AppendFilledRect(square, shape_);
+        mapInto(*cell);
+    }
+    Append(shape_, d.color, atlasTexture_);
 }
 
 void UiPass::Flush() {
@@ -97,16 +151,15 @@ void UiPass::Draw(const DrawList& list, TextTextures& text, int screenWidth, int
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    batchTexture_ = white_;
+    batchTexture_ = atlasTexture_;
 
     for (const UiDraw& d : list.ui) {
         if (!(d.color.a > 0.f)) continue;
-        shape_.clear();
         if (d.kind == UiDraw::Kind::Rect) {
-            AppendFilledRect(d, shape_);
-            Append(shape_, d.color, white_);
+            AppendRect(d);
             continue;
         }
+        shape_.clear();
         TextTextures::Style style;
         style.size = d.fontSize;
         style.bold = d.bold;

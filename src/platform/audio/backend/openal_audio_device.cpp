@@ -1,6 +1,7 @@
 #include "platform/audio/backend/openal_audio_device.h"
 
 #include <AL/al.h>
+#include <AL/alext.h>
 
 #include <climits>
 #include <cmath>
@@ -45,7 +46,11 @@ std::unique_ptr<OpenAlAudioDevice> OpenAlAudioDevice::Open(std::string* reason) 
     };
     ALCdevice* device = alcOpenDevice(nullptr);
     if (!device) return fail("OpenAL's default device did not open: " + AlcErrorName(alcGetError(nullptr)));
-    ALCcontext* context = alcCreateContext(device, nullptr);
+    // OpenAL Soft's limiter keeps a pile of loud effects from clipping the output; ask for it
+    // outright rather than trust the user's configuration.
+    const ALCint limited[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+    const bool canLimit = alcIsExtensionPresent(device, "ALC_SOFT_output_limiter") == ALC_TRUE;
+    ALCcontext* context = alcCreateContext(device, canLimit ? limited : nullptr);
     if (!context) {
         const std::string error = AlcErrorName(alcGetError(device));
         alcCloseDevice(device);
@@ -82,6 +87,10 @@ OpenAlAudioDevice::~OpenAlAudioDevice() {
     alcCloseDevice(device_);
 }
 
+float OpenAlAudioDevice::CrowdGain(int others) {
+    return others <= 0 ? 1.f : 1.f / std::sqrt(1.f + 0.5f * static_cast<float>(others));
+}
+
 OpenAlAudioDevice::VoiceId OpenAlAudioDevice::Play(std::shared_ptr<const AudioClip> clip, float volume, float pitch,
                                                     Vec3 position, bool loop) {
     if (!clip || !clip->IsPlayable()) return kNoVoice;
@@ -91,13 +100,17 @@ OpenAlAudioDevice::VoiceId OpenAlAudioDevice::Play(std::shared_ptr<const AudioCl
     Slot* slot = FreeSlot();
     if (!slot) return kNoVoice;
 
+    int sameClip = 0;
+    for (const Slot& other : slots_)
+        if (&other != slot && other.id != kNoVoice && other.clip == clip) ++sameClip;
+    slot->crowd = CrowdGain(sameClip);
     const ALuint s = slot->source;
     alSourcei(s, AL_BUFFER, static_cast<ALint>(buffer));
     alSourcei(s, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
     alSourcei(s, AL_SOURCE_RELATIVE, AL_FALSE);
     alSourcef(s, AL_REFERENCE_DISTANCE, kReferenceDistance);
     alSourcef(s, AL_ROLLOFF_FACTOR, 1.f);
-    alSourcef(s, AL_GAIN, ClampVolume(volume));
+    alSourcef(s, AL_GAIN, ClampVolume(volume) * slot->crowd);
     alSourcef(s, AL_PITCH, ClampPitch(pitch));
     SetAlPosition(s, position);
     alSourcePlay(s);
@@ -131,7 +144,8 @@ bool OpenAlAudioDevice::IsPlaying(VoiceId voice) const {
 }
 
 void OpenAlAudioDevice::SetVolume(VoiceId voice, float volume) {
-    if (Slot* slot = FindSlot(voice)) alSourcef(slot->source, AL_GAIN, ClampVolume(volume));
+    if (Slot* slot = FindSlot(voice))
+        alSourcef(slot->source, AL_GAIN, ClampVolume(volume) * slot->crowd);
 }
 
 void OpenAlAudioDevice::SetPitch(VoiceId voice, float pitch) {

@@ -40,12 +40,17 @@ public:
     /// How many clips have a buffer uploaded (for tests: one per live clip played).
     std::size_t BufferCount() const { return buffers_.size(); }
 
+    /// The share of its volume a voice gets when OTHERS voices of the same clip already play:
+    /// rapid shots pile up, and their sum must stay clear of clipping without losing the first.
+    static float CrowdGain(int others);
+
 private:
     struct Slot {
         unsigned source = 0;
         VoiceId id = kNoVoice;  // kNoVoice while free
         bool loop = false;
         uint64_t serial = 0;
+        float crowd = 1;  // CrowdGain when it started, kept through volume changes
         std::shared_ptr<const AudioClip> clip;  // keeps the buffer's clip alive while it plays
     };
     struct Buffer {

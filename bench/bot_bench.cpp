@@ -1,0 +1,92 @@
+// One whole level played by the bot headless, from the loader's first frame to the press of the
+// next-level button: the whole game (physics, tweens, UI, the bot's look at the scene) as fast as
+// it runs. sim_speed is seconds of game time per second of wall time; peak_rss_mb is the
+// process's peak resident memory after the run (getrusage), which includes the content read once.
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/bot/bot.h"
+#include "app/bot/bot_run.h"
+#include "app/common/content_setup.h"
+#include "app/common/engine_setup.h"
+#include "platform/content/scene_loader.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/core/scene_manager.h"
+#include "platform/core/time.h"
+#include "platform/prefs/player_prefs.h"
+#include "platform/services/analytics_sdk.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The shipped content: $RAILMAG_SOURCE_DIR/content, ./content, or two folders above the program.
+std::string ContentDir() {
+    if (const char* src = std::getenv("RAILMAG_SOURCE_DIR"))
+        if (fs::is_directory(fs::path(src) / "content"))
+            return (fs::path(src) / "content").string();
+    if (fs::is_directory("content")) return "content";
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec && fs::is_directory(exe.parent_path() / "../../content"))
+        return (exe.parent_path() / "../../content").string();
+    return "content";
+}
+
+double PeakRssMb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+void BM_HeadlessLevel(benchmark::State& state) {
+    rm::Log::SetEcho(false);
+    std::string error;
+    const std::shared_ptr<rm::ContentLibrary> library = rm::app::LoadContent(ContentDir(), error);
+    if (!library) {
+        state.SkipWithError(("content not found or refused: " + error).c_str());
+        return;
+    }
+    const fs::path store =
+        fs::temp_directory_path() / ("railmag-bot-bench-" + std::to_string(getpid()) + ".json");
+    rm::AnalyticsSdk::Disable();
+    double gameSeconds = 0;
+    int failures = 0;
+    for (auto _ : state) {
+        rm::PlayerPrefs::Open(store.string());
+        rm::Random::InitState(0);
+        {
+            rm::Engine engine;
+            rm::app::InstallEngineSystems(engine);
+            rm::app::Bot& bot = engine.AddSystem<rm::app::Bot>();
+            rm::SceneManager::SetBuild(rm::ContentBuildList(library));
+            rm::app::PrepareBotStore(1, library.get());
+            rm::SceneManager::LoadScene(0);
+            rm::app::BotOptions level1;
+            level1.enabled = true;
+            if (rm::app::RunBotLevels(engine, bot, level1, [](const std::string&) {}) != 0)
+                ++failures;
+            gameSeconds += rm::Time::time();
+        }
+        rm::PlayerPrefs::Close();
+    }
+    std::error_code ec;
+    fs::remove(store, ec);
+    rm::Log::SetEcho(true);
+    if (failures > 0) state.SkipWithError("the bot did not complete level 1");
+    state.counters["sim_speed"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+    state.counters["game_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kAvgIterations);
+    state.counters["peak_rss_mb"] = PeakRssMb();
+}
+BENCHMARK(BM_HeadlessLevel)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

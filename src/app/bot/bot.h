@@ -1,0 +1,83 @@
+#pragma once
+// Bot: an engine system that plays the game as a person would, through the pointer only. Each
+// frame, after the game has moved, it looks at the scene (the panel showing, where the magnet,
+// the character, the ammo, the negative magnets, the gates, targets and boxes are) and decides
+// what its one finger does next: tap the start area after buying the cheapest upgrade it can
+// afford, drag the magnet over ammo and hand over to the gun, aim the character at the gates and
+// targets worth shooting and hand back when the gun is empty, then press the next-level button.
+// It reads game state but never writes it. Each finished level is reported through onLevelDone.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/bot/bot_finger.h"
+#include "app/bot/bot_stats.h"
+#include "platform/core/engine.h"
+#include "platform/core/event.h"
+#include "platform/core/ref.h"
+
+class GameController;
+
+namespace rm::app {
+
+struct BotLevelResult {
+    int level = 0;           // the stored level played (it keeps counting when scenes cycle)
+    bool completed = false;  // false: failed, or out of time
+    std::string failure;     // why, when not completed
+    double seconds = 0;      // game time from the start touch to the level-completed panel
+    float moneyEarned = 0;   // stored money after the level minus before its start touch
+    float totalMoney = 0;    // stored money after the next-level button
+    float xp = 0;            // XP gained in the level
+    int64_t fired = 0, hits = 0;
+    int upgradesBought = 0;     // bought on this level's start panel
+    std::string upgradeLevels;  // "FireRate 1, Range 2, Capacity 1" as played
+};
+
+struct BotTrack;
+
+class Bot : public EngineSystem {
+public:
+    Bot();
+    ~Bot() override;
+
+    /// Frames the bot waits on a panel before touching it, as a person takes in the screen.
+    static constexpr int kLookFrames = 30;
+    /// A level that has not completed after this many times its track time has failed.
+    static constexpr double kTimeLimitFactor = 3;
+
+    void AfterLateUpdate(Engine& engine) override;
+
+    Event<const BotLevelResult&> onLevelDone;
+
+    /// Game seconds the running level may take (three times its track time); 0 before a level.
+    double timeLimit() const { return timeLimit_; }
+
+private:
+    enum class Phase { Waiting, Shopping, Playing, Completed, Reported };
+
+    void OnNewScene(GameController& game);
+    void Shop(InputSystem& input);
+    void Play(InputSystem& input, GameController& game);
+    void SteerMagnet(InputSystem& input, GameController& game);
+    void SteerCharacter(InputSystem& input, GameController& game);
+    void FinishLevel(InputSystem& input);
+    void Report();
+    void Fail(const std::string& why);
+    bool TapTutorial(InputSystem& input);
+
+    std::unique_ptr<BotTrack> track_;  // what the level scene holds, gathered when it loads
+    BotFinger finger_;
+    BotStats stats_;
+    Ref<GameController> game_;
+    Phase phase_ = Phase::Waiting;
+    int frames_ = 0;        // frames in the current phase
+    double startTime_ = 0;  // Time::time() at the start touch
+    double timeLimit_ = 0;
+    float moneyAtStart_ = 0;
+    float roadEndZ_ = 1e30f;
+    BotLevelResult result_;
+};
+
+}  // namespace rm::app

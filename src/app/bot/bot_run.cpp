@@ -1,0 +1,140 @@
+#include "app/bot/bot_run.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "foundation/data.h"
+#include "foundation/upgrade_variable.h"
+#include "foundation/variable_assets.h"
+#include "platform/content/content_library.h"
+#include "platform/core/application.h"
+#include "platform/core/scene_manager.h"
+#include "platform/core/time.h"
+#include "platform/prefs/player_prefs.h"
+
+namespace rm::app {
+namespace {
+/// Frames one level may run at most, whatever the clock does (a pause would hold game time).
+constexpr long kFramesPerLevel = 60L * 60 * 20;
+
+std::string Money(float amount) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(amount));
+    return text;
+}
+}  // namespace
+
+std::string ParseLevelRange(const std::string& text, long& first, long& last) {
+    const auto dash = text.find('-');
+    long a = 0, b = 0;
+    if (std::string why = CommandLine::ParseInt(text.substr(0, dash), 1, 100000, a); !why.empty())
+        return "expected A-B with levels from 1 (as in 1-5): " + why;
+    b = a;
+    if (dash != std::string::npos)
+        if (std::string why = CommandLine::ParseInt(text.substr(dash + 1), 1, 100000, b);
+            !why.empty())
+            return "expected A-B with levels from 1 (as in 1-5): " + why;
+    if (b < a) return "the last level comes before the first";
+    first = a;
+    last = b;
+    return "";
+}
+
+void AddBotFlags(CommandLine& cl, BotOptions& o) {
+    cl.AddSwitch("--bot", "let the bot play, through the pointer, from a fresh store",
+                 [&o] { o.enabled = true; });
+    cl.AddValue("--levels", "A-B",
+                "with --bot: play stored levels A to B, one line each, then exit",
+                [&o](const std::string& v) {
+                    std::string why = ParseLevelRange(v, o.first, o.last);
+                    if (why.empty()) o.levelsGiven = true;
+                    return why;
+                });
+}
+
+bool ChooseBotDataDir(RunOptions& run) {
+    if (!run.dataDir.empty()) return true;
+    std::vector<char> dir;
+    const char* tmp = std::getenv("TMPDIR");
+    const std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/railmag-bot-XXXXXX";
+    dir.assign(pattern.begin(), pattern.end());
+    dir.push_back('\0');
+    if (!mkdtemp(dir.data())) {
+        std::fprintf(stderr, "railmag: --bot could not make a data directory like %s\n",
+                     pattern.c_str());
+        return false;
+    }
+    run.dataDir = dir.data();
+    return true;
+}
+
+void PrepareBotStore(long first, const ContentLibrary* library) {
+    PlayerPrefs::DeleteAll();
+    if (first > 1) {
+        std::vector<Ref<UpgradeVariable>> upgrades;
+        Ref<FloatVariable> money;
+        if (library) {
+            for (const auto& [name, asset] : library->assets())
+                if (auto* upgrade = dynamic_cast<UpgradeVariable*>(asset.get())) upgrades.emplace_back(upgrade);
+            money = library->FindAsset<FloatVariable>(Data::TotalCurrency);
+        }
+        Data::InitializePreferences(upgrades, money);
+    }
+    PlayerPrefs::SetInt(Data::Level, static_cast<int>(first));
+    PlayerPrefs::Save();
+}
+
+std::string FormatLevelLine(const BotLevelResult& r) {
+    char line[400];
+    if (r.completed)
+        std::snprintf(line, sizeof line,
+                      "Level %d: completed in %.1f s, money +%s (total %s), xp %g, bullets fired "
+                      "%lld hit %lld, upgrades %d",
+                      r.level, r.seconds, Money(r.moneyEarned).c_str(), Money(r.totalMoney).c_str(),
+                      static_cast<double>(r.xp), static_cast<long long>(r.fired),
+                      static_cast<long long>(r.hits), r.upgradesBought);
+    else
+        std::snprintf(
+            line, sizeof line,
+            "Level %d: failed (%s) after %.1f s, bullets fired %lld hit %lld, upgrades %d", r.level,
+            r.failure.c_str(), r.seconds, static_cast<long long>(r.fired),
+            static_cast<long long>(r.hits), r.upgradesBought);
+    return line;
+}
+
+int RunBotLevels(Engine& engine, Bot& bot, const BotOptions& o, const LineSink& sink, double step) {
+    const LineSink print = sink ? sink : [](const std::string& line) {
+        std::printf("%s\n", line.c_str());
+        std::fflush(stdout);
+    };
+    long done = 0;
+    bool failed = false;
+    const long levels = o.last - o.first + 1;
+    bot.onLevelDone.Add(&done, [&](const BotLevelResult& r) {
+        print(FormatLevelLine(r));
+        ++done;
+        if (!r.completed) failed = true;
+    });
+    long frames = 0;
+    long doneBefore = 0;
+    while (done < levels && !failed && !Application::isQuitRequested()) {
+        engine.Step(step);
+        if (done != doneBefore) {
+            doneBefore = done;
+            frames = 0;
+        }
+        if (++frames > kFramesPerLevel) {
+            BotLevelResult r;
+            r.level = static_cast<int>(o.first + done);
+            r.failure = "no result after " + std::to_string(kFramesPerLevel) + " frames";
+            print(FormatLevelLine(r));
+            failed = true;
+        }
+    }
+    bot.onLevelDone.Remove(&done);
+    if (!SceneManager::lastLoadError().empty()) return 3;
+    return failed || done < levels ? 1 : 0;
+}
+
+}  // namespace rm::app

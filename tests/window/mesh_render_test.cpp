@@ -1,0 +1,178 @@
+// Every mesh kind drawn through the real GL passes into a small window (off screen when there is
+// no display): it must cover pixels, and round ones must show light and shade, not one colour.
+// Skips where no GL 3.3 context can be had.
+
+#include <gtest/gtest.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/window/gl/gl_renderer.h"
+#include "app/window/screenshot.h"
+#include "app/window/scene_view.h"
+#include "app/window/sdl_window.h"
+
+namespace rm::app {
+namespace {
+
+constexpr int kSize = 96;
+
+class MeshRenderTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        // With no X display, SDL draws through EGL without one.
+        if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        window_ = std::make_unique<SdlWindow>();
+        renderer_ = std::make_unique<GlRenderer>();
+        WindowConfig config;
+        config.title = "Railmag mesh test";
+        config.width = config.height = kSize;
+        config.vsync = false;
+        if (!window_->Open(config, why_) ||
+            !renderer_->Init(TextTextures::kDefaultFont, why_)) {
+            renderer_.reset();
+            window_.reset();
+        }
+    }
+    static void TearDownTestSuite() {
+        renderer_.reset();
+        window_.reset();
+    }
+    void SetUp() override {
+        if (!renderer_) GTEST_SKIP() << "no GL window: " << why_;
+    }
+
+    // A camera in front of and above the origin, looking at it.
+    static DrawList Scene() {
+        DrawList list;
+        ViewCamera camera;
+        camera.position = {0, 1.2f, -3.2f};
+        camera.rotation = math::LookRotation(-camera.position);
+        SetCamera(list, camera, kSize, kSize);
+        list.cameraPosition = camera.position;
+        list.clearColor = Color::Hex(0x000000);
+        list.skyTop = Color::Hex(0x000000);
+        return list;
+    }
+
+    // Draws LIST and reads the frame back (RGBA, bottom row first).
+    static std::vector<uint8_t> Render(const DrawList& list) {
+        int w = 0, h = 0;
+        window_->DrawableSize(w, h);
+        renderer_->Render(list, w, h);
+        std::vector<uint8_t> px(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+        glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+        window_->SwapBuffers();
+        return px;
+    }
+
+    // With RAILMAG_SHOT_DIR set, frames are kept as NAME.png there, to look at.
+    static void Keep(const std::string& name, const std::vector<uint8_t>& px) {
+        const char* dir = std::getenv("RAILMAG_SHOT_DIR");
+        int w = 0, h = 0;
+        window_->DrawableSize(w, h);
+        if (dir) {
+            EXPECT_EQ(WritePng(std::string(dir) + "/" + name + ".png", w, h, px), "");
+        }
+    }
+
+    static std::unique_ptr<SdlWindow> window_;
+    static std::unique_ptr<GlRenderer> renderer_;
+    static std::string why_;
+};
+
+std::unique_ptr<SdlWindow> MeshRenderTest::window_;
+std::unique_ptr<GlRenderer> MeshRenderTest::renderer_;
+std::string MeshRenderTest::why_;
+
+struct Coverage {
+    std::size_t covered = 0, total = 0;
+    int darkest = 255, brightest = 0;  // green channel of covered pixels
+};
+
+Coverage Measure(const std::vector<uint8_t>& px) {
+    Coverage c;
+    c.total = px.size() / 4;
+    for (std::size_t i = 0; i < px.size(); i += 4) {
+        if (px[i] + px[i + 1] + px[i + 2] < 6) continue;  // the black background
+        ++c.covered;
+        c.darkest = std::min<int>(c.darkest, px[i + 1]);
+        c.brightest = std::max<int>(c.brightest, px[i + 1]);
+    }
+    return c;
+}
+
+TEST_F(MeshRenderTest, EveryKindCoversPixelsAndRoundOnesAreShaded) {
+    for (int k = 0; k < static_cast<int>(MeshKind::Count); ++k) {
+        const auto kind = static_cast<MeshKind>(k);
+        const bool flat = kind == MeshKind::Plane || kind == MeshKind::Quad;
+        DrawList list = Scene();
+        MeshDraw m;
+        m.kind = kind;
+        m.color = Color::Hex(0xb0b0b0);
+        // Each kind at about the same size; the flat ones turned to face the camera's way.
+        const float scale = kind == MeshKind::Plane ? 0.12f
+                            : (kind == MeshKind::Cylinder || kind == MeshKind::Capsule) ? 0.9f
+                                                                                         : 1.2f;
+        m.model = glm::scale(Mat4(1.f), Vec3(scale));
+        if (kind == MeshKind::Plane) m.model = glm::rotate(m.model, -0.6f, Vec3(1, 0, 0));
+        list.meshes.push_back(m);
+        const std::vector<uint8_t> px = Render(list);
+        Keep("mesh_" + std::to_string(k), px);
+        const Coverage c = Measure(px);
+        SCOPED_TRACE("mesh kind " + std::to_string(k));
+        EXPECT_GT(c.covered, c.total / 25) << "hardly drawn";
+        EXPECT_LT(c.covered, c.total) << "drawn over the whole frame";
+        // Round shapes turn from the light: one flat colour would mean no lighting.
+        if (!flat) {
+            EXPECT_GT(c.brightest - c.darkest, 30);
+        } else {
+            // A flat face is lit too: brighter than its colour under the ambient alone.
+            EXPECT_GT(c.brightest, 0xb0 * 0.5);
+        }
+    }
+}
+
+TEST_F(MeshRenderTest, AnOutlineShellShowsAsARimAroundTheMesh) {
+    DrawList list = Scene();
+    MeshDraw sphere;
+    sphere.kind = MeshKind::Sphere;
+    sphere.color = Color::Hex(0x202020);
+    sphere.model = glm::scale(Mat4(1.f), Vec3(1.2f));
+    list.meshes.push_back(sphere);
+    const Coverage bare = Measure(Render(list));
+
+    MeshDraw shell = sphere;
+    shell.color = Color::Hex(0x00ff00);
+    shell.emissive = 1;
+    shell.outlinePixels = 4;
+    list.meshes.push_back(shell);
+    const std::vector<uint8_t> px = Render(list);
+    Keep("outline", px);
+    const Coverage outlined = Measure(px);
+    EXPECT_GT(outlined.covered, bare.covered + 40) << "no rim outside the sphere";
+    // The sphere's own face stays its colour: the shell shows only around it.
+    const std::size_t centre = (static_cast<std::size_t>(kSize / 2) * kSize + kSize / 2) * 4;
+    EXPECT_LT(px[centre + 1], 0x80);
+    EXPECT_EQ(outlined.brightest, 0xff);
+}
+
+TEST_F(MeshRenderTest, WorldTextIsDrawnInTheScene) {
+    DrawList list = Scene();
+    const Coverage empty = Measure(Render(list));
+    WorldTextDraw t;
+    t.text = "+12";
+    t.model = Mat4(1.f);
+    t.box = {2, 1};
+    t.lineHeight = 0.8f;
+    t.color = Color::White();
+    list.texts.push_back(t);
+    EXPECT_GT(Measure(Render(list)).covered, empty.covered + 50);
+}
+
+}  // namespace
+}  // namespace rm::app
