@@ -24,11 +24,17 @@ const Transform* ParentOf(const Transform& t) {
 }
 }  // namespace
 
+// Kept until the stamp moves: the stamp changes with every change of this transform's or a
+// parent's placement, so an equal stamp (under the same parent) means the same matrix. The
+// parent is checked too because the scene code links new trees without going through SetParent.
 Mat4 Transform::localToWorldMatrix() const {
-    Mat4 m = LocalMatrix(localPosition_, localRotation_, localScale_);
-    for (const Transform* p = ParentOf(*this); p; p = ParentOf(*p))
-        m = LocalMatrix(p->localPosition_, p->localRotation_, p->localScale_) * m;
-    return m;
+    const Transform* p = ParentOf(*this);
+    if (worldStamp_ == changeStamp_ && worldParent_ == p) return world_;
+    const Mat4 local = LocalMatrix(localPosition_, localRotation_, localScale_);
+    world_ = p ? p->localToWorldMatrix() * local : local;
+    worldStamp_ = changeStamp_;
+    worldParent_ = p;
+    return world_;
 }
 
 Vec3 Transform::position() const {

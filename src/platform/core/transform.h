@@ -85,6 +85,9 @@ private:
     static uint64_t NextStamp() { return ++stampCounter_; }
     inline static uint64_t stampCounter_ = 0;
     uint64_t changeStamp_ = NextStamp();
+    mutable uint64_t worldStamp_ = 0;  // the stamp world_ was composed at; 0: never
+    mutable const Transform* worldParent_ = nullptr;
+    mutable Mat4 world_{1.f};
     Vec3 localPosition_{0, 0, 0};
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1, 1, 1};
