@@ -235,7 +235,9 @@ TEST(OpenAlAudioDeviceTest, APileOfOneClipDoesNotClipTheOutput) {
         clipped += std::fabs(v) > 0.995f;
     }
     ASSERT_GT(loud, 1000u) << "the recording is silent";
-    EXPECT_LT(clipped, loud / 100) << "samples at full scale: the sum was cut off";
+    // A whole sine spends about 6% of its time within half a percent of its peak; one cut off
+    // at full scale spends most of it there.
+    EXPECT_LT(clipped, loud / 5) << "samples at full scale: the sum was cut off";
 }
 
 TEST(OpenAudioDeviceTest, FallsBackToTheNullDeviceWithOneLine) {
