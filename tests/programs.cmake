@@ -12,9 +12,11 @@ if(TARGET railmag_window)
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/window/screenshot_smoke.sh $<TARGET_FILE:railmag>
             $<TARGET_FILE:png-stats> ${CMAKE_CURRENT_BINARY_DIR}/window)
   set_tests_properties(window_screenshot PROPERTIES LABELS window SKIP_RETURN_CODE 77 TIMEOUT 120)
+  # Run from the source tree, so the game plays the shipped content.
   add_test(NAME window_start_press
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/window/start_press.sh $<TARGET_FILE:railmag>
-            $<TARGET_FILE:png-stats> ${CMAKE_CURRENT_BINARY_DIR}/window)
+            $<TARGET_FILE:png-stats> ${CMAKE_CURRENT_BINARY_DIR}/window
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
   set_tests_properties(window_start_press PROPERTIES LABELS window SKIP_RETURN_CODE 77 TIMEOUT 120)
 endif()
 # --- end window ---

@@ -16,6 +16,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "ui/gameplay_panel.h"
+#include "ui/xp_bar.h"
 
 namespace {
 rm::Vec3 ScreenPoint(const rm::Vec3& world) {
@@ -71,20 +72,7 @@ void GamePlayPanel::SlideXPImageOnScreen(const rm::Vec3& collectPosition,
 }
 
 void GamePlayPanel::SetXPSlider(float fillAmount) {
-    rm::GameObject* bar = secondSlider.get();
-    if (!bar) return;
-    bar->SetActive(true);
-    rm::GameObject* fillObject = bar->GetChild(0);
-    rm::Image* fill = fillObject ? fillObject->GetComponent<rm::Image>() : nullptr;
-    if (!fill) return;
-    if (fill->fillAmount() > fillAmount) {
-        rm::Ref<rm::Image> image = fill;
-        rm::tween::FillAmount(*fill, 1.f, 0.4f).OnComplete([image, fillAmount] {
-            if (rm::Image* i = image.get()) i->SetFillAmount(fillAmount);
-        });
-    } else {
-        rm::tween::FillAmount(*fill, fillAmount, 0.4f);
-    }
+    MoveXPBar(secondSlider.get(), fillAmount);
 }
 
 void GamePlayPanel::StackCollectableOnUI(const rm::Ref<rm::GameObject>& collectableImagePrefab, float amount,

@@ -13,6 +13,7 @@
 #include "services/event_controller.h"
 #include "ui/gameplay_panel.h"
 #include "ui/panel_manager.h"
+#include "ui/xp_bar.h"
 #include "ui/settings_panel.h"
 
 using rm::PlayerPrefs;
@@ -83,19 +84,5 @@ void StartPanel::ActivateDeveloperPage() {
 }
 
 void StartPanel::SetXPSlider(float fillAmount) {
-    rm::GameObject* bar = xpSlider.get();
-    if (!bar) return;
-    bar->SetActive(true);
-    rm::GameObject* fillObject = bar->GetChild(0);
-    rm::Image* fill = fillObject ? fillObject->GetComponent<rm::Image>() : nullptr;
-    if (!fill) return;
-    if (fill->fillAmount() > fillAmount) {
-        // The bar wrapped (a new gun): fill it up, then start again from the new value.
-        rm::Ref<rm::Image> image = fill;
-        rm::tween::FillAmount(*fill, 1.f, 0.4f).OnComplete([image, fillAmount] {
-            if (rm::Image* i = image.get()) i->SetFillAmount(fillAmount);
-        });
-    } else {
-        rm::tween::FillAmount(*fill, fillAmount, 0.4f);
-    }
+    MoveXPBar(xpSlider.get(), fillAmount);
 }

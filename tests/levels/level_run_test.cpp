@@ -49,7 +49,7 @@ TEST_P(LevelRunTest, RunsToTheLevelEndWithoutInput) {
     Frames(30);
     ASSERT_EQ(SceneManager::GetActiveScene().name(), "Level " + std::to_string(level));
     InputSystem* input = engine.GetSystem<InputSystem>();
-    input->Press(Screen::width() * 0.5f, Screen::height() * 0.4f);
+    input->Press(Screen::width() * 0.5f, Screen::height() * 0.6f);
     Frame();
     input->Release();
     bool completed = false;

@@ -25,9 +25,10 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 [ -n "$window" ] || fail "no Railmag window on the display"
-# The start area fills the screen; press in its lower half, clear of the buttons at the top.
+# The start area fills the screen; press above its middle, clear of the top bar and of the
+# upgrade buttons near the bottom.
 eval "$(xdotool getwindowgeometry --shell "$window")"
-xdotool mousemove --window "$window" $((WIDTH / 2)) $((HEIGHT * 3 / 5)) click 1
+xdotool mousemove --window "$window" $((WIDTH / 2)) $((HEIGHT * 2 / 5)) click 1
 
 for _ in $(seq 100); do grep -q "panel: GamePlayPanel" "$out/press.log" && break; sleep 0.1; done
 grep -q "panel: GamePlayPanel" "$out/press.log" || fail "the press did not start the level"

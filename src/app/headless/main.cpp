@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
         if (Time::time() < o.seconds && !Application::isQuitRequested()) {
             InputSystem* input = engine.GetSystem<InputSystem>();
             Log::Info("railmag-headless: tapping the start area");
-            input->Press(Screen::width() * 0.5f, Screen::height() * 0.4f);
+            input->Press(Screen::width() * 0.5f, Screen::height() * 0.6f);
             engine.Step(1.0 / 60);
             input->Release();
             frames += 1;

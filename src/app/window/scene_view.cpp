@@ -90,8 +90,9 @@ void AddShadow(const MeshDraw& mesh, DrawList& list) {
     d.softDisc = true;
     d.emissive = 1;
     const float size = radius * 2.6f;
-    // A Quad faces -z; turned to face up, lying just over the ground.
-    d.model = Mat4(Vec4(size, 0, 0, 0), Vec4(0, 0, -size, 0), Vec4(0, -size, 0, 0),
+    // A Quad faces -z; turned (not mirrored, or culling would drop it) to face up, lying just
+    // over the ground.
+    d.model = Mat4(Vec4(size, 0, 0, 0), Vec4(0, 0, size, 0), Vec4(0, -size, 0, 0),
                    Vec4(m[3].x, 0.015f, m[3].z, 1));
     d.color = {0.05f, 0.07f, 0.12f, 0.32f * (1.f - bottom / kReach) * fade};
     list.meshes.push_back(d);

@@ -4,6 +4,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/scene_state.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_system.h"
@@ -58,6 +59,18 @@ UiDraw ImageDraw(const Image& image) {
     d.kind = UiDraw::Kind::Rect;
     d.rect = image.rectTransform()->screenRect();
     d.color = image.color();
+    // A button's own picture shows its state: tinted by it, and pressed in a little.
+    if (const Button* button = image.gameObject().GetComponent<Button>()) {
+        const Color tint = button->CurrentTint();
+        d.color = {d.color.r * tint.r, d.color.g * tint.g, d.color.b * tint.b, d.color.a * tint.a};
+        if (button->isPressed()) {
+            constexpr float kPressed = 0.95f;
+            d.rect.x += d.rect.width * (1 - kPressed) * 0.5f;
+            d.rect.y += d.rect.height * (1 - kPressed) * 0.5f;
+            d.rect.width *= kPressed;
+            d.rect.height *= kPressed;
+        }
+    }
     d.sprite = image.sprite();
     d.sliced = image.type() == Image::Type::Sliced;
     if (image.type() == Image::Type::Filled) {
