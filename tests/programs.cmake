@@ -18,6 +18,11 @@ if(TARGET railmag_window)
             $<TARGET_FILE:png-stats> ${CMAKE_CURRENT_BINARY_DIR}/window
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
   set_tests_properties(window_start_press PROPERTIES LABELS window SKIP_RETURN_CODE 77 TIMEOUT 120)
+  add_test(NAME window_play_level
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/window/play_level.sh $<TARGET_FILE:railmag>
+            ${CMAKE_CURRENT_BINARY_DIR}/window
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+  set_tests_properties(window_play_level PROPERTIES LABELS window SKIP_RETURN_CODE 77 TIMEOUT 150)
 endif()
 # --- end window ---
 
