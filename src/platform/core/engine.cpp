@@ -141,8 +141,15 @@ void Engine::RunScenePhase() {
     s.active = std::move(next);
     Scene& scene = *s.active;
     scene.live_ = true;
-    for (std::size_t i = 0; i < scene.roots_.size(); ++i)
-        if (scene.roots_[i]->activeSelf()) world_.EnterActive(*scene.roots_[i]);
+    // The roots as they stand: an Awake may move its own tree out of the scene (kept across loads)
+    // or add new roots, which shifts the list; walking it by index would skip the next root.
+    std::vector<Ref<GameObject>> waking;
+    waking.reserve(scene.roots_.size());
+    for (const auto& root : scene.roots_) waking.emplace_back(root.get());
+    for (const Ref<GameObject>& ref : waking) {
+        GameObject* root = ref.get();
+        if (root && root->activeSelf() && !root->IsDestroyRequested()) world_.EnterActive(*root);
+    }
     for (auto& op : ops) op->done_ = true;
     s.loaded.Raise(scene.name());
 }

@@ -143,3 +143,29 @@ TEST(RandomRange, IntegerUpperBoundIsExcludedAndSeedsRepeat) {
 
 }  // namespace
 }  // namespace rm
+
+namespace rm {
+namespace {
+
+// Keeps its own tree across loads as soon as it wakes, as the sound pool does.
+class Keeper : public Behaviour {
+    RM_COMPONENT(Keeper)
+public:
+    void Awake() override { SceneManager::DontDestroyOnLoad(gameObject()); }
+};
+
+TEST_F(SceneTest, ARootThatLeavesTheSceneWhileWakingDoesNotSkipTheNext) {
+    SceneManager::SetBuild({{"Level", [](Scene& s, std::string&) {
+                                 s.CreateObject("pool").AddComponent<Keeper>();
+                                 s.CreateObject("track").AddComponent<Counter>();
+                                 s.CreateObject("gates").AddComponent<Counter>();
+                                 return true;
+                             }}});
+    SceneManager::LoadScene("Level");
+    Frame();
+    EXPECT_EQ(Counter::awakes, 2);
+    EXPECT_TRUE(GameObject::Find("track")->GetComponent<Counter>()->isActiveAndEnabled());
+}
+
+}  // namespace
+}  // namespace rm
