@@ -13,7 +13,8 @@ struct Shape {
 
 Shape ShapeOf(const IconAtlas& atlas, const std::string& name) {
     const IconAtlas::Cell* c = atlas.Find(name);
-    const int inner = static_cast<int>((c->uvHi.x - c->uvLo.x) * static_cast<float>(atlas.width()) + 0.5f);
+    const int inner =
+        static_cast<int>((c->uvHi.x - c->uvLo.x) * static_cast<float>(atlas.width()) + 0.5f);
     Shape s;
     double sum = 0;
     for (int y = 0; y < inner; ++y)
@@ -21,7 +22,8 @@ Shape ShapeOf(const IconAtlas& atlas, const std::string& name) {
     s.coverage = sum / (inner * inner);
     for (int j = 0; j < 8; ++j)
         for (int i = 0; i < 8; ++i)
-            s.coarse.push_back(atlas.AlphaAt(name, (2 * i + 1) * inner / 16, (2 * j + 1) * inner / 16) > 127);
+            s.coarse.push_back(
+                atlas.AlphaAt(name, (2 * i + 1) * inner / 16, (2 * j + 1) * inner / 16) > 127);
     return s;
 }
 
@@ -45,11 +47,19 @@ TEST(IconAtlas, EveryIconRastersAsTheSameShapeAtASmallAndALargeSize) {
 
 TEST(IconAtlas, KnowsTheContentsSpritesAndNoOthers) {
     const IconAtlas atlas(32);
-    for (const char* name : {"coin", "xp", "settings", "pause", "retry", "sound_on", "sound_off",
-                             "vibration_on", "vibration_off", "hand", "lock", "arrow_left",
-                             "arrow_right", "button", "panel", "pill", "bar", "circle", "dev",
-                             "economy", "unlock_1", "unlock_4", "unlock_frame",
-                             "upgrade_firerate", "upgrade_range", "upgrade_capacity"})
+    for (const char* name : {"coin",          "xp",
+                             "settings",      "pause",
+                             "retry",         "sound_on",
+                             "sound_off",     "vibration_on",
+                             "vibration_off", "hand",
+                             "lock",          "arrow_left",
+                             "arrow_right",   "button",
+                             "panel",         "pill",
+                             "bar",           "circle",
+                             "dev",           "economy",
+                             "unlock_1",      "unlock_4",
+                             "unlock_frame",  "upgrade_firerate",
+                             "upgrade_range", "upgrade_capacity"})
         EXPECT_NE(atlas.Find(name), nullptr) << name;
     EXPECT_EQ(atlas.Find("no such sprite"), nullptr);
     EXPECT_EQ(atlas.Find(""), nullptr);
@@ -65,7 +75,8 @@ TEST(IconAtlas, RoundedShapesSliceWithClearCornersAndASolidMiddle) {
         EXPECT_TRUE(c->sliced);
         EXPECT_GT(c->borderUv, 0.f);
         EXPECT_LE(c->borderUv * 2, c->uvHi.x - c->uvLo.x + 1e-6f);
-        const int inner = static_cast<int>((c->uvHi.x - c->uvLo.x) * static_cast<float>(atlas.width()) + 0.5f);
+        const int inner =
+            static_cast<int>((c->uvHi.x - c->uvLo.x) * static_cast<float>(atlas.width()) + 0.5f);
         EXPECT_EQ(atlas.AlphaAt(name, 0, 0), 0);
         EXPECT_EQ(atlas.AlphaAt(name, inner - 1, inner - 1), 0);
         EXPECT_EQ(atlas.AlphaAt(name, inner / 2, inner / 2), 255);

@@ -12,7 +12,8 @@ namespace {
 // A well-mixed number in [0, 1) for particle INDEX of cycle CYCLE, stream STREAM: every
 // particle draws its own direction and spread without a generator to keep.
 float Hash01(uint32_t seed, uint32_t cycle, uint32_t index, uint32_t stream) {
-    uint32_t h = seed * 0x9E3779B1u ^ cycle * 0x85EBCA77u ^ index * 0xC2B2AE3Du ^ stream * 0x27D4EB2Fu;
+    uint32_t h =
+        seed * 0x9E3779B1u ^ cycle * 0x85EBCA77u ^ index * 0xC2B2AE3Du ^ stream * 0x27D4EB2Fu;
     h ^= h >> 16;
     h *= 0x7FEB352Du;
     h ^= h >> 15;
@@ -60,9 +61,9 @@ void LiveParticles(const ParticleSystem& system, std::vector<ParticleState>& out
     const float life = e.startLifetime, duration = std::max(e.duration, 1e-3f);
     if (!(life > 0) || e.maxParticles <= 0) return;
     // Emission ran from 0 to END of effect time; NOW is END plus however long it has been over.
-    const float end = system.isEmitting() ? system.time()
-                                          : (e.loop ? system.time()
-                                                    : std::min(system.time(), duration));
+    const float end = system.isEmitting()
+                          ? system.time()
+                          : (e.loop ? system.time() : std::min(system.time(), duration));
     const float now = system.isEmitting() ? end : end + system.timeSinceStop();
     const std::size_t cap = static_cast<std::size_t>(e.maxParticles);
     auto emit = [&](float birth, uint32_t cycle, uint32_t index) {
@@ -72,8 +73,8 @@ void LiveParticles(const ParticleSystem& system, std::vector<ParticleState>& out
         const float speed = e.startSpeed * (0.75f + 0.5f * Hash01(system.seed, cycle, index, 4));
         const float t = age / life;
         ParticleState p;
-        p.position = s.origin + s.direction * (speed * age) -
-                     Vec3(0, 0.5f * e.gravity * age * age, 0);
+        p.position =
+            s.origin + s.direction * (speed * age) - Vec3(0, 0.5f * e.gravity * age * age, 0);
         p.size = e.startSize * (1.f - 0.4f * t);
         p.color = Lerp(e.startColor, e.endColor, t);
         out.push_back(p);
@@ -97,8 +98,8 @@ void LiveParticles(const ParticleSystem& system, std::vector<ParticleState>& out
     }
 }
 
-void AppendParticles(const ParticleSystem& system, const Mat4& world, const glm::mat3& cameraRotation,
-                     DrawList& list) {
+void AppendParticles(const ParticleSystem& system, const Mat4& world,
+                     const glm::mat3& cameraRotation, DrawList& list) {
     thread_local std::vector<ParticleState> particles;
     LiveParticles(system, particles);
     MeshDraw d;

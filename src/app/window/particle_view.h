@@ -25,7 +25,7 @@ void LiveParticles(const ParticleSystem& system, std::vector<ParticleState>& out
 
 /// Appends SYSTEM's particles to LIST as quads facing a camera turned by CAMERA_ROTATION, placed
 /// by the system's object matrix WORLD.
-void AppendParticles(const ParticleSystem& system, const Mat4& world, const glm::mat3& cameraRotation,
-                     DrawList& list);
+void AppendParticles(const ParticleSystem& system, const Mat4& world,
+                     const glm::mat3& cameraRotation, DrawList& list);
 
 }  // namespace rm::app

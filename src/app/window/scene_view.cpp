@@ -36,7 +36,8 @@ bool KindOf(const rm::Mesh& mesh, MeshKind& out) {
             const auto it = std::find(names.begin(), names.end(), mesh.name);
             const auto index = static_cast<std::size_t>(it - names.begin()) +
                                static_cast<std::size_t>(MeshKind::RoundedBox);
-            if (it == names.end() || index >= static_cast<std::size_t>(MeshKind::Count)) return false;
+            if (it == names.end() || index >= static_cast<std::size_t>(MeshKind::Count))
+                return false;
             out = static_cast<MeshKind>(index);
             return true;
         }

@@ -77,7 +77,8 @@ MeshData RoundedBox(float radius, int segments) {
     auto angle = [](int i, int perQuarter) {
         // Column or row I of a list where every quarter's end is repeated once.
         const int quarter = i / (perQuarter + 1), k = i % (perQuarter + 1);
-        return (static_cast<float>(quarter) + static_cast<float>(k) / static_cast<float>(perQuarter)) *
+        return (static_cast<float>(quarter) +
+                static_cast<float>(k) / static_cast<float>(perQuarter)) *
                math::kPi / 2;
     };
     Grid(m, rings, cols, [&](float u, float v) {
@@ -135,7 +136,8 @@ MeshData Arch(float inner, int sides, int segments) {
                 {0.5f + 0.5f * std::cos(phi), 0.5f + 0.5f * std::sin(phi)});
         }
         for (int i = 0; i < s; ++i)
-            Triangle(m, centre, centre + 1 + static_cast<uint32_t>(i), centre + 2 + static_cast<uint32_t>(i), n);
+            Triangle(m, centre, centre + 1 + static_cast<uint32_t>(i),
+                     centre + 2 + static_cast<uint32_t>(i), n);
     }
     return m;
 }
@@ -145,9 +147,9 @@ MeshData Coin(int sides) {
     const int s = std::max(6, sides);
     // The cross-section from the front face's centre out over the rim and back to the back
     // face's centre, as (radius, z): a recessed face inside a raised, bevelled rim.
-    const Vec2 profile[] = {{0.f, -0.3f},   {0.34f, -0.3f}, {0.37f, -0.44f}, {0.44f, -0.5f},
-                            {0.5f, -0.4f},  {0.5f, 0.4f},   {0.44f, 0.5f},   {0.37f, 0.44f},
-                            {0.34f, 0.3f},  {0.f, 0.3f}};
+    const Vec2 profile[] = {{0.f, -0.3f},  {0.34f, -0.3f}, {0.37f, -0.44f}, {0.44f, -0.5f},
+                            {0.5f, -0.4f}, {0.5f, 0.4f},   {0.44f, 0.5f},   {0.37f, 0.44f},
+                            {0.34f, 0.3f}, {0.f, 0.3f}};
     // Each step of the section is its own band, so the rim's edges stay crisp.
     for (std::size_t i = 0; i + 1 < std::size(profile); ++i) {
         const Vec2 p0 = profile[i], p1 = profile[i + 1], t = p1 - p0;
@@ -172,11 +174,16 @@ const std::vector<std::string>& NamedMeshNames() {
 bool BuildNamedMesh(const std::string& name, bool lowDetail, MeshData& out) {
     out = {};
     const int quarter = lowDetail ? 2 : 4;
-    if (name == "RoundedBox") out = meshes::RoundedBox(0.12f, quarter);
-    else if (name == "SoftBox") out = meshes::RoundedBox(0.3f, quarter);
-    else if (name == "MagnetArch") out = meshes::Arch(0.54f, lowDetail ? 8 : 12, lowDetail ? 8 : 16);
-    else if (name == "Coin") out = meshes::Coin(lowDetail ? 12 : 24);
-    else return false;
+    if (name == "RoundedBox")
+        out = meshes::RoundedBox(0.12f, quarter);
+    else if (name == "SoftBox")
+        out = meshes::RoundedBox(0.3f, quarter);
+    else if (name == "MagnetArch")
+        out = meshes::Arch(0.54f, lowDetail ? 8 : 12, lowDetail ? 8 : 16);
+    else if (name == "Coin")
+        out = meshes::Coin(lowDetail ? 12 : 24);
+    else
+        return false;
     return true;
 }
 

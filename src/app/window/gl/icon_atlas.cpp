@@ -10,7 +10,9 @@ namespace {
 // Shapes as signed distances in a cell's own square, -1..1 both ways with y up: negative inside.
 using Sdf = std::function<float(Vec2)>;
 
-float Circle(Vec2 p, Vec2 c, float r) { return glm::length(p - c) - r; }
+float Circle(Vec2 p, Vec2 c, float r) {
+    return glm::length(p - c) - r;
+}
 
 float Box(Vec2 p, Vec2 c, Vec2 half, float radius) {
     const Vec2 q = glm::abs(p - c) - half + Vec2(radius);
@@ -45,7 +47,7 @@ float Polygon(Vec2 p, const std::vector<Vec2>& v) {
         const Vec2 e = v[j] - v[i], w = p - v[i];
         const Vec2 b = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.f, 1.f);
         d = std::min(d, glm::dot(b, b));
-        const bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
+        const bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
         if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
     }
     return s * std::sqrt(d);
@@ -62,15 +64,19 @@ public:
     Painter(int inner) : inner_(inner), value_(std::size_t(inner * inner)), alpha_(value_.size()) {}
 
     /// Paints SHAPE in grey GREY (1 is white) over what is there.
-    void Fill(const Sdf& shape, float grey = 1) { Layer(shape, [grey](float& v, float& a, float c) {
-        v = grey * c + v * (1 - c);
-        a = c + a * (1 - c);
-    }); }
+    void Fill(const Sdf& shape, float grey = 1) {
+        Layer(shape, [grey](float& v, float& a, float c) {
+            v = grey * c + v * (1 - c);
+            a = c + a * (1 - c);
+        });
+    }
     /// Clears SHAPE out of what is there.
-    void Cut(const Sdf& shape) { Layer(shape, [](float& v, float& a, float c) {
-        v *= 1 - c;
-        a *= 1 - c;
-    }); }
+    void Cut(const Sdf& shape) {
+        Layer(shape, [](float& v, float& a, float c) {
+            v *= 1 - c;
+            a *= 1 - c;
+        });
+    }
     /// Grey level G(p) times what is there inside SHAPE (shading without changing coverage).
     void Shade(const std::function<float(Vec2)>& g) {
         for (int y = 0; y < inner_; ++y)
@@ -92,7 +98,8 @@ private:
     }
     Vec2 At(int x, int y) const {
         const float s = static_cast<float>(inner_);
-        return {(static_cast<float>(x) + 0.5f) / s * 2 - 1, (static_cast<float>(y) + 0.5f) / s * 2 - 1};
+        return {(static_cast<float>(x) + 0.5f) / s * 2 - 1,
+                (static_cast<float>(y) + 0.5f) / s * 2 - 1};
     }
     std::size_t Index(int x, int y) const { return std::size_t(y * inner_ + x); }
     int inner_;
@@ -118,7 +125,9 @@ void Phone(Painter& p) {
     p.Fill([](Vec2 q) { return Box(q, {0, 0.04f}, {0.22f, 0.44f}, 0.03f); }, 0.55f);
 }
 
-float Slash(Vec2 q) { return Segment(q, {-0.75f, -0.75f}, {0.75f, 0.75f}, 0.08f); }
+float Slash(Vec2 q) {
+    return Segment(q, {-0.75f, -0.75f}, {0.75f, 0.75f}, 0.08f);
+}
 
 void Unlock(Painter& p, int quarters) {
     p.Fill([](Vec2 q) { return Arc(q, {0, 0}, 0.62f, 0, 360, 0.2f); }, 0.35f);
@@ -134,20 +143,23 @@ const std::vector<Recipe>& Recipes() {
     static const std::vector<Recipe> recipes = [] {
         std::vector<Recipe> r;
         auto rounded = [&r](std::string name, float radius, float corner, bool lip) {
-            r.push_back({std::move(name),
-                         [radius, lip](Painter& p) {
-                             p.Fill([radius](Vec2 q) { return Box(q, {0, 0}, {1, 1}, radius); });
-                             // A lighter top and a darker lower lip read as a raised surface.
-                             if (lip)
-                                 p.Shade([](Vec2 q) { return q.y < -0.55f ? 0.78f : 0.92f + 0.08f * q.y; });
-                         },
-                         radius, corner});
+            r.push_back(
+                {std::move(name),
+                 [radius, lip](Painter& p) {
+                     p.Fill([radius](Vec2 q) { return Box(q, {0, 0}, {1, 1}, radius); });
+                     // A lighter top and a darker lower lip read as a raised surface.
+                     if (lip)
+                         p.Shade([](Vec2 q) { return q.y < -0.55f ? 0.78f : 0.92f + 0.08f * q.y; });
+                 },
+                 radius, corner});
         };
         rounded("button", 0.5f, 22, true);
         rounded("panel", 0.4f, 26, false);
         for (const char* pill : {"pill", "bar", "BarPositive", "BarNegative"})
             rounded(pill, 0.98f, 1e4f, false);
-        r.push_back({"circle", [](Painter& p) { p.Fill([](Vec2 q) { return Circle(q, {0, 0}, 0.98f); }); }});
+        r.push_back({"circle", [](Painter& p) {
+                         p.Fill([](Vec2 q) { return Circle(q, {0, 0}, 0.98f); });
+                     }});
         r.push_back({"coin", [](Painter& p) {
                          p.Fill([](Vec2 q) { return Circle(q, {0, 0}, 0.95f); });
                          p.Fill([](Vec2 q) { return Arc(q, {0, 0}, 0.7f, 0, 360, 0.06f); }, 0.78f);
@@ -215,20 +227,21 @@ const std::vector<Recipe>& Recipes() {
                          p.Cut([](Vec2 q) { return Slash(q) - 0.08f; });
                          p.Fill(Slash);
                      }});
-        r.push_back({"hand", [](Painter& p) {
-                         p.Fill([](Vec2 q) {
-                             float d = Box(q, {0.05f, -0.42f}, {0.38f, 0.36f}, 0.16f);
-                             d = std::min(d, Segment(q, {-0.18f, -0.2f}, {-0.18f, 0.78f}, 0.14f));
-                             d = std::min(d, Segment(q, {-0.33f, -0.4f}, {-0.62f, -0.12f}, 0.12f));
-                             for (int k = 0; k < 3; ++k) {
-                                 const float x = 0.06f + 0.16f * static_cast<float>(k);
-                                 d = std::min(d, Segment(q, {x, -0.2f}, {x, 0.12f - 0.06f * k}, 0.1f));
-                             }
-                             return d;
-                         });
-                         // A shadowed edge keeps the white hand visible on a white panel.
-                         p.Shade([](Vec2 q) { return q.x > 0.36f ? 0.8f : 1.f; });
-                     }});
+        r.push_back(
+            {"hand", [](Painter& p) {
+                 p.Fill([](Vec2 q) {
+                     float d = Box(q, {0.05f, -0.42f}, {0.38f, 0.36f}, 0.16f);
+                     d = std::min(d, Segment(q, {-0.18f, -0.2f}, {-0.18f, 0.78f}, 0.14f));
+                     d = std::min(d, Segment(q, {-0.33f, -0.4f}, {-0.62f, -0.12f}, 0.12f));
+                     for (int k = 0; k < 3; ++k) {
+                         const float x = 0.06f + 0.16f * static_cast<float>(k);
+                         d = std::min(d, Segment(q, {x, -0.2f}, {x, 0.12f - 0.06f * k}, 0.1f));
+                     }
+                     return d;
+                 });
+                 // A shadowed edge keeps the white hand visible on a white panel.
+                 p.Shade([](Vec2 q) { return q.x > 0.36f ? 0.8f : 1.f; });
+             }});
         r.push_back({"lock", [](Painter& p) {
                          p.Fill([](Vec2 q) {
                              return std::min({Arc(q, {0, 0.2f}, 0.36f, 0, 180, 0.1f),
@@ -236,10 +249,12 @@ const std::vector<Recipe>& Recipes() {
                                               Segment(q, {0.36f, 0.2f}, {0.36f, -0.1f}, 0.1f)});
                          });
                          p.Fill([](Vec2 q) { return Box(q, {0, -0.35f}, {0.58f, 0.45f}, 0.12f); });
-                         p.Fill([](Vec2 q) {
-                             return std::min(Circle(q, {0, -0.28f}, 0.12f),
-                                             Segment(q, {0, -0.3f}, {0, -0.55f}, 0.06f));
-                         }, 0.5f);
+                         p.Fill(
+                             [](Vec2 q) {
+                                 return std::min(Circle(q, {0, -0.28f}, 0.12f),
+                                                 Segment(q, {0, -0.3f}, {0, -0.55f}, 0.06f));
+                             },
+                             0.5f);
                      }});
         r.push_back({"arrow_left", [](Painter& p) {
                          p.Fill([](Vec2 q) {
@@ -262,16 +277,20 @@ const std::vector<Recipe>& Recipes() {
                                               Segment(q, {0.14f, 0.55f}, {-0.14f, -0.55f}, 0.08f)});
                          });
                      }});
-        r.push_back({"economy", [](Painter& p) {
-                         for (int k = 0; k < 3; ++k) {
-                             const float y = -0.55f + 0.38f * static_cast<float>(k);
-                             p.Fill([y](Vec2 q) { return Box(q, {-0.15f, y}, {0.6f, 0.17f}, 0.17f); });
-                             p.Fill([y](Vec2 q) { return Box(q, {-0.15f, y}, {0.45f, 0.04f}, 0.04f); },
-                                    0.75f);
-                         }
-                         p.Fill([](Vec2 q) { return Circle(q, {0.5f, 0.5f}, 0.4f); });
-                         p.Fill([](Vec2 q) { return Box(q, {0.5f, 0.5f}, {0.07f, 0.2f}, 0.06f); }, 0.75f);
-                     }});
+        r.push_back(
+            {"economy", [](Painter& p) {
+                 for (int k = 0; k < 3; ++k) {
+                     const float y = -0.55f + 0.38f * static_cast<float>(k);
+                     p.Fill([y](Vec2 q) { return Box(q, {-0.15f, y}, {0.6f, 0.17f}, 0.17f); });
+                     p.Fill(
+                         [y](Vec2 q) {
+                             return Box(q, {-0.15f, y}, {0.45f, 0.04f}, 0.04f);
+                         },
+                         0.75f);
+                 }
+                 p.Fill([](Vec2 q) { return Circle(q, {0.5f, 0.5f}, 0.4f); });
+                 p.Fill([](Vec2 q) { return Box(q, {0.5f, 0.5f}, {0.07f, 0.2f}, 0.06f); }, 0.75f);
+             }});
         r.push_back({"unlock_frame", [](Painter& p) {
                          p.Fill([](Vec2 q) { return Arc(q, {0, 0}, 0.85f, 0, 360, 0.1f); });
                      }});
@@ -279,13 +298,18 @@ const std::vector<Recipe>& Recipes() {
             r.push_back({"unlock_" + std::to_string(n), [n](Painter& p) { Unlock(p, n); }});
         r.push_back({"upgrade_firerate", [](Painter& p) {
                          p.Fill([](Vec2 q) {
-                             return Polygon(q, {{0.2f, 0.95f}, {-0.5f, -0.08f}, {-0.04f, -0.08f},
-                                                {-0.22f, -0.95f}, {0.52f, 0.14f}, {0.06f, 0.14f}});
+                             return Polygon(q, {{0.2f, 0.95f},
+                                                {-0.5f, -0.08f},
+                                                {-0.04f, -0.08f},
+                                                {-0.22f, -0.95f},
+                                                {0.52f, 0.14f},
+                                                {0.06f, 0.14f}});
                          });
                      }});
         r.push_back({"upgrade_range", [](Painter& p) {
                          p.Fill([](Vec2 q) {
-                             return std::min({Arc(q, {0, 0}, 0.6f, 0, 360, 0.08f), Circle(q, {0, 0}, 0.14f),
+                             return std::min({Arc(q, {0, 0}, 0.6f, 0, 360, 0.08f),
+                                              Circle(q, {0, 0}, 0.14f),
                                               Segment(q, {0, 0.45f}, {0, 0.92f}, 0.07f),
                                               Segment(q, {0, -0.45f}, {0, -0.92f}, 0.07f),
                                               Segment(q, {0.45f, 0}, {0.92f, 0}, 0.07f),
@@ -326,7 +350,8 @@ IconAtlas::IconAtlas(int cellSize) : cell_(std::max(16, cellSize)) {
     };
     // Cell 0: white, padding included, so filtering never reaches a clear pixel.
     for (int y = 0; y < cell_; ++y)
-        for (int x = 0; x < cell_; ++x) std::fill_n(&pixels_[(std::size_t(y) * size_ + x) * 4], 4, 255);
+        for (int x = 0; x < cell_; ++x)
+            std::fill_n(&pixels_[(std::size_t(y) * size_ + x) * 4], 4, 255);
     cellAt(0, white_);
     const Vec2 mid = (white_.uvLo + white_.uvHi) * 0.5f;
     white_.uvLo = white_.uvHi = mid;
@@ -350,8 +375,7 @@ IconAtlas::IconAtlas(int cellSize) : cell_(std::max(16, cellSize)) {
         if (recipe.sliceRadius > 0) {
             c.sliced = true;
             // The corner's curve takes RADIUS of the half cell; the slice sits just past it.
-            c.borderUv = std::min(0.5f, recipe.sliceRadius * 0.5f + 0.02f) *
-                         (c.uvHi.x - c.uvLo.x);
+            c.borderUv = std::min(0.5f, recipe.sliceRadius * 0.5f + 0.02f) * (c.uvHi.x - c.uvLo.x);
             c.cornerPixels = recipe.cornerPixels;
         }
         cells_[recipe.name] = c;
@@ -378,7 +402,8 @@ uint8_t IconAtlas::AlphaAt(const std::string& name, int x, int y) const {
     if (!c) return 0;
     const int x0 = static_cast<int>(std::lround(c->uvLo.x * static_cast<float>(size_)));
     const int y0 = static_cast<int>(std::lround(c->uvLo.y * static_cast<float>(size_)));
-    const int inner = static_cast<int>(std::lround((c->uvHi.x - c->uvLo.x) * static_cast<float>(size_)));
+    const int inner =
+        static_cast<int>(std::lround((c->uvHi.x - c->uvLo.x) * static_cast<float>(size_)));
     if (x < 0 || y < 0 || x >= inner || y >= inner) return 0;
     return pixels_[(std::size_t(y0 + y) * std::size_t(size_) + std::size_t(x0 + x)) * 4 + 3];
 }

@@ -13,7 +13,9 @@ namespace {
 // (emissive, soft disc, outline pixels).
 constexpr GLuint kModel = 3, kColor = 7, kParams = 8;
 
-const char* kVertex = R"(#version 330 core
+// Shared by both programs; the shell program is built with SHELL defined. Keeping the outline's
+// work out of the plain program matters: software GL runs every vertex through it.
+const char* kVertexBody = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -27,8 +29,8 @@ uniform vec2 uFogRange;
 out vec3 vNormal;
 out vec4 vColor;
 out vec2 vUv;
-out vec2 vFogRim;
-flat out vec4 vParams;
+out float vFog;
+flat out vec2 vLook;
 void main() {
     mat3 m = mat3(iModel);
     // The inverse transpose of rotation * scale, without an inverse: m * (n / scale^2).
@@ -36,28 +38,24 @@ void main() {
     vNormal = m * (aNormal / max(scale2, vec3(1e-12)));
     vColor = iColor;
     vUv = aUv;
-    vParams = iParams;
+    vLook = iParams.xy;
     vec4 world = iModel * vec4(aPosition, 1.0);
-    // Fog and the rim change slowly over a surface: worked out per vertex, which software GL
-    // pays for far less often than per pixel.
-    vec3 toEye = uCamera - world.xyz;
-    float eye = length(toEye);
-    float fog = clamp((eye - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
-    vec3 n = normalize(vNormal);
-    // A faint rim toward the outline of a shape separates shapes of one colour.
-    float rim = pow(1.0 - max(dot(n, toEye / max(eye, 1e-4)), 0.0), 3.0) * 0.2 * (1.0 - abs(n.y));
-    vFogRim = vec2(fog * fog, rim);
+    // Fog changes slowly over a surface: per vertex, which software GL pays for far less often
+    // than per pixel.
+    float fog = clamp((distance(uCamera, world.xyz) - uFogRange.x) / (uFogRange.y - uFogRange.x),
+                      0.0, 1.0);
+    vFog = fog * fog;
     vec4 clip = uViewProjection * world;
-    if (iParams.z > 0.0) {
-        // An outline shell: every vertex pushed out from the centre by a fixed number of
-        // pixels, so the rim is as wide near as far. The centre's direction, not the normal,
-        // keeps a box's split corners together.
-        float len = length(aPosition);
-        vec3 out_ = len > 1e-6 ? m * (aPosition / len) : vNormal;
-        vec2 dir = (uViewProjection * vec4(out_, 0.0)).xy;
-        float d = length(dir);
-        if (d > 1e-6) clip.xy += dir / d * iParams.z * 2.0 / uScreenSize * clip.w;
-    }
+#ifdef SHELL
+    // An outline shell: every vertex pushed out from the centre by a fixed number of pixels, so
+    // the rim is as wide near as far. The centre's direction, not the normal, keeps a box's
+    // split corners together.
+    float len = length(aPosition);
+    vec3 out_ = len > 1e-6 ? m * (aPosition / len) : vNormal;
+    vec2 dir = (uViewProjection * vec4(out_, 0.0)).xy;
+    float d = length(dir);
+    if (d > 1e-6) clip.xy += dir / d * iParams.z * 2.0 / uScreenSize * clip.w;
+#endif
     gl_Position = clip;
 }
 )";
@@ -66,8 +64,8 @@ const char* kFragment = R"(#version 330 core
 in vec3 vNormal;
 in vec4 vColor;
 in vec2 vUv;
-in vec2 vFogRim;
-flat in vec4 vParams;
+in float vFog;
+flat in vec2 vLook;  // emissive, soft disc
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uSky;
@@ -78,11 +76,11 @@ void main() {
     vec3 n = normalize(vNormal);
     float diffuse = max(dot(n, -uLightDirection), 0.0);
     vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);
-    vec3 lit = vColor.rgb * (ambient + uLightColor * diffuse) + vFogRim.y * uSky;
-    vec3 rgb = mix(lit, vColor.rgb, vParams.x);
+    vec3 lit = vColor.rgb * (ambient + uLightColor * diffuse);
+    vec3 rgb = mix(lit, vColor.rgb, vLook.x);
     float alpha = vColor.a;
-    if (vParams.y > 0.5) alpha *= 1.0 - smoothstep(0.3, 1.0, length(vUv * 2.0 - 1.0));
-    fragColor = vec4(mix(rgb, uFog, vFogRim.x), alpha);
+    if (vLook.y > 0.5) alpha *= 1.0 - smoothstep(0.3, 1.0, length(vUv * 2.0 - 1.0));
+    fragColor = vec4(mix(rgb, uFog, vFog), alpha);
 }
 )";
 
@@ -99,18 +97,39 @@ InstancedMeshPass::~InstancedMeshPass() {
 }
 
 bool InstancedMeshPass::Init(std::string& error) {
-    if (!program_.Build("mesh", kVertex, kFragment, error)) return false;
-    viewProjection_ = program_.Uniform("uViewProjection");
-    lightDirection_ = program_.Uniform("uLightDirection");
-    lightColor_ = program_.Uniform("uLightColor");
-    sky_ = program_.Uniform("uSky");
-    ground_ = program_.Uniform("uGround");
-    screenSize_ = program_.Uniform("uScreenSize");
-    camera_ = program_.Uniform("uCamera");
-    fog_ = program_.Uniform("uFog");
-    fogRange_ = program_.Uniform("uFogRange");
+    for (int i = 0; i < 2; ++i) {
+        Program& p = programs_[i];
+        const std::string vertex =
+            std::string("#version 330 core\n") + (i ? "#define SHELL 1\n" : "") + kVertexBody;
+        if (!p.shader.Build(i ? "mesh outline" : "mesh", vertex.c_str(), kFragment, error))
+            return false;
+        p.viewProjection = p.shader.Uniform("uViewProjection");
+        p.lightDirection = p.shader.Uniform("uLightDirection");
+        p.lightColor = p.shader.Uniform("uLightColor");
+        p.sky = p.shader.Uniform("uSky");
+        p.ground = p.shader.Uniform("uGround");
+        p.screenSize = p.shader.Uniform("uScreenSize");
+        p.camera = p.shader.Uniform("uCamera");
+        p.fog = p.shader.Uniform("uFog");
+        p.fogRange = p.shader.Uniform("uFogRange");
+    }
     glGenBuffers(1, &instanceBuffer_);
     return true;
+}
+
+void InstancedMeshPass::SetUniforms(const Program& p, const DrawList& list, int screenWidth,
+                                    int screenHeight) const {
+    p.shader.Use();
+    p.shader.Set(p.viewProjection, list.projection * list.view);
+    const float len = glm::length(list.lightDirection);
+    p.shader.Set(p.lightDirection, len > 0 ? list.lightDirection / len : Vec3(0, -1, 0));
+    p.shader.Set(p.lightColor, list.lightColor);
+    p.shader.Set(p.sky, list.skyAmbient);
+    p.shader.Set(p.ground, list.groundAmbient);
+    glUniform2f(p.screenSize, static_cast<float>(screenWidth), static_cast<float>(screenHeight));
+    p.shader.Set(p.camera, list.cameraPosition);
+    p.shader.Set(p.fog, list.clearColor);
+    glUniform2f(p.fogRange, list.fogStart, std::max(list.fogEnd, list.fogStart + 1.f));
 }
 
 void InstancedMeshPass::Sort(const DrawList& list, int screenHeight,
@@ -188,17 +207,7 @@ void InstancedMeshPass::Draw(const MeshCache& meshes, const DrawList& list, int 
                  GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, instances_.data());
 
-    program_.Use();
-    program_.Set(viewProjection_, list.projection * list.view);
-    const float len = glm::length(list.lightDirection);
-    program_.Set(lightDirection_, len > 0 ? list.lightDirection / len : Vec3(0, -1, 0));
-    program_.Set(lightColor_, list.lightColor);
-    program_.Set(sky_, list.skyAmbient);
-    program_.Set(ground_, list.groundAmbient);
-    glUniform2f(screenSize_, static_cast<float>(screenWidth), static_cast<float>(screenHeight));
-    program_.Set(camera_, list.cameraPosition);
-    program_.Set(fog_, list.clearColor);
-    glUniform2f(fogRange_, list.fogStart, std::max(list.fogEnd, list.fogStart + 1.f));
+    SetUniforms(programs_[0], list, screenWidth, screenHeight);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -212,6 +221,7 @@ void InstancedMeshPass::Draw(const MeshCache& meshes, const DrawList& list, int 
         if (b.shell != shells) {
             // A shell shows only its inside, so the object itself covers all but the rim.
             glCullFace(b.shell ? GL_FRONT : GL_BACK);
+            SetUniforms(programs_[b.shell ? 1 : 0], list, screenWidth, screenHeight);
             shells = b.shell;
         }
         if (b.transparent && !blending) {

@@ -5,6 +5,7 @@
 
 #include <epoxy/gl.h>
 
+#include <string>
 #include <vector>
 
 #include "app/window/gl/draw_list.h"
@@ -46,9 +47,15 @@ public:
                      std::vector<Batch>& batches);
 
 private:
-    ShaderProgram program_;
-    GLint viewProjection_ = -1, lightDirection_ = -1, lightColor_ = -1, sky_ = -1, ground_ = -1,
-          screenSize_ = -1, camera_ = -1, fog_ = -1, fogRange_ = -1;
+    struct Program {
+        ShaderProgram shader;
+        GLint viewProjection = -1, lightDirection = -1, lightColor = -1, sky = -1, ground = -1,
+              screenSize = -1, camera = -1, fog = -1, fogRange = -1;
+    };
+    void SetUniforms(const Program& p, const DrawList& list, int screenWidth,
+                     int screenHeight) const;
+
+    Program programs_[2];  // plain, outline shells
     GLuint instanceBuffer_ = 0;
     std::size_t capacity_ = 0;
     std::vector<Instance> instances_;

@@ -155,7 +155,8 @@ MeshGeometry BuildMesh(MeshKind kind, MeshDetail detail) {
         case MeshKind::SoftBox:
         case MeshKind::MagnetArch:
         case MeshKind::Coin: {
-            const auto index = static_cast<std::size_t>(kind) - static_cast<std::size_t>(MeshKind::RoundedBox);
+            const auto index =
+                static_cast<std::size_t>(kind) - static_cast<std::size_t>(MeshKind::RoundedBox);
             MeshData data;
             if (index >= NamedMeshNames().size() ||
                 !BuildNamedMesh(NamedMeshNames()[index], detail == MeshDetail::Low, data))
@@ -163,7 +164,8 @@ MeshGeometry BuildMesh(MeshKind kind, MeshDetail detail) {
             MeshGeometry g;
             g.indices = std::move(data.indices);
             g.vertices.reserve(data.vertices.size());
-            for (const MeshData::Vertex& v : data.vertices) g.vertices.push_back({v.position, v.normal, v.uv});
+            for (const MeshData::Vertex& v : data.vertices)
+                g.vertices.push_back({v.position, v.normal, v.uv});
             return g;
         }
         case MeshKind::Count: break;

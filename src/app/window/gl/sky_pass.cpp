@@ -3,27 +3,27 @@
 namespace rm::app {
 namespace {
 
-// One triangle that covers the screen, made from the vertex number (no buffer).
+// One triangle that covers the screen, made from the vertex number (no buffer). The far-plane
+// point is linear across the screen before its divide, so each pixel gets it interpolated.
 const char* kVertex = R"(#version 330 core
-out vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+out vec4 vFar;
 void main() {
     vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
-    vNdc = p;
+    vFar = uInverseViewProjection * vec4(p, 1.0, 1.0);
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 const char* kFragment = R"(#version 330 core
-in vec2 vNdc;
-uniform mat4 uInverseViewProjection;
+in vec4 vFar;
 uniform vec3 uCamera;
 uniform vec3 uHorizon;
 uniform vec3 uTop;
 out vec4 fragColor;
 void main() {
-    vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-    vec3 dir = normalize(far.xyz / far.w - uCamera);
-    float up = smoothstep(-0.02, 0.55, dir.y);
+    vec3 dir = vFar.xyz / vFar.w - uCamera;
+    float up = smoothstep(-0.02, 0.55, dir.y * inversesqrt(dot(dir, dir)));
     fragColor = vec4(mix(uHorizon, uTop, up), 1.0);
 }
 )";

@@ -42,7 +42,8 @@ bool WorldTextPass::Init(std::string& error) {
     color_ = program_.Uniform("uColor");
     texture_ = program_.Uniform("uTexture");
     // A unit quad in x and y; texture v runs up, as the text textures are stored.
-    const float quad[] = {-0.5f, 0.5f, 0.5f, 0.5f, 0.5f, -0.5f, -0.5f, 0.5f, 0.5f, -0.5f, -0.5f, -0.5f};
+    const float quad[] = {-0.5f, 0.5f, 0.5f, 0.5f,  0.5f,  -0.5f,
+                          -0.5f, 0.5f, 0.5f, -0.5f, -0.5f, -0.5f};
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &buffer_);
     glBindVertexArray(vao_);
