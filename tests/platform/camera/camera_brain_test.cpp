@@ -5,17 +5,14 @@
 #include "platform/camera/virtual_camera.h"
 #include "platform/core/game_object.h"
 #include "support/engine_fixture.h"
+#include "support/expect_near.h"
 
 namespace rm {
 namespace {
 
 using test::EngineTest;
 
-void ExpectNear(const Vec3& a, const Vec3& b, float tol = 1e-3f) {
-    EXPECT_NEAR(a.x, b.x, tol);
-    EXPECT_NEAR(a.y, b.y, tol);
-    EXPECT_NEAR(a.z, b.z, tol);
-}
+using test::ExpectNear;
 
 class CameraBrainTest : public EngineTest {
 protected:
