@@ -15,20 +15,11 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 "$railmag" --data-dir "$out/play-data" --seconds 70 2>"$out/play.log" &
 pid=$!
 fail() { echo "FAILED: $*" >&2; cat "$out/play.log" >&2; kill "$pid" 2>/dev/null || true; exit 1; }
-waitfor() {  # TEXT SECONDS
-  for _ in $(seq $(($2 * 10))); do grep -q "$1" "$out/play.log" && return 0; sleep 0.1; done
-  return 1
-}
+waitfor() { wait_in_log "$out/play.log" "$1" "$2"; }
 
 waitfor "panel: StartPanel" 20 || fail "the start panel never showed"
-window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --onlyvisible --name "Railmag" 2>/dev/null | head -n1 || true)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no Railmag window on the display"
-eval "$(xdotool getwindowgeometry --shell "$window")"
+find_game_window || fail "no Railmag window on the display"
+window=$WINDOW
 cx=$((WIDTH / 2)) cy=$((HEIGHT * 2 / 5))
 xdotool mousemove --window "$window" $cx $cy click 1
 waitfor "panel: GamePlayPanel" 10 || fail "the press did not start the level"

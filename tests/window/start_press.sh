@@ -16,22 +16,14 @@ pid=$!
 fail() { echo "FAILED: $*" >&2; cat "$out/press.log" >&2; kill "$pid" 2>/dev/null || true; exit 1; }
 
 # Wait for the start panel, then for the window to be mapped.
-for _ in $(seq 200); do grep -q "panel: StartPanel" "$out/press.log" && break; sleep 0.1; done
-grep -q "panel: StartPanel" "$out/press.log" || fail "the start panel never showed"
-window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --onlyvisible --name "Railmag" 2>/dev/null | head -n1 || true)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no Railmag window on the display"
+wait_in_log "$out/press.log" "panel: StartPanel" 20 || fail "the start panel never showed"
+find_game_window || fail "no Railmag window on the display"
+window=$WINDOW
 # The start area fills the screen; press above its middle, clear of the top bar and of the
 # upgrade buttons near the bottom.
-eval "$(xdotool getwindowgeometry --shell "$window")"
 xdotool mousemove --window "$window" $((WIDTH / 2)) $((HEIGHT * 2 / 5)) click 1
 
-for _ in $(seq 100); do grep -q "panel: GamePlayPanel" "$out/press.log" && break; sleep 0.1; done
-grep -q "panel: GamePlayPanel" "$out/press.log" || fail "the press did not start the level"
+wait_in_log "$out/press.log" "panel: GamePlayPanel" 10 || fail "the press did not start the level"
 wait "$pid" || fail "railmag exited with $?"
 grep -q "Vornik Level Started Event: Level1" "$out/press.log" || fail "no level-started event"
 "$stats" "$out/press.png"

@@ -24,3 +24,22 @@ start_xvfb() {
   # No sound server in a test: OpenAL's null output keeps the run quiet and real-time.
   export ALSOFT_DRIVERS=null
 }
+
+# wait_in_log LOG TEXT SECONDS: true once TEXT shows in LOG, false after SECONDS.
+wait_in_log() {
+  for _ in $(seq $(($3 * 10))); do grep -q "$2" "$1" && return 0; sleep 0.1; done
+  return 1
+}
+
+# find_game_window: sets WINDOW to the mapped Railmag window and WIDTH/HEIGHT to its size;
+# false when none shows within 10 s.
+find_game_window() {
+  WINDOW=""
+  for _ in $(seq 100); do
+    WINDOW=$(xdotool search --onlyvisible --name "Railmag" 2>/dev/null | head -n1 || true)
+    [ -n "$WINDOW" ] && break
+    sleep 0.1
+  done
+  [ -n "$WINDOW" ] || return 1
+  eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
+}
