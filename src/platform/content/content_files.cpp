@@ -47,7 +47,8 @@ bool ParseContentJson(const ContentFile& file, Json& out, std::vector<ContentErr
     try {
         out = Json::parse(file.text);
         return true;
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
+        // A syntax error, or a number too large for a double ("-1e7777777"): the message
         // "[json.exception.parse_error.101] parse error at line 3, column 5: ..." without the tag.
         std::string what = e.what();
         if (auto close = what.find("] "); what.rfind("[json.exception", 0) == 0 && close != std::string::npos)

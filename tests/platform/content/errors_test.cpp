@@ -94,6 +94,8 @@ const BadContent kCases[] = {
      R"(content/scenes/level1.json: /: expected a scene {"objects": [...]}, got [1,2])"},
     {"JSON syntax", "scenes/level1.json", R"({"objects": [)",
      "content/scenes/level1.json: /: not valid JSON: parse error at line 1, column 14: syntax error while parsing value - unexpected end of input; expected '[', '{', or a literal"},
+    {"number too large for a double", "scenes/level1.json", R"({"objects": [{"name": "A", "layer": -1e7777777}]})",
+     "content/scenes/level1.json: /: not valid JSON: number overflow parsing '-1e7777777'"},
     {"unknown asset type", "assets/Spare.json", R"({"type": "Difficulty"})",
      R"(content/assets/Spare.json: /type: unknown asset type "Difficulty")"},
     {"wrong asset field value", "assets/Easy.json", R"({"type": "Level", "Value": "high"})",
