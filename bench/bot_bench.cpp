@@ -2,6 +2,9 @@
 // next-level button: the whole game (physics, tweens, UI, the bot's look at the scene) as fast as
 // it runs. sim_speed is seconds of game time per second of wall time; peak_rss_mb is the
 // process's peak resident memory after the run (getrusage), which includes the content read once.
+// The game saves its store at every coin, each save synced to disk: the store lives in memory
+// (/dev/shm) when the machine has it, so the figure is the game's and not the disk's latency,
+// which on a busy machine is most of the wall time and varies tenfold from run to run.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -56,8 +59,9 @@ void BM_HeadlessLevel(benchmark::State& state) {
         state.SkipWithError(("content not found or refused: " + error).c_str());
         return;
     }
-    const fs::path store =
-        fs::temp_directory_path() / ("railmag-bot-bench-" + std::to_string(getpid()) + ".json");
+    std::error_code ec;
+    const fs::path folder = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+    const fs::path store = folder / ("railmag-bot-bench-" + std::to_string(getpid()) + ".json");
     rm::AnalyticsSdk::Disable();
     double gameSeconds = 0;
     int failures = 0;
@@ -79,7 +83,6 @@ void BM_HeadlessLevel(benchmark::State& state) {
         }
         rm::PlayerPrefs::Close();
     }
-    std::error_code ec;
     fs::remove(store, ec);
     rm::Log::SetEcho(true);
     if (failures > 0) state.SkipWithError("the bot did not complete level 1");

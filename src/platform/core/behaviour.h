@@ -68,7 +68,9 @@ private:
     bool started_ = false;
     bool inLife_ = false;        // OnEnable ran and OnDisable has not
     bool pendingStart_ = false;  // queued for Start
-    int listIndex_ = -1;         // slot in the world's frame list
+    bool frameHooksKnown_ = false;
+    unsigned char frameHooks_ = 0;       // FrameHooks(), asked once: the type never changes
+    int listIndex_[4] = {-1, -1, -1, -1};  // slot in each of the world's frame lists, or -1
     int startIndex_ = -1;        // slot in the world's list of pending Starts
     int routineCount_ = 0;       // routines hosted, so deactivation skips the scan when zero
     friend class RoutineScheduler;

@@ -48,6 +48,13 @@ void Transform::SetPosition(const Vec3& world) {
     MarkChanged();
 }
 
+void Transform::SetPositionAndRotation(const Vec3& world, const Quat& worldRotation) {
+    const Transform* p = ParentOf(*this);
+    localPosition_ = p ? p->InverseTransformPoint(world) : world;
+    localRotation_ = glm::normalize(p ? glm::inverse(p->rotation()) * worldRotation : worldRotation);
+    MarkChanged();
+}
+
 void Transform::MarkChanged() {
     changeStamp_ = NextStamp();
     if (!IsAttached()) return;

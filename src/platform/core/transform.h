@@ -40,7 +40,8 @@ public:
     void SetEulerAngles(const Vec3& degrees) { SetRotation(math::EulerToQuat(degrees)); }
     /// The world scale, ignoring the skew a rotated, non-uniformly scaled parent would add.
     Vec3 lossyScale() const;
-    void SetPositionAndRotation(const Vec3& p, const Quat& q) { SetPosition(p); SetRotation(q); }
+    /// Both at once: one change of placement for the subtree to hear of, not two.
+    void SetPositionAndRotation(const Vec3& p, const Quat& q);
 
     Vec3 forward() const { return rotation() * Vec3(0, 0, 1); }
     Vec3 right() const { return rotation() * Vec3(1, 0, 0); }

@@ -1,6 +1,7 @@
 #include "platform/core/world.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -8,41 +9,57 @@
 namespace rm {
 
 namespace {
-Behaviour* AsBehaviour(Component* c) { return dynamic_cast<Behaviour*>(c); }
+Behaviour* AsBehaviour(Component* c) { return ComponentCast<Behaviour>(c); }
 }  // namespace
 
-// Walks the frame list. Behaviours enabled during the walk wait for the next one; those that
+// Walks one frame list. Behaviours enabled during the walk wait for the next one; those that
 // leave it leave a hole that is closed afterwards.
 template <class Fn>
-void World::Walk(Fn&& fn) {
-    Compact();
+void World::Walk(ListIndex which, Fn&& fn) {
+    Compact(which);
     ++walking_;
-    const std::size_t count = list_.size();
+    const std::vector<Behaviour*>& slots = lists_[which].slots;
+    const std::size_t count = slots.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = list_[i];
+        Behaviour* b = slots[i];
         if (b && b->started_ && !b->destroyRequested_) fn(*b);
     }
     --walking_;
 }
 
-// Closing holes costs a pass over the list, so it waits for the next walk: a gate of twenty
-// pieces destroyed in a scene of thousands of behaviours must not pay twenty passes.
-void World::Compact() {
-    if (walking_ > 0 || !holes_) return;
+// Closing holes costs a pass over the list, so it waits for the next walk of that list (or for
+// half the list to be holes): a gate of twenty pieces destroyed in a scene of thousands of
+// behaviours must not pay twenty passes.
+void World::Compact(ListIndex which) {
+    FrameList& list = lists_[which];
+    if (walking_ > 0 || list.holes == 0) return;
     std::size_t out = 0;
-    for (std::size_t i = 0; i < list_.size(); ++i) {
-        if (!list_[i]) continue;
-        list_[i]->listIndex_ = static_cast<int>(out);
-        list_[out++] = list_[i];
+    for (std::size_t i = 0; i < list.slots.size(); ++i) {
+        Behaviour* b = list.slots[i];
+        if (!b) continue;
+        b->listIndex_[which] = static_cast<int>(out);
+        list.slots[out++] = b;
     }
-    list_.resize(out);
-    holes_ = false;
+    list.slots.resize(out);
+    list.holes = 0;
 }
 
 void World::BecomeLive(Behaviour& b) {
+    static_assert(kFixedUpdateHook == 1u << kFixedList && kUpdateHook == 1u << kUpdateList &&
+                  kLateUpdateHook == 1u << kLateList && kApplicationPauseHook == 1u << kPauseList &&
+                  kAllFrameHooks == (1u << kListCount) - 1);
+    static_assert(std::size(decltype(b.listIndex_){}) == kListCount);
     b.inLife_ = true;
-    b.listIndex_ = static_cast<int>(list_.size());
-    list_.push_back(&b);
+    if (!b.frameHooksKnown_) {
+        b.frameHooks_ = static_cast<unsigned char>(b.FrameHooks() & kAllFrameHooks);
+        b.frameHooksKnown_ = true;
+    }
+    for (int k = 0; k < kListCount; ++k) {
+        if (!(b.frameHooks_ & (1u << k))) continue;
+        std::vector<Behaviour*>& slots = lists_[k].slots;
+        b.listIndex_[k] = static_cast<int>(slots.size());
+        slots.push_back(&b);
+    }
     ++live_;
     if (!b.started_ && !b.pendingStart_) {
         b.pendingStart_ = true;
@@ -54,13 +71,20 @@ void World::BecomeLive(Behaviour& b) {
 
 void World::LeaveLife(Behaviour& b) {
     b.inLife_ = false;
-    if (b.listIndex_ >= 0) {
-        list_[b.listIndex_] = nullptr;
-        holes_ = true;
-        b.listIndex_ = -1;
+    for (int k = 0; k < kListCount; ++k) {
+        if (b.listIndex_[k] < 0) continue;
+        FrameList& list = lists_[k];
+        list.slots[b.listIndex_[k]] = nullptr;
+        ++list.holes;
+        b.listIndex_[k] = -1;
+        if (walking_ > 0) continue;
         // The newest leave first (a template made and dropped): trim instead of leaving holes.
-        if (walking_ == 0)
-            while (!list_.empty() && !list_.back()) list_.pop_back();
+        while (!list.slots.empty() && !list.slots.back()) {
+            list.slots.pop_back();
+            --list.holes;
+        }
+        // A list that is rarely walked (the pause list) must not grow with holes.
+        if (list.holes > 16 && list.holes * 2 > list.slots.size()) Compact(static_cast<ListIndex>(k));
     }
     --live_;
     if (b.pendingStart_) {
@@ -241,9 +265,11 @@ void World::RunPendingStarts() {
     starting_.clear();  // every entry was taken, including those added during the pass
 }
 
-void World::FixedUpdateAll() { Walk([](Behaviour& b) { b.FixedUpdate(); }); }
-void World::UpdateAll() { Walk([](Behaviour& b) { b.Update(); }); }
-void World::LateUpdateAll() { Walk([](Behaviour& b) { b.LateUpdate(); }); }
-void World::NotifyApplicationPause(bool paused) { Walk([paused](Behaviour& b) { b.OnApplicationPause(paused); }); }
+void World::FixedUpdateAll() { Walk(kFixedList, [](Behaviour& b) { b.FixedUpdate(); }); }
+void World::UpdateAll() { Walk(kUpdateList, [](Behaviour& b) { b.Update(); }); }
+void World::LateUpdateAll() { Walk(kLateList, [](Behaviour& b) { b.LateUpdate(); }); }
+void World::NotifyApplicationPause(bool paused) {
+    Walk(kPauseList, [paused](Behaviour& b) { b.OnApplicationPause(paused); });
+}
 
 }  // namespace rm

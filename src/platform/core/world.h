@@ -1,7 +1,8 @@
 #pragma once
 // World: the engine's bookkeeping of live behaviours. It runs the lifecycle transitions
-// (Awake, OnEnable, Start, OnDisable, OnDestroy), keeps the frame list that FixedUpdate, Update
-// and LateUpdate walk, and destroys what was queued at the end of the frame.
+// (Awake, OnEnable, Start, OnDisable, OnDestroy), keeps one frame list per hook (FixedUpdate,
+// Update, LateUpdate, OnApplicationPause) holding only the behaviours whose type defines that
+// hook, in the order they became live, and destroys what was queued at the end of the frame.
 
 #include <vector>
 
@@ -46,22 +47,28 @@ public:
     bool IsWalking() const { return walking_ > 0; }
 
 private:
-    template <class Fn> void Walk(Fn&& fn);
+    // One list per hook; the index is the hook's bit position in FrameHook.
+    enum ListIndex { kFixedList, kUpdateList, kLateList, kPauseList, kListCount };
+    struct FrameList {
+        // Raw pointers, kept exact: a behaviour leaves every list in LeaveLife before it can die.
+        std::vector<Behaviour*> slots;
+        std::size_t holes = 0;
+    };
+
+    template <class Fn> void Walk(ListIndex which, Fn&& fn);
     void BecomeLive(Behaviour& b);
     void LeaveLife(Behaviour& b);
     void MarkDestroyRequested(GameObject& object);
     void RunOnDestroy(GameObject& object);
-    void Compact();
+    void Compact(ListIndex which);
     std::unique_ptr<GameObject> DetachFromOwner(GameObject& object);
 
     struct Pending { ObjectId id; double at; };
-    // Raw pointers, kept exact: a behaviour leaves this list in LeaveLife before it can die.
-    std::vector<Behaviour*> list_;
+    FrameList lists_[kListCount];
     std::vector<Behaviour*> starting_;
     std::vector<Pending> destroyQueue_;
     std::size_t live_ = 0;
     int walking_ = 0;
-    bool holes_ = false;
     bool startingPass_ = false;
 };
 

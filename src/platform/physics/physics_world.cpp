@@ -380,7 +380,7 @@ void PhysicsWorld::Impl::Notify(GameObject& target, int otherSlot, uint64_t othe
     if (!target.activeInHierarchy()) return;
     std::vector<Ref<Behaviour>> receivers;
     for (const auto& component : target.components())
-        if (auto* b = dynamic_cast<Behaviour*>(component.get())) receivers.emplace_back(b);
+        if (auto* b = ComponentCast<Behaviour>(component.get())) receivers.emplace_back(b);
     for (const Ref<Behaviour>& ref : receivers) {
         Behaviour* b = ref.get();
         if (!b) continue;

@@ -56,8 +56,8 @@ void SplineFollower::Place() {
     const Spline::Placement at = s->PlacementAtDistance(distance_);
     const Quat frame = math::LookRotation(at.tangent, s->transform().up());
     Transform& t = transform();
-    t.SetPosition(at.position + frame * offset);
-    if (applyRotation) t.SetRotation(frame);
+    if (applyRotation) t.SetPositionAndRotation(at.position + frame * offset, frame);
+    else t.SetPosition(at.position + frame * offset);
 }
 
 }  // namespace rm

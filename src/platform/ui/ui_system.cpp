@@ -21,11 +21,37 @@ void CollectCanvases(const GameObject& object, std::vector<Canvas*>& out) {
     for (const auto& child : object.children()) CollectCanvases(*child, out);
 }
 
+// The Graphic that COMPONENT is, when it is drawn (active, enabled, with a rectangle).
+Graphic* DrawnGraphic(const GameObject& object, Component* component) {
+    if (component == &object.transform()) return nullptr;  // the commonest miss, and a cheap one
+    auto* g = ComponentCast<Graphic>(component);
+    return g && g->isActiveAndEnabled() && g->rectTransform() ? g : nullptr;
+}
+
 void CollectGraphics(const GameObject& object, std::vector<Graphic*>& out) {
     if (!object.activeSelf()) return;
-    for (Graphic* g : object.GetComponents<Graphic>())
-        if (g->isActiveAndEnabled() && g->rectTransform()) out.push_back(g);
+    for (const auto& c : object.components())
+        if (Graphic* g = DrawnGraphic(object, c.get())) out.push_back(g);
     for (const auto& child : object.children()) CollectGraphics(*child, out);
+}
+
+// The raycast target containing POINT that is drawn last in OBJECT's tree: the drawing order
+// walked backwards (children last to first, then the object's own graphics last to first), so
+// the search stops at the first hit and builds no list.
+Graphic* TopmostTarget(const GameObject& object, Vec2 point) {
+    if (!object.activeSelf()) return nullptr;
+    const auto& children = object.children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if (Graphic* g = TopmostTarget(**it, point)) return g;
+    const auto& components = object.components();
+    for (auto it = components.rbegin(); it != components.rend(); ++it) {
+        if (it->get() == &object.transform()) continue;
+        auto* g = ComponentCast<Graphic>(it->get());
+        if (!g || !g->raycastTarget() || !g->isActiveAndEnabled()) continue;
+        const RectTransform* rect = g->rectTransform();
+        if (rect && rect->Contains(point)) return g;
+    }
+    return nullptr;
 }
 
 bool HasCanvasAbove(const GameObject& object) {
@@ -38,7 +64,7 @@ bool HasCanvasAbove(const GameObject& object) {
 std::vector<Ref<Behaviour>> HandlersOn(const GameObject& object) {
     std::vector<Ref<Behaviour>> out;
     for (const auto& c : object.components()) {
-        auto* b = dynamic_cast<Behaviour*>(c.get());
+        auto* b = ComponentCast<Behaviour>(c.get());
         if (b && b->isActiveAndEnabled() && dynamic_cast<PointerHandler*>(b)) out.emplace_back(b);
     }
     return out;
@@ -104,9 +130,9 @@ std::vector<Graphic*> UISystem::DrawOrder() const {
 }
 
 Graphic* UISystem::Raycast(Vec2 point) const {
-    const std::vector<Graphic*> order = DrawOrder();
-    for (auto it = order.rbegin(); it != order.rend(); ++it)
-        if ((*it)->raycastTarget() && (*it)->rectTransform()->Contains(point)) return *it;
+    const std::vector<Canvas*> canvases = Canvases();
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
+        if (Graphic* g = TopmostTarget((*it)->gameObject(), point)) return g;
     return nullptr;
 }
 
