@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <epoxy/gl.h>
 
+#include <glm/ext/matrix_transform.hpp>
+
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
@@ -119,6 +121,23 @@ Coverage Measure(const std::vector<uint8_t>& px) {
     return c;
 }
 
+// Each kind at about the same size in front of the camera; the flat ones turned to face it.
+Mat4 Placement(MeshKind kind) {
+    const Mat4 one(1.f);
+    switch (kind) {
+        case MeshKind::Plane:
+            return glm::rotate(glm::scale(one, Vec3(0.12f)), -0.6f, Vec3(1, 0, 0));
+        case MeshKind::Cylinder:
+        case MeshKind::Capsule: return glm::scale(one, Vec3(0.9f));
+        default: break;
+    }
+    // The gate frame and the bullet at the proportions they are made for.
+    if (kind == NamedMeshKind("GateFrame")) return glm::scale(one, Vec3(3.45f, 3.4f, 0.3f) * 0.55f);
+    if (kind == NamedMeshKind("Bullet"))
+        return glm::scale(glm::rotate(one, 1.2f, Vec3(0, 1, 0)), Vec3(0.55f, 0.55f, 1.65f));
+    return glm::scale(one, Vec3(1.2f));
+}
+
 TEST_F(MeshRenderTest, EveryKindCoversPixelsAndRoundOnesAreShaded) {
     for (int k = 0; k < static_cast<int>(MeshKind::Count); ++k) {
         const auto kind = static_cast<MeshKind>(k);
@@ -127,12 +146,7 @@ TEST_F(MeshRenderTest, EveryKindCoversPixelsAndRoundOnesAreShaded) {
         MeshDraw m;
         m.kind = kind;
         m.color = Color::Hex(0xb0b0b0);
-        // Each kind at about the same size; the flat ones turned to face the camera's way.
-        const float scale = kind == MeshKind::Plane ? 0.12f
-                            : (kind == MeshKind::Cylinder || kind == MeshKind::Capsule) ? 0.9f
-                                                                                         : 1.2f;
-        m.model = glm::scale(Mat4(1.f), Vec3(scale));
-        if (kind == MeshKind::Plane) m.model = glm::rotate(m.model, -0.6f, Vec3(1, 0, 0));
+        m.model = Placement(kind);
         list.meshes.push_back(m);
         const std::vector<uint8_t> px = Render(list);
         Keep("mesh_" + std::to_string(k), px);
@@ -148,6 +162,41 @@ TEST_F(MeshRenderTest, EveryKindCoversPixelsAndRoundOnesAreShaded) {
             EXPECT_GT(c.brightest, 0xb0 * 0.5);
         }
     }
+}
+
+TEST_F(MeshRenderTest, AMeshsOwnColoursTintItsMaterial) {
+    // The magnet's body and poles differ in one mesh; a white material shows them as built and
+    // a darker one darkens both.
+    struct Look {
+        int red = 0, silver = 0;
+        int brightest = 0;
+    };
+    auto look = [](const std::vector<uint8_t>& px) {
+        Look l;
+        for (std::size_t i = 0; i < px.size(); i += 4) {
+            const int r = px[i], g = px[i + 1], b = px[i + 2];
+            if (r + g + b < 6) continue;
+            if (r > 2 * g && r > 2 * b) ++l.red;
+            if (std::abs(r - g) < 24 && std::abs(g - b) < 24 && g > 60) ++l.silver;
+            l.brightest = std::max(l.brightest, std::max({r, g, b}));
+        }
+        return l;
+    };
+    DrawList list = Scene();
+    MeshDraw m;
+    m.kind = NamedMeshKind("Magnet");
+    m.color = Color::White();
+    m.model = glm::scale(Mat4(1.f), Vec3(1.4f));
+    list.meshes.push_back(m);
+    const std::vector<uint8_t> px = Render(list);
+    Keep("magnet_colours", px);
+    const Look white = look(px);
+    EXPECT_GT(white.red, 100) << "no red body";
+    EXPECT_GT(white.silver, 30) << "no silver poles";
+
+    list.meshes[0].color = Color::Hex(0x606060);
+    const Look grey = look(Render(list));
+    EXPECT_LT(grey.brightest, white.brightest * 0.7) << "the material no longer tints the mesh";
 }
 
 TEST_F(MeshRenderTest, AnOutlineShellShowsAsARimAroundTheMesh) {

@@ -97,7 +97,7 @@ TEST_F(SceneViewTest, WorldTextNamedMeshesSkinnedSwellAndPickupGlow) {
         return std::find_if(l.meshes.begin(), l.meshes.end(),
                             [k](const MeshDraw& m) { return m.kind == k && !m.softDisc; });
     };
-    const auto drawnCoin = find(list, MeshKind::Coin);
+    const auto drawnCoin = find(list, NamedMeshKind("Coin"));
     ASSERT_NE(drawnCoin, list.meshes.end());
     EXPECT_GT(drawnCoin->emissive, 0.f) << "pickups glow";
     // The unknown name draws nothing: only the coin and the arch are solid meshes.
@@ -105,10 +105,11 @@ TEST_F(SceneViewTest, WorldTextNamedMeshesSkinnedSwellAndPickupGlow) {
                             [](const MeshDraw& m) { return !m.softDisc; }),
               2);
 
-    const float thin = glm::length(Vec3(find(list, MeshKind::MagnetArch)->model[1]));
+    const float thin = glm::length(Vec3(find(list, NamedMeshKind("MagnetArch"))->model[1]));
     skinned.SetBlendShapeWeight(0, 100);
     const DrawList swollen = Gather();
-    EXPECT_GT(glm::length(Vec3(find(swollen, MeshKind::MagnetArch)->model[1])), thin * 1.2f);
+    EXPECT_GT(glm::length(Vec3(find(swollen, NamedMeshKind("MagnetArch"))->model[1])),
+              thin * 1.2f);
 }
 
 TEST_F(SceneViewTest, APlayingParticleSystemDrawsCameraFacingSprites) {

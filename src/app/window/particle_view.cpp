@@ -66,17 +66,38 @@ void LiveParticles(const ParticleSystem& system, std::vector<ParticleState>& out
                           : (e.loop ? system.time() : std::min(system.time(), duration));
     const float now = system.isEmitting() ? end : end + system.timeSinceStop();
     const std::size_t cap = static_cast<std::size_t>(e.maxParticles);
+    const std::size_t palette = e.colors.size();
     auto emit = [&](float birth, uint32_t cycle, uint32_t index) {
         const float age = now - birth;
         if (age < 0 || age >= life || out.size() >= cap) return;
-        const Spawn s = SpawnOf(e, system.seed, cycle, index);
-        const float speed = e.startSpeed * (0.75f + 0.5f * Hash01(system.seed, cycle, index, 4));
+        const uint32_t seed = system.seed;
+        const Spawn s = SpawnOf(e, seed, cycle, index);
+        const float speed = e.startSpeed * (0.75f + 0.5f * Hash01(seed, cycle, index, 4));
         const float t = age / life;
         ParticleState p;
         p.position =
-            s.origin + s.direction * (speed * age) - Vec3(0, 0.5f * e.gravity * age * age, 0);
-        p.size = e.startSize * (1.f - 0.4f * t);
-        p.color = Lerp(e.startColor, e.endColor, t);
+            ParticlePath(s.origin, s.direction * speed, e.gravity, e.drag, age, p.velocity);
+        const float variation = std::clamp(e.sizeVariation, 0.f, 1.f);
+        p.size = e.startSize * (1.f - variation * Hash01(seed, cycle, index, 5)) *
+                 (1.f + (e.endSizeScale - 1.f) * t);
+        Color from = e.startColor, to = e.endColor;
+        if (palette > 0) {
+            const auto pick = static_cast<std::size_t>(Hash01(seed, cycle, index, 6) *
+                                                       static_cast<float>(palette));
+            from = e.colors[std::min(pick, palette - 1)];
+            to = from;
+            to.a = e.endColor.a;
+        }
+        const float hold = std::clamp(e.colorHold, 0.f, 1.f);
+        p.color = Lerp(from, to, hold < 1 ? std::clamp((t - hold) / (1 - hold), 0.f, 1.f) : 0.f);
+        if (e.look == ParticleLook::Flake) {
+            // Each flake its own pace and way round; the flip runs off the turn so it tumbles.
+            const float sign = Hash01(seed, cycle, index, 7) < 0.5f ? -1.f : 1.f;
+            const float rate = glm::radians(e.spin) * (0.5f + Hash01(seed, cycle, index, 8)) * sign;
+            const float phase = 2 * math::kPi * Hash01(seed, cycle, index, 9);
+            p.angle = phase + rate * age;
+            p.flip = std::abs(std::cos(phase * 1.7f + rate * 1.6f * age));
+        }
         out.push_back(p);
     };
     // Only the cycles whose particles can still be alive.
@@ -98,20 +119,58 @@ void LiveParticles(const ParticleSystem& system, std::vector<ParticleState>& out
     }
 }
 
+Vec3 ParticlePath(const Vec3& origin, const Vec3& velocity, float gravity, float drag, float age,
+                  Vec3& velocityOut) {
+    const Vec3 pull(0, -gravity, 0);
+    if (!(drag > 1e-4f)) {
+        velocityOut = velocity + pull * age;
+        return origin + velocity * age + pull * (0.5f * age * age);
+    }
+    // dv/dt = pull - drag v: the speed settles toward pull / drag (a falling flake's pace).
+    const Vec3 settled = pull / drag;
+    const float decay = std::exp(-drag * age);
+    velocityOut = settled + (velocity - settled) * decay;
+    return origin + settled * age + (velocity - settled) * ((1 - decay) / drag);
+}
+
 void AppendParticles(const ParticleSystem& system, const Mat4& world,
                      const glm::mat3& cameraRotation, DrawList& list) {
     thread_local std::vector<ParticleState> particles;
     LiveParticles(system, particles);
+    const ParticleEmission& e = system.emission;
+    const glm::mat3 toWorld(world);
     MeshDraw d;
     d.kind = MeshKind::Quad;
     d.emissive = 1;
-    d.softDisc = true;
+    d.softDisc = e.look != ParticleLook::Flake;
     for (const ParticleState& p : particles) {
         if (!(p.color.a > 0.f) || !(p.size > 0.f)) continue;
         const Vec3 at(world * Vec4(p.position, 1));
-        d.model = Mat4(cameraRotation * p.size);
-        d.model[3] = Vec4(at, 1);
         d.color = p.color;
+        glm::mat3 shape = cameraRotation * p.size;
+        if (e.look == ParticleLook::Flake) {
+            // A paper piece a little longer than wide; its back a shade darker as it flips.
+            const float c = std::cos(p.angle), s = std::sin(p.angle);
+            const float width = std::max(0.12f, p.flip);
+            const glm::mat3 turn(Vec3(c, s, 0), Vec3(-s, c, 0), Vec3(0, 0, 1));
+            shape = cameraRotation * turn *
+                    glm::mat3(Vec3(p.size * width, 0, 0), Vec3(0, p.size * 0.6f, 0), Vec3(0, 0, 1));
+            const float shade = 0.65f + 0.35f * p.flip;
+            d.color = {p.color.r * shade, p.color.g * shade, p.color.b * shade, p.color.a};
+        } else if (e.look == ParticleLook::Streak) {
+            // Stretched along the motion as the camera sees it; a streak at rest is a dot.
+            const Vec3 seen = glm::transpose(cameraRotation) * (toWorld * p.velocity);
+            const float across = std::sqrt(seen.x * seen.x + seen.y * seen.y);
+            if (across > 1e-4f) {
+                const float c = seen.x / across, s = seen.y / across;
+                const float length = p.size + across * std::max(0.f, e.stretch);
+                shape = cameraRotation * glm::mat3(Vec3(c * length, s * length, 0),
+                                                   Vec3(-s * p.size, c * p.size, 0),
+                                                   Vec3(0, 0, p.size));
+            }
+        }
+        d.model = Mat4(shape);
+        d.model[3] = Vec4(at, 1);
         list.meshes.push_back(d);
     }
 }

@@ -9,7 +9,6 @@
 #include "platform/camera/camera.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_state.h"
-#include "platform/render/mesh_builder.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/outline.h"
 #include "platform/render/particle_system.h"
@@ -18,31 +17,17 @@
 #include "platform/render/text_mesh_3d.h"
 #include "app/window/particle_view.h"
 #include "app/window/ui_view.h"
+#include "app/window/view_culling.h"
 
 namespace rm::app {
 namespace {
 
 bool KindOf(const rm::Mesh& mesh, MeshKind& out) {
-    switch (mesh.kind) {
-        case rm::MeshKind::Cube: out = MeshKind::Cube; return true;
-        case rm::MeshKind::Sphere: out = MeshKind::Sphere; return true;
-        case rm::MeshKind::Cylinder: out = MeshKind::Cylinder; return true;
-        case rm::MeshKind::Capsule: out = MeshKind::Capsule; return true;
-        case rm::MeshKind::Plane: out = MeshKind::Plane; return true;
-        case rm::MeshKind::Quad: out = MeshKind::Quad; return true;
-        case rm::MeshKind::Named: {
-            // A name we have no model for draws nothing rather than a wrong shape.
-            const auto& names = NamedMeshNames();
-            const auto it = std::find(names.begin(), names.end(), mesh.name);
-            const auto index = static_cast<std::size_t>(it - names.begin()) +
-                               static_cast<std::size_t>(MeshKind::RoundedBox);
-            if (it == names.end() || index >= static_cast<std::size_t>(MeshKind::Count))
-                return false;
-            out = static_cast<MeshKind>(index);
-            return true;
-        }
-    }
-    return false;
+    // The built-in shapes keep the engine's order; a name we have no model for draws nothing
+    // rather than a wrong shape.
+    out = mesh.kind == rm::MeshKind::Named ? NamedMeshKind(mesh.name)
+                                           : static_cast<MeshKind>(static_cast<int>(mesh.kind));
+    return out != MeshKind::Count;
 }
 
 Color MaterialColor(const Renderer& r) {
@@ -65,11 +50,12 @@ struct WalkState {
     const Outline* outline = nullptr;
     bool pickup = false;
     glm::mat3 cameraRotation{1.f};
+    const ViewFrustum* frustum = nullptr;  // set for the whole walk
 };
 
 // A soft dark spot on the ground under a mesh that stands on or near it. Meshes scaled to a unit
 // size: their half extents along the world axes come from the model matrix's columns.
-void AddShadow(const MeshDraw& mesh, DrawList& list) {
+void AddShadow(const MeshDraw& mesh, const ViewFrustum& frustum, DrawList& list) {
     if (mesh.kind == MeshKind::Plane || mesh.kind == MeshKind::Quad || mesh.color.a < 1.f) return;
     const Mat4& m = mesh.model;
     const float height = mesh.kind == MeshKind::Cylinder || mesh.kind == MeshKind::Capsule ? 1.f
@@ -95,15 +81,18 @@ void AddShadow(const MeshDraw& mesh, DrawList& list) {
     // over the ground.
     d.model = Mat4(Vec4(size, 0, 0, 0), Vec4(0, 0, size, 0), Vec4(0, -size, 0, 0),
                    Vec4(m[3].x, 0.015f, m[3].z, 1));
+    if (!frustum.Sees(d.kind, d.model)) return;
     d.color = {0.05f, 0.07f, 0.12f, 0.32f * (1.f - bottom / kReach) * fade};
     list.meshes.push_back(d);
 }
 
 void AddMesh(MeshDraw d, const WalkState& state, DrawList& list) {
     if (state.pickup) d.emissive = 0.35f;
-    list.meshes.push_back(d);
-    AddShadow(d, list);
-    if (state.outline && state.outline->IsVisible()) {
+    // The shadow is judged on its own: it spreads wider than the mesh and may show alone.
+    const bool seen = state.frustum->Sees(d.kind, d.model);
+    if (seen) list.meshes.push_back(d);
+    AddShadow(d, *state.frustum, list);
+    if (seen && state.outline && state.outline->IsVisible()) {
         MeshDraw shell = d;
         shell.color = state.outline->color();
         shell.color.a = 1;
@@ -121,6 +110,8 @@ void AddText(const TextMesh3D& t, DrawList& list) {
     d.box = t.boxSize();
     // Ten points make a world unit of line height; auto-sized text starts from its largest.
     d.lineHeight = (t.autoSize() ? t.fontSizeMax() : t.fontSize()) / 10.f;
+    d.autoSize = t.autoSize();
+    d.minLineHeight = t.fontSizeMin() / 10.f;
     d.color = t.color();
     list.texts.push_back(std::move(d));
 }
@@ -150,7 +141,7 @@ void WalkMeshes(const GameObject& object, WalkState state, DrawList& list) {
         d.kind = MeshKind::Quad;
         d.model = glm::scale(r->transform().localToWorldMatrix(), Vec3(r->size(), 1));
         d.color = Tint(r->color(), MaterialColor(*r));
-        list.meshes.push_back(d);
+        if (state.frustum->Sees(d.kind, d.model)) list.meshes.push_back(d);
     }
     if (const TextMesh3D* t = object.GetComponent<TextMesh3D>(); t && t->isActiveAndEnabled())
         AddText(*t, list);
@@ -187,8 +178,10 @@ void GatherScene(Engine& engine, int width, int height, DrawList& list) {
     }
     const Mat4 cameraToWorld = glm::inverse(list.view);
     list.cameraPosition = Vec3(cameraToWorld[3]);
+    const ViewFrustum frustum(list.projection * list.view, width, height);
     WalkState state;
     state.cameraRotation = glm::mat3(cameraToWorld);
+    state.frustum = &frustum;
     for (const Scene* scene : engine.scenes().Loaded())
         for (const auto& root : scene->roots()) WalkMeshes(*root, state, list);
     GatherUi(engine, list);

@@ -17,6 +17,7 @@
 #include "platform/render/particle_system.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/render/stick_figure_animation.h"
 #include "platform/render/text_mesh_3d.h"
 #include "platform/spline/spline.h"
 #include "platform/spline/spline_follower.h"
@@ -104,6 +105,8 @@ void RegisterRendering(TypeRegistry& r) {
                                           {"Hidden", Outline::Mode::Hidden}});
     r.Enum<ParticleShape>("ParticleShape", {{"Sphere", ParticleShape::Sphere}, {"Cone", ParticleShape::Cone},
                                             {"Box", ParticleShape::Box}});
+    r.Enum<ParticleLook>("ParticleLook", {{"Dot", ParticleLook::Dot}, {"Flake", ParticleLook::Flake},
+                                          {"Streak", ParticleLook::Streak}});
 
     // A renderer's colour and texture in content make it a material of its own; shared material
     // assets come later.
@@ -168,8 +171,32 @@ void RegisterRendering(TypeRegistry& r) {
         .Property("gravity", RM_NESTED(ParticleSystem, emission, gravity))
         .Property("shape", RM_NESTED(ParticleSystem, emission, shape))
         .Property("shapeRadius", RM_NESTED(ParticleSystem, emission, shapeRadius))
-        .Property("coneAngle", RM_NESTED(ParticleSystem, emission, coneAngle));
+        .Property("coneAngle", RM_NESTED(ParticleSystem, emission, coneAngle))
+        .Property("endSizeScale", RM_NESTED(ParticleSystem, emission, endSizeScale))
+        .Property("sizeVariation", RM_NESTED(ParticleSystem, emission, sizeVariation))
+        .Property("colorHold", RM_NESTED(ParticleSystem, emission, colorHold))
+        .Property("colors", RM_NESTED(ParticleSystem, emission, colors))
+        .Property("drag", RM_NESTED(ParticleSystem, emission, drag))
+        .Property("look", RM_NESTED(ParticleSystem, emission, look))
+        .Property("spin", RM_NESTED(ParticleSystem, emission, spin))
+        .Property("stretch", RM_NESTED(ParticleSystem, emission, stretch))
+        .Field("playOnTriggerTag", &ParticleSystem::playOnTriggerTag);
     r.Component<Animator>().Property("speed", &Animator::speed, &Animator::SetSpeed);
+    r.Component<StickFigureAnimation>()
+        .Field("body", &StickFigureAnimation::body)
+        .Field("legLeft", &StickFigureAnimation::legLeft)
+        .Field("legRight", &StickFigureAnimation::legRight)
+        .Field("armLeft", &StickFigureAnimation::armLeft)
+        .Field("armRight", &StickFigureAnimation::armRight)
+        .Field("torso", &StickFigureAnimation::torso)
+        .Field("head", &StickFigureAnimation::head)
+        .Field("holdsGun", &StickFigureAnimation::holdsGun)
+        .Field("aimAngle", &StickFigureAnimation::aimAngle)
+        .Field("strideAngle", &StickFigureAnimation::strideAngle)
+        .Field("armSwingAngle", &StickFigureAnimation::armSwingAngle)
+        .Field("leanAngle", &StickFigureAnimation::leanAngle)
+        .Field("cyclesPerUnit", &StickFigureAnimation::cyclesPerUnit)
+        .Field("walkSpeed", &StickFigureAnimation::walkSpeed);
 }
 
 void RegisterUi(TypeRegistry& r) {

@@ -1,46 +1,23 @@
 #pragma once
-// MeshBuilder: the game's own models, built by code as triangle lists (no model files): rounded
-// boxes, the magnet's arch, a coin. Content draws them as MeshKind::Named with the mesh's name;
-// the window uploads each once. Sizes fit the unit box (-0.5..0.5 on every axis) unless said,
-// so a transform's scale sizes them like the built-in cube.
+// MeshBuilder: every mesh a renderer can draw, built by code at two levels of detail: the
+// built-in shapes (primitive_meshes.h) and the game's own models (model_meshes.h), which content
+// names as MeshKind::Named with one of kNamedMeshNames. The window uploads each once.
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
-#include "platform/math/math.h"
+#include "platform/render/mesh.h"
+#include "platform/render/mesh_data.h"
+#include "platform/render/named_meshes.h"
 
 namespace rm {
 
-struct MeshData {
-    struct Vertex {
-        Vec3 position;
-        Vec3 normal;  // unit length, pointing out
-        Vec2 uv;
-    };
-    std::vector<Vertex> vertices;
-    std::vector<uint32_t> indices;  // triangles, wound so (b - a) x (c - a) points out
+/// How finely round shapes are cut: Low for ones that cover few pixels (software GL pays for
+/// every triangle). Flat shapes are the same at both.
+enum class MeshDetail { High, Low };
 
-    Vec3 BoundsMin() const;
-    Vec3 BoundsMax() const;
-};
-
-namespace meshes {
-
-/// A unit cube with its edges and corners rounded by RADIUS (0 to 0.5), SEGMENTS per quarter.
-MeshData RoundedBox(float radius, int segments);
-/// Half a ring standing on the x axis: an arch from (-0.5, -0.5) over (0, 0.5) to (0.5, -0.5),
-/// INNER the inner half-width as a share of the outer (0 to 1), round in z.
-MeshData Arch(float inner, int sides, int segments);
-/// A coin facing -z: a disc of diameter 1 and thickness 1 in z with a raised rim and a bevel.
-MeshData Coin(int sides);
-
-}  // namespace meshes
-
-/// The names content may give a MeshKind::Named mesh, in a fixed order.
-const std::vector<std::string>& NamedMeshNames();
-/// Builds the mesh called NAME; LOW_DETAIL cuts round parts more coarsely. False (OUT left
-/// empty) for a name there is no mesh for.
-bool BuildNamedMesh(const std::string& name, bool lowDetail, MeshData& out);
+/// The built-in shape KIND; empty for MeshKind::Named.
+MeshData BuildPrimitive(MeshKind kind, MeshDetail detail = MeshDetail::High);
+/// The model kNamedMeshNames[INDEX]; empty for an index past the list.
+MeshData BuildNamedMesh(std::size_t index, MeshDetail detail = MeshDetail::High);
+/// Whichever of the two MESH is; empty for a name no model has.
+MeshData BuildMesh(const Mesh& mesh, MeshDetail detail = MeshDetail::High);
 
 }  // namespace rm

@@ -1,5 +1,7 @@
 #include "platform/render/particle_system.h"
 
+#include "platform/physics/collider.h"
+#include "platform/core/game_object.h"
 #include "platform/core/time.h"
 
 namespace rm {
@@ -9,6 +11,7 @@ ParticleSystem::ParticleSystem(const ParticleSystem& other)
       emission(other.emission),
       playOnAwake(other.playOnAwake),
       seed(other.seed),
+      playOnTriggerTag(other.playOnTriggerTag),
       simulationSpeed_(other.simulationSpeed_) {}
 
 void ParticleSystem::Play() {
@@ -61,5 +64,9 @@ void ParticleSystem::OnEnable() {
 }
 
 void ParticleSystem::Update() { Simulate(Time::deltaTime()); }
+
+void ParticleSystem::OnTriggerEnter(Collider& other) {
+    if (!playOnTriggerTag.empty() && other.gameObject().tag() == playOnTriggerTag) Play();
+}
 
 }  // namespace rm

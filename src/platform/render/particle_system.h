@@ -5,6 +5,8 @@
 // seed, and a finished one-shot effect reads as not playing.
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "platform/core/behaviour.h"
 #include "platform/math/math.h"
@@ -12,6 +14,10 @@
 namespace rm {
 
 enum class ParticleShape { Sphere, Cone, Box };
+
+/// How one particle is drawn: a soft round dot (glows, dust), a flat flake that turns and flips
+/// as it falls (confetti), or a streak stretched along its motion (sparks).
+enum class ParticleLook { Dot, Flake, Streak };
 
 struct ParticleEmission {
     float duration = 1;        // seconds of emission per cycle
@@ -28,6 +34,18 @@ struct ParticleEmission {
     ParticleShape shape = ParticleShape::Sphere;
     float shapeRadius = 0.5f;  // sphere and cone radius, or half the box's side
     float coneAngle = 25;      // degrees
+    // Over a particle's life its size goes from startSize to startSize times this.
+    float endSizeScale = 0.6f;
+    float sizeVariation = 0;   // 0..1: each particle up to this share smaller than startSize
+    // Share of the lifetime the start colour holds before it turns toward the end colour.
+    float colorHold = 0;
+    // When not empty, each particle starts as one of these, picked at random, and ends as the
+    // same colour with endColor's alpha (many-coloured confetti).
+    std::vector<Color> colors;
+    float drag = 0;  // per second: the share of its speed a particle loses (flutter, sparks)
+    ParticleLook look = ParticleLook::Dot;
+    float spin = 0;     // flakes: degrees per second they turn and flip (each its own pace)
+    float stretch = 0;  // streaks: seconds of motion the streak's length shows
     bool operator==(const ParticleEmission&) const = default;
 };
 
@@ -42,6 +60,9 @@ public:
     bool playOnAwake = true;
     /// Where particle positions are drawn from; the window seeds its generator with it.
     uint32_t seed = 1;
+    /// When not empty: plays when a collider of this tag enters a trigger on this object (a
+    /// finish line's confetti as the runner crosses it).
+    std::string playOnTriggerTag;
 
     void Play();
     /// Stops emitting. With clear the particles alive vanish too; otherwise they live out.
@@ -64,6 +85,7 @@ public:
 
     void OnEnable() override;
     void Update() override;
+    void OnTriggerEnter(Collider& other) override;
 
 private:
     float simulationSpeed_ = 1;

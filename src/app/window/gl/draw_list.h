@@ -8,10 +8,13 @@
 
 #include "platform/core/screen.h"
 #include "platform/math/math.h"
+#include "platform/render/named_meshes.h"
 
 namespace rm::app {
 
-/// The meshes the renderer builds in code; sizes follow the usual primitive conventions.
+/// The meshes the renderer draws, as one dense index the instanced pass sorts by: the built-in
+/// shapes in rm::MeshKind's order, then the game's own models in rm::kNamedMeshNames' order
+/// (sizes in platform/render/primitive_meshes.h and model_meshes.h).
 enum class MeshKind {
     Cube,      // 1 x 1 x 1, centred
     Sphere,    // diameter 1
@@ -19,13 +22,16 @@ enum class MeshKind {
     Capsule,   // diameter 1, height 2, along y
     Plane,     // 10 x 10 in x and z, facing +y
     Quad,      // 1 x 1 in x and y, facing -z (towards a camera looking along +z)
-    // The game's own models, in the order of rm::NamedMeshNames(); each fills the unit box.
-    RoundedBox,
-    SoftBox,
-    MagnetArch,
-    Coin,
-    Count
+    FirstNamed,  // FirstNamed + i draws rm::kNamedMeshNames[i]
+    Count = FirstNamed + static_cast<int>(kNamedMeshNames.size())
 };
+
+/// The kind that draws the model called NAME; MeshKind::Count when no model has that name.
+constexpr MeshKind NamedMeshKind(std::string_view name) {
+    const int index = NamedMeshIndex(name);
+    return index < 0 ? MeshKind::Count
+                     : static_cast<MeshKind>(static_cast<int>(MeshKind::FirstNamed) + index);
+}
 
 struct MeshDraw {
     MeshKind kind = MeshKind::Cube;
@@ -40,12 +46,15 @@ struct MeshDraw {
 };
 
 /// Text standing in the world: MODEL places the text's box (centre, facing -z like a Quad, scale
-/// included); lines are LINE_HEIGHT world units high.
+/// included); lines are LINE_HEIGHT world units high. With autoSize that is the largest line
+/// height, and the text takes the largest from MIN_LINE_HEIGHT up at which it fits the box.
 struct WorldTextDraw {
     std::string text;
     Mat4 model{1.f};
     Vec2 box{2, 1};
     float lineHeight = 1;
+    bool autoSize = false;
+    float minLineHeight = 0;
     Color color;
     bool bold = true;
 };

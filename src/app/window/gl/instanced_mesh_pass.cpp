@@ -6,11 +6,13 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/render/primitive_meshes.h"
+
 namespace rm::app {
 namespace {
 
 // Attribute locations 3..6 hold the model matrix's columns, 7 the colour, 8 the look
-// (emissive, soft disc, outline pixels).
+// (emissive, soft disc, outline pixels); 9 is the mesh's own vertex colour (MeshCache).
 constexpr GLuint kModel = 3, kColor = 7, kParams = 8;
 
 // Shared by both programs; the shell program is built with SHELL defined. Keeping the outline's
@@ -22,6 +24,7 @@ layout(location = 2) in vec2 aUv;
 layout(location = 3) in mat4 iModel;
 layout(location = 7) in vec4 iColor;
 layout(location = 8) in vec4 iParams;
+layout(location = 9) in vec4 aColor;  // tints the material's colour; white by default
 uniform mat4 uViewProjection;
 uniform vec2 uScreenSize;
 uniform vec3 uCamera;
@@ -36,7 +39,11 @@ void main() {
     // The inverse transpose of rotation * scale, without an inverse: m * (n / scale^2).
     vec3 scale2 = vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
     vNormal = m * (aNormal / max(scale2, vec3(1e-12)));
-    vColor = iColor;
+#ifdef SHELL
+    vColor = iColor;  // an outline is one colour, whatever the mesh's own
+#else
+    vColor = iColor * aColor;
+#endif
     vUv = aUv;
     vLook = iParams.xy;
     vec4 world = iModel * vec4(aPosition, 1.0);
@@ -90,10 +97,84 @@ std::vector<std::size_t>& SlotScratch() {
     return scratch;
 }
 
+// Where a kind's coarse level is kept; -1 for kinds that have none.
+int CoarseSlot(MeshKind kind) {
+    switch (kind) {
+        case MeshKind::Sphere: return 0;
+        case MeshKind::Cylinder: return 1;
+        case MeshKind::Capsule: return 2;
+        default: return -1;
+    }
+}
+
+MeshData BuildCoarse(int slot) {
+    switch (slot) {
+        case 0: return meshes::Sphere(6, 4);
+        case 1: return meshes::Cylinder(6);
+        default: return meshes::Capsule(6, 4);
+    }
+}
+
 }  // namespace
 
 InstancedMeshPass::~InstancedMeshPass() {
-    if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
+    for (GLuint b : instanceBuffers_)
+        if (b) glDeleteBuffers(1, &b);
+    for (MeshCache::Mesh& m : coarse_) {
+        if (m.vao) glDeleteVertexArrays(1, &m.vao);
+        if (m.vertexBuffer) glDeleteBuffers(1, &m.vertexBuffer);
+        if (m.indexBuffer) glDeleteBuffers(1, &m.indexBuffer);
+    }
+}
+
+InstancedMeshPass::Level InstancedMeshPass::LevelFor(MeshKind kind, float pixels) {
+    // Flat shapes are the same at every level.
+    if (pixels <= 0 || kind == MeshKind::Cube || kind == MeshKind::Plane ||
+        kind == MeshKind::Quad)
+        return Level::High;
+    if (pixels < kCoarseDetailPixels && CoarseSlot(kind) >= 0) return Level::Coarse;
+    return pixels < kLowDetailPixels ? Level::Low : Level::High;
+}
+
+void InstancedMeshPass::UploadCoarse() {
+    using Vertex = MeshData::Vertex;
+    for (int slot = 0; slot < 3; ++slot) {
+        const MeshData g = BuildCoarse(slot);
+        MeshCache::Mesh& m = coarse_[slot];
+        glGenVertexArrays(1, &m.vao);
+        glGenBuffers(1, &m.vertexBuffer);
+        glGenBuffers(1, &m.indexBuffer);
+        glBindVertexArray(m.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, m.vertexBuffer);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.vertices.size() * sizeof(Vertex)),
+                     g.vertices.data(), GL_STATIC_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indexBuffer);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(g.indices.size() * sizeof(uint32_t)), g.indices.data(),
+                     GL_STATIC_DRAW);
+        // The same layout as the mesh cache's, so one shader draws both.
+        const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+        const struct {
+            GLuint location;
+            GLint size;
+            std::size_t offset;
+        } attributes[] = {{MeshCache::kPosition, 3, offsetof(Vertex, position)},
+                          {MeshCache::kNormal, 3, offsetof(Vertex, normal)},
+                          {MeshCache::kUv, 2, offsetof(Vertex, uv)},
+                          {MeshCache::kVertexColor, 4, offsetof(Vertex, color)}};
+        for (const auto& a : attributes) {
+            glEnableVertexAttribArray(a.location);
+            glVertexAttribPointer(a.location, a.size, GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<const void*>(a.offset));
+        }
+        m.indexCount = static_cast<GLsizei>(g.indices.size());
+    }
+    glBindVertexArray(0);
+}
+
+const MeshCache::Mesh& InstancedMeshPass::MeshFor(const MeshCache& meshes, const Batch& b) const {
+    if (b.level == Level::Coarse) return coarse_[CoarseSlot(b.kind)];
+    return meshes.Get(b.kind, b.level == Level::Low ? MeshDetail::Low : MeshDetail::High);
 }
 
 bool InstancedMeshPass::Init(std::string& error) {
@@ -113,7 +194,8 @@ bool InstancedMeshPass::Init(std::string& error) {
         p.fog = p.shader.Uniform("uFog");
         p.fogRange = p.shader.Uniform("uFogRange");
     }
-    glGenBuffers(1, &instanceBuffer_);
+    glGenBuffers(kBuffers, instanceBuffers_);
+    UploadCoarse();
     return true;
 }
 
@@ -135,26 +217,26 @@ void InstancedMeshPass::SetUniforms(const Program& p, const DrawList& list, int 
 void InstancedMeshPass::Sort(const DrawList& list, int screenHeight,
                              std::vector<Instance>& instances, std::vector<Batch>& batches) {
     constexpr std::size_t kinds = static_cast<std::size_t>(MeshKind::Count);
-    // (category, low detail, kind); categories: opaque, outline shells, see-through.
-    constexpr std::size_t slots = 6 * kinds;
+    // (category, level, kind); categories: opaque, outline shells, see-through.
+    constexpr std::size_t levels = 3, perCategory = levels * kinds, slots = 3 * perCategory;
     const Mat4 viewProjection = list.projection * list.view;
     const Vec4 depthRow(viewProjection[0][3], viewProjection[1][3], viewProjection[2][3],
                         viewProjection[3][3]);
     const float pixelsPerUnit = list.projection[1][1] * static_cast<float>(screenHeight) * 0.5f;
-    auto lowDetail = [&](const MeshDraw& m) {
-        if (screenHeight <= 0 || m.kind == MeshKind::Cube || m.kind == MeshKind::Plane ||
-            m.kind == MeshKind::Quad || m.softDisc)
-            return false;
+    // Pixels across the mesh's unit box, scaled; 0 when unknown.
+    auto pixels = [&](const MeshDraw& m) {
         const float depth = glm::dot(depthRow, m.model[3]);  // clip w: distance along the view
+        if (screenHeight <= 0 || depth <= 0 || m.softDisc) return 0.f;
         const Vec3 c0(m.model[0]), c1(m.model[1]), c2(m.model[2]);
         const float extent =
             std::sqrt(std::max({glm::dot(c0, c0), glm::dot(c1, c1), glm::dot(c2, c2)}));
-        return depth > 0 && extent * pixelsPerUnit < kLowDetailPixels * depth;
+        return extent * pixelsPerUnit / depth;
     };
     auto slot = [&](const MeshDraw& m) {
         const std::size_t category =
             m.outlinePixels > 0 ? 1 : (m.color.a < 1.f || m.softDisc ? 2 : 0);
-        return category * 2 * kinds + (lowDetail(m) ? kinds : 0) +
+        return category * perCategory +
+               static_cast<std::size_t>(LevelFor(m.kind, pixels(m))) * kinds +
                static_cast<std::size_t>(m.kind);
     };
     auto drawn = [](const MeshDraw& m) { return m.kind != MeshKind::Count && m.color.a > 0.f; };
@@ -172,8 +254,8 @@ void InstancedMeshPass::Sort(const DrawList& list, int screenHeight,
         starts[s] = total;
         if (counts[s])
             batches.push_back({static_cast<MeshKind>(s % kinds),
-                               (s / kinds) % 2 ? MeshDetail::Low : MeshDetail::High, s >= 4 * kinds,
-                               s >= 2 * kinds && s < 4 * kinds, total, counts[s]});
+                               static_cast<Level>((s / kinds) % levels), s >= 2 * perCategory,
+                               s >= perCategory && s < 2 * perCategory, total, counts[s]});
         total += counts[s];
     }
     instances.resize(total);
@@ -193,44 +275,65 @@ void InstancedMeshPass::Sort(const DrawList& list, int screenHeight,
     }
 }
 
-void InstancedMeshPass::Draw(const MeshCache& meshes, const DrawList& list, int screenWidth,
-                             int screenHeight) {
+void InstancedMeshPass::Prepare(const DrawList& list, int /*screenWidth*/, int screenHeight) {
     drawCalls_ = 0;
     Sort(list, screenHeight, instances_, batches_);
     if (instances_.empty()) return;
+    buffer_ = (buffer_ + 1) % kBuffers;
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffers_[buffer_]);
+    std::size_t& capacity = capacities_[buffer_];
+    if (instances_.size() > capacity) {
+        capacity = instances_.size() * 2;
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity * sizeof(Instance)),
+                     nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0,
+                    static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)),
+                    instances_.data());
+}
 
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    const auto bytes = static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance));
-    if (instances_.size() > capacity_) capacity_ = instances_.size() * 2;
-    // Fresh storage each frame (orphaning): the driver need not wait for last frame's draws.
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_ * sizeof(Instance)), nullptr,
-                 GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, instances_.data());
+void InstancedMeshPass::DrawSolid(const MeshCache& meshes, const DrawList& list, int screenWidth,
+                                  int screenHeight) {
+    DrawBatches(meshes, list, screenWidth, screenHeight, false);
+}
 
+void InstancedMeshPass::DrawSeeThrough(const MeshCache& meshes, const DrawList& list,
+                                       int screenWidth, int screenHeight) {
+    DrawBatches(meshes, list, screenWidth, screenHeight, true);
+}
+
+void InstancedMeshPass::DrawBatches(const MeshCache& meshes, const DrawList& list,
+                                    int screenWidth, int screenHeight, bool transparent) {
+    const auto first = std::find_if(batches_.begin(), batches_.end(),
+                                    [](const Batch& b) { return b.transparent; });
+    const auto begin = transparent ? first : batches_.begin();
+    const auto end = transparent ? batches_.end() : first;
+    if (begin == end) return;
+
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffers_[buffer_]);
     SetUniforms(programs_[0], list, screenWidth, screenHeight);
-
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     // Outward-wound triangles seen through a left-handed camera turn clockwise on screen.
     glFrontFace(GL_CW);
+    if (transparent) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+    }
     const auto stride = static_cast<GLsizei>(sizeof(Instance));
-    bool blending = false, shells = false;
-    for (const Batch& b : batches_) {
+    bool shells = false;
+    for (auto it = begin; it != end; ++it) {
+        const Batch& b = *it;
         if (b.shell != shells) {
             // A shell shows only its inside, so the object itself covers all but the rim.
             glCullFace(b.shell ? GL_FRONT : GL_BACK);
             SetUniforms(programs_[b.shell ? 1 : 0], list, screenWidth, screenHeight);
             shells = b.shell;
         }
-        if (b.transparent && !blending) {
-            glEnable(GL_BLEND);
-            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-            glDepthMask(GL_FALSE);
-            blending = true;
-        }
-        const MeshCache::Mesh& mesh = meshes.Get(b.kind, b.detail);
+        const MeshCache::Mesh& mesh = MeshFor(meshes, b);
         glBindVertexArray(mesh.vao);
         const std::size_t base = b.first * sizeof(Instance);
         for (GLuint c = 0; c < 4; ++c) {
@@ -251,7 +354,7 @@ void InstancedMeshPass::Draw(const MeshCache& meshes, const DrawList& list, int 
                                 static_cast<GLsizei>(b.count));
         ++drawCalls_;
     }
-    if (blending) {
+    if (transparent) {
         glDisable(GL_BLEND);
         glDepthMask(GL_TRUE);
     }

@@ -2,9 +2,11 @@
 
 #include <cstddef>
 
-#include "app/window/gl/mesh_geometry.h"
-
 namespace rm::app {
+
+// The window's kinds start with the engine's built-in shapes, in the same order.
+static_assert(static_cast<int>(MeshKind::Quad) == static_cast<int>(rm::MeshKind::Quad) &&
+              static_cast<int>(MeshKind::FirstNamed) == static_cast<int>(rm::MeshKind::Named));
 
 MeshCache::~MeshCache() {
     for (Mesh& m : meshes_) {
@@ -14,33 +16,39 @@ MeshCache::~MeshCache() {
     }
 }
 
+MeshData MeshCache::Build(MeshKind kind, MeshDetail detail) {
+    const int k = static_cast<int>(kind), named = static_cast<int>(MeshKind::FirstNamed);
+    if (k < named) return BuildPrimitive(static_cast<rm::MeshKind>(k), detail);
+    return BuildNamedMesh(static_cast<std::size_t>(k - named), detail);
+}
+
 void MeshCache::Upload() {
+    using Vertex = MeshData::Vertex;
     for (std::size_t k = 0; k < meshes_.size(); ++k) {
-        const MeshGeometry g =
-            BuildMesh(static_cast<MeshKind>(k / 2), k % 2 ? MeshDetail::Low : MeshDetail::High);
+        const MeshData g =
+            Build(static_cast<MeshKind>(k / 2), k % 2 ? MeshDetail::Low : MeshDetail::High);
         Mesh& m = meshes_[k];
         glGenVertexArrays(1, &m.vao);
         glGenBuffers(1, &m.vertexBuffer);
         glGenBuffers(1, &m.indexBuffer);
         glBindVertexArray(m.vao);
         glBindBuffer(GL_ARRAY_BUFFER, m.vertexBuffer);
-        glBufferData(GL_ARRAY_BUFFER,
-                     static_cast<GLsizeiptr>(g.vertices.size() * sizeof(MeshVertex)),
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.vertices.size() * sizeof(Vertex)),
                      g.vertices.data(), GL_STATIC_DRAW);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indexBuffer);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                      static_cast<GLsizeiptr>(g.indices.size() * sizeof(uint32_t)), g.indices.data(),
                      GL_STATIC_DRAW);
-        const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
-        glEnableVertexAttribArray(kPosition);
-        glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<const void*>(offsetof(MeshVertex, position)));
-        glEnableVertexAttribArray(kNormal);
-        glVertexAttribPointer(kNormal, 3, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
-        glEnableVertexAttribArray(kUv);
-        glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<const void*>(offsetof(MeshVertex, uv)));
+        const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+        auto attribute = [stride](GLuint location, GLint size, std::size_t offset) {
+            glEnableVertexAttribArray(location);
+            glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<const void*>(offset));
+        };
+        attribute(kPosition, 3, offsetof(Vertex, position));
+        attribute(kNormal, 3, offsetof(Vertex, normal));
+        attribute(kUv, 2, offsetof(Vertex, uv));
+        attribute(kVertexColor, 4, offsetof(Vertex, color));
         m.indexCount = static_cast<GLsizei>(g.indices.size());
     }
     glBindVertexArray(0);

@@ -1,25 +1,29 @@
 #pragma once
-// MeshCache: every primitive mesh uploaded once, each in its own vertex array. The instanced
-// pass attaches its per-instance buffer to these arrays (attributes 3 to 7).
+// MeshCache: every mesh the engine's builder makes, uploaded once at both levels of detail, each
+// in its own vertex array. The instanced pass attaches its per-instance buffer to these arrays
+// (attributes 3 to 8).
 
 #include <epoxy/gl.h>
 
 #include <array>
 
 #include "app/window/gl/draw_list.h"
-#include "app/window/gl/mesh_geometry.h"
+#include "platform/render/mesh_builder.h"
 
 namespace rm::app {
 
 class MeshCache {
 public:
     // Vertex attribute locations shared with the mesh shaders.
-    static constexpr GLuint kPosition = 0, kNormal = 1, kUv = 2;
+    static constexpr GLuint kPosition = 0, kNormal = 1, kUv = 2, kVertexColor = 9;
 
     MeshCache() = default;
     ~MeshCache();
     MeshCache(const MeshCache&) = delete;
     MeshCache& operator=(const MeshCache&) = delete;
+
+    /// What KIND draws, as the engine's builder makes it.
+    static MeshData Build(MeshKind kind, MeshDetail detail);
 
     /// Builds and uploads every kind; needs a current GL context.
     void Upload();

@@ -45,7 +45,10 @@ bool SkyPass::Init(std::string& error) {
 }
 
 void SkyPass::Draw(const DrawList& list) {
-    glDisable(GL_DEPTH_TEST);
+    // On the far plane, tested but not written: pixels a mesh has covered are skipped before
+    // their colour is worked out.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     program_.Use();
     program_.Set(inverseViewProjection_, glm::inverse(list.projection * list.view));
@@ -56,6 +59,7 @@ void SkyPass::Draw(const DrawList& list) {
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
 }
 
 }  // namespace rm::app

@@ -1,6 +1,7 @@
 #pragma once
 // SkyPass: the background behind the 3D frame, a gradient over the view direction's height from
-// the horizon colour (where fog ends) up to the sky's top colour. Drawn in place of a plain clear.
+// the horizon colour (where fog ends) up to the sky's top colour. Drawn after the meshes that
+// write depth, on the far plane, so it costs only the pixels they leave uncovered.
 
 #include <epoxy/gl.h>
 

@@ -13,7 +13,8 @@ namespace {
 constexpr int kMinSize = 4, kMaxSize = 512;
 
 std::string Key(const std::string& text, const TextTextures::Style& s) {
-    return std::to_string(s.size) + (s.bold ? "b/" : "/") + std::to_string(s.wrapWidth) + "/" +
+    return std::to_string(s.size) + (s.bold ? "b/" : "/") + std::to_string(s.wrapWidth) +
+           (s.lineBreaks ? "n/" : "/") +
            std::to_string(static_cast<int>(s.align)) + "/" + text;
 }
 
@@ -70,10 +71,12 @@ SDL_Surface* TextTextures::Render(const std::string& text, const Style& style) {
     if (!font || text.empty()) return nullptr;
     const SDL_Color white{255, 255, 255, 255};
     SDL_Surface* s = nullptr;
-    if (style.wrapWidth > 0) {
+    if (style.wrapWidth > 0 || style.lineBreaks) {
         TTF_SetFontWrappedAlign(font, WrappedAlign(style.align));
-        s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white,
-                                           static_cast<Uint32>(style.wrapWidth));
+        // A wrap length of 0 breaks at the text's newlines only.
+        s = TTF_RenderUTF8_Blended_Wrapped(
+            font, text.c_str(), white,
+            static_cast<Uint32>(style.wrapWidth > 0 ? style.wrapWidth : 0));
     } else {
         s = TTF_RenderUTF8_Blended(font, text.c_str(), white);
     }
@@ -159,6 +162,19 @@ int TextTextures::FitSize(const std::string& text, Style style, int minSize, int
     if (fits_.size() > 4096) fits_.clear();
     fits_[key] = lo;
     return lo;
+}
+
+float TextTextures::EmWidth(const std::string& text, bool bold) {
+    TTF_Font* font = Font(kMeasureSize, bold);
+    int w = 0, h = 0;
+    if (!font || text.empty() || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0;
+    return static_cast<float>(w) / static_cast<float>(kMeasureSize);
+}
+
+float TextTextures::EmLineSkip(bool bold) {
+    TTF_Font* font = Font(kMeasureSize, bold);
+    if (!font) return 0;
+    return static_cast<float>(TTF_FontLineSkip(font)) / static_cast<float>(kMeasureSize);
 }
 
 void TextTextures::EndFrame() {

@@ -33,6 +33,8 @@ public:
         int size = 32;  // pixels
         bool bold = false;
         int wrapWidth = 0;  // pixels; 0: one line
+        // With no wrapWidth, the text's own newlines break it into lines and nothing else does.
+        bool lineBreaks = false;
         TextAlign align{};  // of wrapped lines
         bool operator==(const Style&) const = default;
     };
@@ -47,6 +49,11 @@ public:
     /// pixels (MIN_SIZE when none does). Remembered per text and box.
     int FitSize(const std::string& text, Style style, int minSize, int maxSize, int width,
                 int height);
+    /// The width of TEXT on one line in ems (its width at a font size of 1) and the distance from
+    /// one line to the next, in ems, measured at kMeasureSize. 0 when the font cannot measure it.
+    float EmWidth(const std::string& text, bool bold);
+    float EmLineSkip(bool bold);
+    static constexpr int kMeasureSize = 64;
     /// Ends a frame: releases what was not used lately.
     void EndFrame();
     std::size_t size() const { return entries_.size(); }

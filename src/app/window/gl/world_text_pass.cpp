@@ -55,14 +55,39 @@ bool WorldTextPass::Init(std::string& error) {
     return true;
 }
 
-Vec2 WorldTextPass::QuadSize(const WorldTextDraw& draw, int width, int height) {
-    if (width <= 0 || height <= 0) return {0, 0};
-    const float unit = draw.lineHeight / static_cast<float>(kRasterSize);
+Vec2 WorldTextPass::QuadSize(const WorldTextDraw& draw, const TextFit& fit, int width,
+                             int height) {
+    if (width <= 0 || height <= 0 || !(fit.size > 0)) return {0, 0};
+    const float unit = fit.size * fit.scale / static_cast<float>(kRasterSize);
     Vec2 size(static_cast<float>(width) * unit, static_cast<float>(height) * unit);
     float shrink = 1;
     if (draw.box.x > 0) shrink = std::min(shrink, draw.box.x / size.x);
     if (draw.box.y > 0) shrink = std::min(shrink, draw.box.y / size.y);
     return size * shrink;
+}
+
+const TextFit& WorldTextPass::Fit(const WorldTextDraw& d, TextTextures& text) {
+    std::string key = d.text;
+    for (float v : {d.box.x, d.box.y, d.lineHeight, d.autoSize ? d.minLineHeight : -1.f}) {
+        key += '/';
+        key += std::to_string(v);
+    }
+    key += d.bold ? "b" : "";
+    if (auto it = fits_.find(key); it != fits_.end()) return it->second;
+    TextFitRequest request;
+    request.box = d.box;
+    request.size = d.lineHeight;
+    request.autoSize = d.autoSize;
+    request.minSize = d.autoSize ? d.minLineHeight : d.lineHeight;
+    request.maxSize = d.lineHeight;
+    request.lineSkip = text.EmLineSkip(d.bold);
+    const bool bold = d.bold;
+    TextFit fit = FitText(d.text, request, [&text, bold](std::string_view line) {
+        return text.EmWidth(std::string(line), bold);
+    });
+    // Counters and timers make many distinct texts; the layouts only need to outlive a few frames.
+    if (fits_.size() > 4096) fits_.clear();
+    return fits_.emplace(std::move(key), std::move(fit)).first->second;
 }
 
 void WorldTextPass::Draw(const DrawList& list, TextTextures& text) {
@@ -81,13 +106,21 @@ void WorldTextPass::Draw(const DrawList& list, TextTextures& text) {
     const Mat4 viewProjection = list.projection * list.view;
     for (const WorldTextDraw& d : list.texts) {
         if (d.text.empty() || !(d.color.a > 0.f) || !(d.lineHeight > 0.f)) continue;
+        const TextFit& fit = Fit(d, text);
+        if (fit.lines.empty()) continue;
+        joined_.clear();
+        for (std::size_t i = 0; i < fit.lines.size(); ++i) {
+            if (i > 0) joined_ += '\n';
+            joined_ += fit.lines[i];
+        }
         TextTextures::Style style;
         style.size = kRasterSize;
         style.bold = d.bold;
-        style.wrapWidth = d.box.x > 0 ? static_cast<int>(d.box.x / d.lineHeight * kRasterSize) : 0;
-        const TextTextures::Entry* e = text.Get(d.text, style);
+        style.lineBreaks = true;
+        style.align = TextAlign::Center;
+        const TextTextures::Entry* e = text.Get(joined_, style);
         if (!e) continue;
-        const Vec2 size = QuadSize(d, e->width, e->height);
+        const Vec2 size = QuadSize(d, fit, e->width, e->height);
         const Mat4 mvp = viewProjection * glm::scale(d.model, Vec3(size, 1));
         program_.Set(mvp_, mvp);
         glUniform4f(color_, d.color.r, d.color.g, d.color.b, d.color.a);
