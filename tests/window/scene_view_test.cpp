@@ -8,6 +8,7 @@
 #include "platform/render/outline.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/skinned_mesh_renderer.h"
+#include "platform/render/stick_figure_animation.h"
 #include "platform/render/text_mesh_3d.h"
 #include "support/engine_fixture.h"
 
@@ -52,6 +53,21 @@ TEST_F(SceneViewTest, ThingsOnTheGroundCastASoftShadowFacingUpAndHighOnesNone) {
     EXPECT_NEAR(facing.y, 1, 1e-4f);
     EXPECT_GT(glm::determinant(glm::mat3(m)), 0.f);
     EXPECT_LT(shadows[0].color.a, 1.f);
+}
+
+TEST_F(SceneViewTest, AFigureCastsOneShadowAtItsFeetNotOnePerLimb) {
+    GameObject& runner = scene().CreateObject("Runner");
+    runner.transform().SetPosition({1, 0, 12});
+    runner.AddComponent<StickFigureAnimation>();
+    for (float x : {-0.2f, 0.f, 0.2f}) Box("Limb", {1 + x, 0.6f, 12}, &runner);
+    Box("Crate", {-3, 0.5f, 12});
+    const std::vector<MeshDraw> shadows = Where(Gather(), IsShadow);
+    ASSERT_EQ(shadows.size(), 2u);
+    const auto under = std::find_if(shadows.begin(), shadows.end(),
+                                    [](const MeshDraw& m) { return m.model[3].x > 0; });
+    ASSERT_NE(under, shadows.end());
+    EXPECT_NEAR(under->model[3].x, 1, 1e-4f);
+    EXPECT_NEAR(under->model[3].z, 12, 1e-4f);
 }
 
 TEST_F(SceneViewTest, AnOutlineShellsEveryRendererBelowItUntilItsWidthIsZero) {

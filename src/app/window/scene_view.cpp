@@ -14,6 +14,7 @@
 #include "platform/render/particle_system.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/render/stick_figure_animation.h"
 #include "platform/render/text_mesh_3d.h"
 #include "app/window/particle_view.h"
 #include "app/window/ui_view.h"
@@ -51,25 +52,19 @@ struct WalkState {
     bool pickup = false;
     glm::mat3 cameraRotation{1.f};
     const ViewFrustum* frustum = nullptr;  // set for the whole walk
+    // Off under a figure, whose parts share the one shadow cast at its feet.
+    bool castsShadows = true;
 };
 
-// A soft dark spot on the ground under a mesh that stands on or near it. Meshes scaled to a unit
-// size: their half extents along the world axes come from the model matrix's columns.
-void AddShadow(const MeshDraw& mesh, const ViewFrustum& frustum, DrawList& list) {
-    if (mesh.kind == MeshKind::Plane || mesh.kind == MeshKind::Quad || mesh.color.a < 1.f) return;
-    const Mat4& m = mesh.model;
-    const float height = mesh.kind == MeshKind::Cylinder || mesh.kind == MeshKind::Capsule ? 1.f
-                                                                                          : 0.5f;
-    const Vec3 half(0.5f * (std::abs(m[0].x) + std::abs(m[2].x)) + height * std::abs(m[1].x),
-                    0.5f * (std::abs(m[0].y) + std::abs(m[2].y)) + height * std::abs(m[1].y),
-                    0.5f * (std::abs(m[0].z) + std::abs(m[2].z)) + height * std::abs(m[1].z));
-    const float bottom = m[3].y - half.y;
+// A soft dark spot of RADIUS on the ground under CENTRE, fainter the higher BOTTOM (the lowest
+// point of what casts it) is above the ground.
+void AddGroundSpot(const Vec3& centre, float bottom, float radius, const ViewFrustum& frustum,
+                   DrawList& list) {
     constexpr float kReach = 2.5f;  // higher than this casts nothing worth seeing
-    const float radius = std::max(half.x, half.z);
     if (bottom < -0.05f || bottom > kReach || radius > 1.2f || radius < 0.05f) return;
     // Far off a shadow is a few pixels that cost a blended quad each: fade it out by distance.
     constexpr float kFadeStart = 22, kFadeEnd = 32;
-    const float distance = glm::length(Vec3(m[3]) - list.cameraPosition);
+    const float distance = glm::length(centre - list.cameraPosition);
     if (distance >= kFadeEnd) return;
     const float fade = std::min(1.f, (kFadeEnd - distance) / (kFadeEnd - kFadeStart));
     MeshDraw d;
@@ -80,10 +75,31 @@ void AddShadow(const MeshDraw& mesh, const ViewFrustum& frustum, DrawList& list)
     // A Quad faces -z; turned (not mirrored, or culling would drop it) to face up, lying just
     // over the ground.
     d.model = Mat4(Vec4(size, 0, 0, 0), Vec4(0, 0, size, 0), Vec4(0, -size, 0, 0),
-                   Vec4(m[3].x, 0.015f, m[3].z, 1));
+                   Vec4(centre.x, 0.015f, centre.z, 1));
     if (!frustum.Sees(d.kind, d.model)) return;
     d.color = {0.05f, 0.07f, 0.12f, 0.32f * (1.f - bottom / kReach) * fade};
     list.meshes.push_back(d);
+}
+
+// The shadow of a mesh that stands on or near the ground. Meshes scaled to a unit size: their
+// half extents along the world axes come from the model matrix's columns.
+void AddShadow(const MeshDraw& mesh, const ViewFrustum& frustum, DrawList& list) {
+    if (mesh.kind == MeshKind::Plane || mesh.kind == MeshKind::Quad || mesh.color.a < 1.f) return;
+    const Mat4& m = mesh.model;
+    const float height = mesh.kind == MeshKind::Cylinder || mesh.kind == MeshKind::Capsule ? 1.f
+                                                                                          : 0.5f;
+    const Vec3 half(0.5f * (std::abs(m[0].x) + std::abs(m[2].x)) + height * std::abs(m[1].x),
+                    0.5f * (std::abs(m[0].y) + std::abs(m[2].y)) + height * std::abs(m[1].y),
+                    0.5f * (std::abs(m[0].z) + std::abs(m[2].z)) + height * std::abs(m[1].z));
+    AddGroundSpot(Vec3(m[3]), m[3].y - half.y, std::max(half.x, half.z), frustum, list);
+}
+
+// A figure casts one shadow at its feet (its object's origin) instead of one per limb, which
+// left a cluster of spots under a runner.
+void AddFigureShadow(const Transform& figure, const ViewFrustum& frustum, DrawList& list) {
+    constexpr float kFigureRadius = 0.42f;
+    const Vec3 feet = figure.position();
+    AddGroundSpot(feet, feet.y, kFigureRadius * std::abs(figure.lossyScale().x), frustum, list);
 }
 
 void AddMesh(MeshDraw d, const WalkState& state, DrawList& list) {
@@ -91,7 +107,7 @@ void AddMesh(MeshDraw d, const WalkState& state, DrawList& list) {
     // The shadow is judged on its own: it spreads wider than the mesh and may show alone.
     const bool seen = state.frustum->Sees(d.kind, d.model);
     if (seen) list.meshes.push_back(d);
-    AddShadow(d, *state.frustum, list);
+    if (state.castsShadows) AddShadow(d, *state.frustum, list);
     if (seen && state.outline && state.outline->IsVisible()) {
         MeshDraw shell = d;
         shell.color = state.outline->color();
@@ -120,6 +136,11 @@ void WalkMeshes(const GameObject& object, WalkState state, DrawList& list) {
     if (!object.activeInHierarchy()) return;
     if (const Outline* o = object.GetComponent<Outline>(); o && o->IsVisible()) state.outline = o;
     state.pickup = state.pickup || IsPickup(object);
+    if (const StickFigureAnimation* f = object.GetComponent<StickFigureAnimation>();
+        f && f->isActiveAndEnabled() && state.castsShadows) {
+        AddFigureShadow(f->transform(), *state.frustum, list);
+        state.castsShadows = false;
+    }
     // One renderer of a kind an object, as a scene is built: GetComponent does not allocate.
     MeshDraw d;
     if (const MeshRenderer* r = object.GetComponent<MeshRenderer>();
