@@ -236,5 +236,34 @@ TEST_F(MeshRenderTest, WorldTextIsDrawnInTheScene) {
     EXPECT_GT(Measure(Render(list)).covered, empty.covered + 50);
 }
 
+TEST_F(MeshRenderTest, LightWorldTextStaysReadableOverALightBackground) {
+    // White text in front of a white wall shows only through its dark drop shadow.
+    DrawList list = Scene();
+    MeshDraw wall;
+    wall.kind = MeshKind::Quad;
+    wall.model = glm::translate(Mat4(1.f), Vec3(0, 0, 0.5f)) * glm::scale(Mat4(1.f), Vec3(4, 4, 1));
+    wall.color = Color::White();
+    wall.emissive = 1;
+    list.meshes.push_back(wall);
+    const auto darkPixels = [](const std::vector<uint8_t>& px) {
+        std::size_t n = 0;
+        for (std::size_t i = 0; i < px.size(); i += 4)
+            if (px[i] + px[i + 1] + px[i + 2] > 6 && px[i + 1] < 0xa0) ++n;
+        return n;
+    };
+    const std::size_t bare = darkPixels(Render(list));
+    WorldTextDraw t;
+    t.text = "88";
+    t.box = {2, 1.5f};
+    t.lineHeight = 1.2f;
+    t.color = Color::White();
+    list.texts.push_back(t);
+    const std::vector<uint8_t> px = Render(list);
+    Keep("light_text", px);
+    EXPECT_GT(darkPixels(px), bare + 60);
+    EXPECT_TRUE(WorldTextPass::CastsShadow(Color::Hex(0xffe082)));
+    EXPECT_FALSE(WorldTextPass::CastsShadow(Color::Hex(0x1b2a3a)));
+}
+
 }  // namespace
 }  // namespace rm::app

@@ -55,6 +55,10 @@ bool WorldTextPass::Init(std::string& error) {
     return true;
 }
 
+bool WorldTextPass::CastsShadow(const Color& color) {
+    return 0.2126f * color.r + 0.7152f * color.g + 0.0722f * color.b > 0.6f;
+}
+
 Vec2 WorldTextPass::QuadSize(const WorldTextDraw& draw, const TextFit& fit, int width,
                              int height) {
     if (width <= 0 || height <= 0 || !(fit.size > 0)) return {0, 0};
@@ -121,10 +125,19 @@ void WorldTextPass::Draw(const DrawList& list, TextTextures& text) {
         const TextTextures::Entry* e = text.Get(joined_, style);
         if (!e) continue;
         const Vec2 size = QuadSize(d, fit, e->width, e->height);
-        const Mat4 mvp = viewProjection * glm::scale(d.model, Vec3(size, 1));
-        program_.Set(mvp_, mvp);
-        glUniform4f(color_, d.color.r, d.color.g, d.color.b, d.color.a);
         glBindTexture(GL_TEXTURE_2D, e->texture);
+        if (CastsShadow(d.color)) {
+            // Light text on a light road or sky needs an edge to read: the same glyphs, dark,
+            // a little down and to the right and just behind.
+            const float offset = kShadowOffset * fit.size * fit.scale;
+            const Mat4 under = glm::translate(d.model, Vec3(offset, -offset, 0.01f));
+            program_.Set(mvp_, viewProjection * glm::scale(under, Vec3(size, 1)));
+            glUniform4f(color_, 0.05f, 0.07f, 0.12f, kShadowAlpha * d.color.a);
+            glDrawArrays(GL_TRIANGLES, 0, 6);
+            ++drawCalls_;
+        }
+        program_.Set(mvp_, viewProjection * glm::scale(d.model, Vec3(size, 1)));
+        glUniform4f(color_, d.color.r, d.color.g, d.color.b, d.color.a);
         glDrawArrays(GL_TRIANGLES, 0, 6);
         ++drawCalls_;
     }

@@ -2,7 +2,8 @@
 // WorldTextPass: text standing in the 3D frame (gate numbers, damage numbers), each a textured
 // quad through the camera, tested against the scene's depth but not hiding what is behind it.
 // The glyphs come from the same SDL2_ttf textures as the UI's text; the lines are broken between
-// words by FitText, never inside one, and the text is kept inside its box.
+// words by FitText, never inside one, and the text is kept inside its box. Light text casts a
+// soft dark drop shadow.
 
 #include <epoxy/gl.h>
 
@@ -29,6 +30,11 @@ public:
     bool Init(std::string& error);
     void Draw(const DrawList& list, TextTextures& text);
     int drawCalls() const { return drawCalls_; }
+
+    /// Light text gets a dark drop shadow, so it reads over the pale road and sky.
+    static bool CastsShadow(const Color& color);
+    /// The drop shadow's offset as a share of the line height, and its opacity.
+    static constexpr float kShadowOffset = 0.06f, kShadowAlpha = 0.55f;
 
     /// The world size of a texture WIDTH x HEIGHT pixels, drawn at kRasterSize, of DRAW's text
     /// laid out as FIT; made smaller (never larger) should the glyphs still overflow the box.
