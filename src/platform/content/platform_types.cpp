@@ -3,6 +3,9 @@
 
 #include "platform/content/platform_types.h"
 
+#include <string>
+#include <string_view>
+
 #include "platform/audio/audio_types.h"
 #include "platform/camera/camera.h"
 #include "platform/camera/virtual_camera.h"
@@ -13,6 +16,7 @@
 #include "platform/physics/sphere_collider.h"
 #include "platform/render/animator.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/named_meshes.h"
 #include "platform/render/outline.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/skinned_mesh_renderer.h"
@@ -32,6 +36,44 @@
 #include "platform/ui/text.h"
 
 namespace rm {
+
+namespace {
+
+// A renderer's model name as content gives it. Its own type so that reading it checks the name
+// against the models the builder makes: a misspelt name would load and draw nothing.
+struct ModelName {
+    std::string value;
+};
+
+std::string ModelNameList() {
+    std::string list;
+    for (std::string_view name : kNamedMeshNames) {
+        if (!list.empty()) list += ", ";
+        list += name;
+    }
+    return list;
+}
+
+}  // namespace
+
+template <>
+struct FieldCodec<ModelName> {
+    static FieldType Describe(const TypeRegistry&) { return {FieldKind::String}; }
+    static void Read(const Json& j, ModelName& out, ReadContext& ctx) {
+        if (!j.is_string()) {
+            ctx.Expected("a model name", j);
+            return;
+        }
+        const std::string& name = j.get_ref<const std::string&>();
+        // Empty is the renderer's own default: no model, for a built-in shape.
+        if (!name.empty() && NamedMeshIndex(name) < 0) {
+            ctx.Error("no model named \"" + name + "\" (the models are " + ModelNameList() + ")");
+            return;
+        }
+        out.value = name;
+    }
+    static Json Write(const ModelName& v, const TypeRegistry&) { return v.value; }
+};
 
 namespace {
 
@@ -121,17 +163,20 @@ void RegisterRendering(TypeRegistry& r) {
         c.material().SetMainTexture(v);
     };
     auto meshKind = [](const auto& c) { return c.mesh().kind; };
-    auto meshName = [](const auto& c) { return c.mesh().name; };
+    auto meshName = [](const auto& c) { return ModelName{c.mesh().name}; };
     r.Component<MeshRenderer>()
         .Property("mesh", meshKind, [](MeshRenderer& c, MeshKind k) { c.SetMesh(Mesh{k, c.mesh().name}); })
-        .Property("meshName", meshName, [](MeshRenderer& c, const std::string& n) { c.SetMesh(Mesh{c.mesh().kind, n}); })
+        .Property("meshName", meshName,
+                  [](MeshRenderer& c, const ModelName& n) { c.SetMesh(Mesh{c.mesh().kind, n.value}); })
         .Property("color", color, [=](MeshRenderer& c, const Color& v) { setColor(c, v); })
         .Property("texture", texture, [=](MeshRenderer& c, const std::string& v) { setTexture(c, v); })
         .Property("sortingOrder", &Renderer::sortingOrder, &Renderer::SetSortingOrder);
     r.Component<SkinnedMeshRenderer>()
         .Property("mesh", meshKind, [](SkinnedMeshRenderer& c, MeshKind k) { c.SetMesh(Mesh{k, c.mesh().name}); })
         .Property("meshName", meshName,
-                  [](SkinnedMeshRenderer& c, const std::string& n) { c.SetMesh(Mesh{c.mesh().kind, n}); })
+                  [](SkinnedMeshRenderer& c, const ModelName& n) {
+                      c.SetMesh(Mesh{c.mesh().kind, n.value});
+                  })
         .Property("blendShapeCount", &SkinnedMeshRenderer::blendShapeCount, &SkinnedMeshRenderer::SetBlendShapeCount)
         .Property("color", color, [=](SkinnedMeshRenderer& c, const Color& v) { setColor(c, v); })
         .Property("sortingOrder", &Renderer::sortingOrder, &Renderer::SetSortingOrder);

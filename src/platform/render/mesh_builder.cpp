@@ -7,12 +7,17 @@ namespace rm {
 namespace {
 
 // Sides around and rings from pole to pole. On a phone-sized screen a round shape rarely covers
-// more than a few hundred pixels: 16 sides look round; 8 do for a small one.
+// more than a few hundred pixels: 16 sides look round; 8 do for a small one, 6 for a speck.
 struct Cuts {
     int sides, rings;
 };
 Cuts CutsFor(MeshDetail d) {
-    return d == MeshDetail::High ? Cuts{16, 10} : Cuts{8, 6};
+    switch (d) {
+        case MeshDetail::High: return {16, 10};
+        case MeshDetail::Low: return {8, 6};
+        case MeshDetail::Coarse: break;
+    }
+    return {6, 4};
 }
 
 const Color kMagnetRed = Color::Hex(0xd8342c), kMagnetBlue = Color::Hex(0x2f5fd0);
@@ -20,7 +25,12 @@ const Color kPoleSilver = Color::Hex(0xdfe3ea);
 
 }  // namespace
 
+bool HasCoarseCut(MeshKind kind) {
+    return kind == MeshKind::Sphere || kind == MeshKind::Cylinder || kind == MeshKind::Capsule;
+}
+
 MeshData BuildPrimitive(MeshKind kind, MeshDetail detail) {
+    if (detail == MeshDetail::Coarse && !HasCoarseCut(kind)) detail = MeshDetail::Low;
     const Cuts cuts = CutsFor(detail);
     switch (kind) {
         case MeshKind::Cube: return meshes::Cube();
@@ -35,7 +45,8 @@ MeshData BuildPrimitive(MeshKind kind, MeshDetail detail) {
 }
 
 MeshData BuildNamedMesh(std::size_t index, MeshDetail detail) {
-    const bool low = detail == MeshDetail::Low;
+    // The models have no coarse cut: past their low one they lose their shape first.
+    const bool low = detail != MeshDetail::High;
     const int quarter = low ? 2 : 4;
     if (index >= kNamedMeshNames.size()) return {};
     const std::string_view name = kNamedMeshNames[index];

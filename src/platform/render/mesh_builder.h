@@ -1,5 +1,5 @@
 #pragma once
-// MeshBuilder: every mesh a renderer can draw, built by code at two levels of detail: the
+// MeshBuilder: every mesh a renderer can draw, built by code at three levels of detail: the
 // built-in shapes (primitive_meshes.h) and the game's own models (model_meshes.h), which content
 // names as MeshKind::Named with one of kNamedMeshNames. The window uploads each once.
 
@@ -10,8 +10,14 @@
 namespace rm {
 
 /// How finely round shapes are cut: Low for ones that cover few pixels (software GL pays for
-/// every triangle). Flat shapes are the same at both.
-enum class MeshDetail { High, Low };
+/// every triangle), Coarse for ones a dozen pixels across, where six sides look as round as 16.
+/// Flat shapes are the same at every level; kinds with no coarse cut give their Low mesh.
+/// The values run from finest to coarsest and count from 0 (the window indexes by them).
+enum class MeshDetail { High, Low, Coarse };
+inline constexpr int kMeshDetailCount = 3;
+
+/// Whether the built-in shape KIND has a cut of its own at Coarse, fewer triangles than at Low.
+bool HasCoarseCut(MeshKind kind);
 
 /// The built-in shape KIND; empty for MeshKind::Named.
 MeshData BuildPrimitive(MeshKind kind, MeshDetail detail = MeshDetail::High);

@@ -6,6 +6,7 @@
 
 #include "content_types.h"
 #include "platform/content/content_validator.h"
+#include "platform/content/platform_types.h"
 #include "platform/core/layers.h"
 
 namespace rm::test {
@@ -84,6 +85,13 @@ const BadContent kCases[] = {
      R"(content/scenes/level1.json: /objects/0/colour: unknown key "colour" (an object has name, tag, layer, active, transform, components, children))"},
     {"unknown layer", "scenes/level1.json", R"({"objects": [{"name": "A", "layer": "Clouds"}]})",
      R"(content/scenes/level1.json: /objects/0/layer: expected a layer name or a number from 0 to 31, got "Clouds")"},
+    {"misspelt model name", "scenes/level1.json",
+     R"({"objects": [{"name": "A", "components": [{"type": "MeshRenderer", "mesh": "Named", "meshName": "Coni"}]}]})",
+     R"(content/scenes/level1.json: /objects/0/components/0/meshName: no model named "Coni" (the models are RoundedBox, SoftBox, MagnetArch, Coin, Bullet, GateFrame, Magnet, BlueMagnet))"},
+    {"misspelt model name of a skinned renderer", "templates/Bullet.json",
+     R"({"object": {"components": [{"type": "Bullet", "trail": "Bullet/Trail"}],
+                    "children": [{"name": "Trail", "components": [{"type": "SkinnedMeshRenderer", "meshName": "bullet"}]}]}})",
+     R"(content/templates/Bullet.json: /object/children/0/components/0/meshName: no model named "bullet" (the models are RoundedBox, SoftBox, MagnetArch, Coin, Bullet, GateFrame, Magnet, BlueMagnet))"},
     {"name with a slash", "scenes/level1.json", R"({"objects": [{"name": "A/B"}]})",
      R"(content/scenes/level1.json: /objects/0/name: a name cannot hold '/' (paths use it): "A/B")"},
     {"bad transform", "scenes/level1.json", R"({"objects": [{"name": "A", "transform": {"position": [0, "up", 0]}}]})",
@@ -145,6 +153,7 @@ TEST_P(ContentErrorTest, NamesTheFileThePointerAndWhatWasExpected) {
     for (const auto& [path, text] : files) list.push_back({path, "content/" + path, text});
 
     ContentLibrary library;
+    RegisterPlatformTypes(library.types());  // the engine's renderers, as the game has them
     RegisterTestTypes(library.types());
     const std::vector<ContentError> errors = ValidateContentFiles(library, list, "content");
     std::vector<std::string> lines;

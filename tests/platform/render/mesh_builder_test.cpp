@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -17,6 +18,7 @@ struct MeshCase {
     Vec3 min, max;  // bounds
     bool closed;    // a solid: no holes, every edge shared by two triangles wound against it
     bool round;     // cut more coarsely at low detail
+    bool coarse;    // cut more coarsely still at coarse detail (others give their low mesh)
 };
 
 std::string CaseName(const MeshCase& c) {
@@ -51,10 +53,19 @@ float SignedVolume(const MeshData& m) {
 
 class MeshBuilderTest : public ::testing::TestWithParam<MeshCase> {};
 
-TEST_P(MeshBuilderTest, IsWellFormedAtBothDetails) {
+const char* DetailName(MeshDetail d) {
+    switch (d) {
+        case MeshDetail::High: return "high detail";
+        case MeshDetail::Low: return "low detail";
+        case MeshDetail::Coarse: break;
+    }
+    return "coarse detail";
+}
+
+TEST_P(MeshBuilderTest, IsWellFormedAtEveryDetail) {
     const MeshCase& c = GetParam();
-    for (MeshDetail detail : {MeshDetail::High, MeshDetail::Low}) {
-        SCOPED_TRACE(detail == MeshDetail::High ? "high detail" : "low detail");
+    for (MeshDetail detail : {MeshDetail::High, MeshDetail::Low, MeshDetail::Coarse}) {
+        SCOPED_TRACE(DetailName(detail));
         const MeshData m = BuildMesh(c.mesh, detail);
         ASSERT_FALSE(m.vertices.empty());
         ASSERT_EQ(m.indices.size() % 3, 0u);
@@ -62,10 +73,16 @@ TEST_P(MeshBuilderTest, IsWellFormedAtBothDetails) {
         for (const MeshData::Vertex& v : m.vertices)
             ASSERT_NEAR(glm::length(v.normal), 1.f, 1e-4f) << "at " << v.position.x << ", "
                                                             << v.position.y << ", " << v.position.z;
+        // Never outside the box; a six-sided coarse cut reaches it across its corners but falls
+        // short across its flats, by 1 - cos 30 degrees of the radius.
+        const float shortBy =
+            detail == MeshDetail::Coarse && c.coarse ? 0.5f * (1 - std::cos(math::kPi / 6)) : 0;
         const Vec3 lo = m.BoundsMin(), hi = m.BoundsMax();
         for (int i = 0; i < 3; ++i) {
-            EXPECT_NEAR(lo[i], c.min[i], 1e-3f) << "axis " << i;
-            EXPECT_NEAR(hi[i], c.max[i], 1e-3f) << "axis " << i;
+            EXPECT_GE(lo[i], c.min[i] - 1e-3f) << "axis " << i;
+            EXPECT_LE(lo[i], c.min[i] + shortBy + 1e-3f) << "axis " << i;
+            EXPECT_LE(hi[i], c.max[i] + 1e-3f) << "axis " << i;
+            EXPECT_GE(hi[i], c.max[i] - shortBy - 1e-3f) << "axis " << i;
         }
         for (std::size_t i = 0; i < m.indices.size(); i += 3) {
             const MeshData::Vertex &a = m.vertices[m.indices[i]], &b = m.vertices[m.indices[i + 1]],
@@ -99,14 +116,28 @@ TEST_P(MeshBuilderTest, IsWellFormedAtBothDetails) {
     }
 }
 
-TEST_P(MeshBuilderTest, LowDetailCutsRoundShapesCoarser) {
+TEST_P(MeshBuilderTest, LowerDetailsCutRoundShapesCoarser) {
     const MeshCase& c = GetParam();
     const std::size_t high = BuildMesh(c.mesh, MeshDetail::High).TriangleCount();
-    const std::size_t low = BuildMesh(c.mesh, MeshDetail::Low).TriangleCount();
+    const MeshData lowMesh = BuildMesh(c.mesh, MeshDetail::Low);
+    const MeshData coarseMesh = BuildMesh(c.mesh, MeshDetail::Coarse);
+    const std::size_t low = lowMesh.TriangleCount(), coarse = coarseMesh.TriangleCount();
     if (c.round)
         EXPECT_LT(low, high);
     else
         EXPECT_EQ(low, high);
+    if (c.coarse) {
+        EXPECT_LT(coarse, low);
+    } else {
+        // No cut of its own: exactly the low mesh, so drawing it coarse costs nothing extra.
+        ASSERT_EQ(coarse, low);
+        for (std::size_t i = 0; i < lowMesh.vertices.size(); ++i) {
+            ASSERT_EQ(coarseMesh.vertices[i].position, lowMesh.vertices[i].position);
+        }
+    }
+    if (c.mesh.kind != MeshKind::Named) {
+        EXPECT_EQ(HasCoarseCut(c.mesh.kind), c.coarse);
+    }
 }
 
 TEST_P(MeshBuilderTest, OnlyTheMagnetsCarryTheirOwnColours) {
@@ -126,20 +157,21 @@ TEST_P(MeshBuilderTest, OnlyTheMagnetsCarryTheirOwnColours) {
 // Everything the builder makes: the built-in shapes in their usual sizes, and every named model.
 std::vector<MeshCase> AllMeshes() {
     std::vector<MeshCase> cases = {
-        {Mesh::Of(MeshKind::Cube), Vec3(-0.5f), Vec3(0.5f), true, false},
-        {Mesh::Of(MeshKind::Sphere), Vec3(-0.5f), Vec3(0.5f), true, true},
-        {Mesh::Of(MeshKind::Cylinder), {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}, true, true},
-        {Mesh::Of(MeshKind::Capsule), {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}, true, true},
-        {Mesh::Of(MeshKind::Plane), {-5, 0, -5}, {5, 0, 5}, false, false},
-        {Mesh::Of(MeshKind::Quad), {-0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, false, false},
-        {Mesh::Named("RoundedBox"), Vec3(-0.5f), Vec3(0.5f), true, true},
-        {Mesh::Named("SoftBox"), Vec3(-0.5f), Vec3(0.5f), true, true},
-        {Mesh::Named("MagnetArch"), Vec3(-0.5f), Vec3(0.5f), true, true},
-        {Mesh::Named("Coin"), Vec3(-0.5f), Vec3(0.5f), true, true},
-        {Mesh::Named("Bullet"), Vec3(-0.5f), Vec3(0.5f), true, true},
-        {Mesh::Named("GateFrame"), Vec3(-0.5f), Vec3(0.5f), true, true},
-        {Mesh::Named("Magnet"), {-0.5f, -0.5f, -0.12f}, {0.5f, 0.5f, 0.12f}, true, true},
-        {Mesh::Named("BlueMagnet"), {-0.5f, -0.5f, -0.12f}, {0.5f, 0.5f, 0.12f}, true, true},
+        {Mesh::Of(MeshKind::Cube), Vec3(-0.5f), Vec3(0.5f), true, false, false},
+        {Mesh::Of(MeshKind::Sphere), Vec3(-0.5f), Vec3(0.5f), true, true, true},
+        {Mesh::Of(MeshKind::Cylinder), {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}, true, true, true},
+        {Mesh::Of(MeshKind::Capsule), {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}, true, true, true},
+        {Mesh::Of(MeshKind::Plane), {-5, 0, -5}, {5, 0, 5}, false, false, false},
+        {Mesh::Of(MeshKind::Quad), {-0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, false, false, false},
+        {Mesh::Named("RoundedBox"), Vec3(-0.5f), Vec3(0.5f), true, true, false},
+        {Mesh::Named("SoftBox"), Vec3(-0.5f), Vec3(0.5f), true, true, false},
+        {Mesh::Named("MagnetArch"), Vec3(-0.5f), Vec3(0.5f), true, true, false},
+        {Mesh::Named("Coin"), Vec3(-0.5f), Vec3(0.5f), true, true, false},
+        {Mesh::Named("Bullet"), Vec3(-0.5f), Vec3(0.5f), true, true, false},
+        {Mesh::Named("GateFrame"), Vec3(-0.5f), Vec3(0.5f), true, true, false},
+        {Mesh::Named("Magnet"), {-0.5f, -0.5f, -0.12f}, {0.5f, 0.5f, 0.12f}, true, true, false},
+        {Mesh::Named("BlueMagnet"), {-0.5f, -0.5f, -0.12f}, {0.5f, 0.5f, 0.12f}, true, true,
+         false},
     };
     return cases;
 }

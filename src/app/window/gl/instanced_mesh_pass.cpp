@@ -6,8 +6,6 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/render/primitive_meshes.h"
-
 namespace rm::app {
 namespace {
 
@@ -97,34 +95,11 @@ std::vector<std::size_t>& SlotScratch() {
     return scratch;
 }
 
-// Where a kind's coarse level is kept; -1 for kinds that have none.
-int CoarseSlot(MeshKind kind) {
-    switch (kind) {
-        case MeshKind::Sphere: return 0;
-        case MeshKind::Cylinder: return 1;
-        case MeshKind::Capsule: return 2;
-        default: return -1;
-    }
-}
-
-MeshData BuildCoarse(int slot) {
-    switch (slot) {
-        case 0: return meshes::Sphere(6, 4);
-        case 1: return meshes::Cylinder(6);
-        default: return meshes::Capsule(6, 4);
-    }
-}
-
 }  // namespace
 
 InstancedMeshPass::~InstancedMeshPass() {
     for (GLuint b : instanceBuffers_)
         if (b) glDeleteBuffers(1, &b);
-    for (MeshCache::Mesh& m : coarse_) {
-        if (m.vao) glDeleteVertexArrays(1, &m.vao);
-        if (m.vertexBuffer) glDeleteBuffers(1, &m.vertexBuffer);
-        if (m.indexBuffer) glDeleteBuffers(1, &m.indexBuffer);
-    }
 }
 
 InstancedMeshPass::Level InstancedMeshPass::LevelFor(MeshKind kind, float pixels) {
@@ -132,49 +107,8 @@ InstancedMeshPass::Level InstancedMeshPass::LevelFor(MeshKind kind, float pixels
     if (pixels <= 0 || kind == MeshKind::Cube || kind == MeshKind::Plane ||
         kind == MeshKind::Quad)
         return Level::High;
-    if (pixels < kCoarseDetailPixels && CoarseSlot(kind) >= 0) return Level::Coarse;
+    if (pixels < kCoarseDetailPixels && MeshCache::HasCoarseCut(kind)) return Level::Coarse;
     return pixels < kLowDetailPixels ? Level::Low : Level::High;
-}
-
-void InstancedMeshPass::UploadCoarse() {
-    using Vertex = MeshData::Vertex;
-    for (int slot = 0; slot < 3; ++slot) {
-        const MeshData g = BuildCoarse(slot);
-        MeshCache::Mesh& m = coarse_[slot];
-        glGenVertexArrays(1, &m.vao);
-        glGenBuffers(1, &m.vertexBuffer);
-        glGenBuffers(1, &m.indexBuffer);
-        glBindVertexArray(m.vao);
-        glBindBuffer(GL_ARRAY_BUFFER, m.vertexBuffer);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.vertices.size() * sizeof(Vertex)),
-                     g.vertices.data(), GL_STATIC_DRAW);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indexBuffer);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                     static_cast<GLsizeiptr>(g.indices.size() * sizeof(uint32_t)), g.indices.data(),
-                     GL_STATIC_DRAW);
-        // The same layout as the mesh cache's, so one shader draws both.
-        const auto stride = static_cast<GLsizei>(sizeof(Vertex));
-        const struct {
-            GLuint location;
-            GLint size;
-            std::size_t offset;
-        } attributes[] = {{MeshCache::kPosition, 3, offsetof(Vertex, position)},
-                          {MeshCache::kNormal, 3, offsetof(Vertex, normal)},
-                          {MeshCache::kUv, 2, offsetof(Vertex, uv)},
-                          {MeshCache::kVertexColor, 4, offsetof(Vertex, color)}};
-        for (const auto& a : attributes) {
-            glEnableVertexAttribArray(a.location);
-            glVertexAttribPointer(a.location, a.size, GL_FLOAT, GL_FALSE, stride,
-                                  reinterpret_cast<const void*>(a.offset));
-        }
-        m.indexCount = static_cast<GLsizei>(g.indices.size());
-    }
-    glBindVertexArray(0);
-}
-
-const MeshCache::Mesh& InstancedMeshPass::MeshFor(const MeshCache& meshes, const Batch& b) const {
-    if (b.level == Level::Coarse) return coarse_[CoarseSlot(b.kind)];
-    return meshes.Get(b.kind, b.level == Level::Low ? MeshDetail::Low : MeshDetail::High);
 }
 
 bool InstancedMeshPass::Init(std::string& error) {
@@ -195,7 +129,6 @@ bool InstancedMeshPass::Init(std::string& error) {
         p.fogRange = p.shader.Uniform("uFogRange");
     }
     glGenBuffers(kBuffers, instanceBuffers_);
-    UploadCoarse();
     return true;
 }
 
@@ -218,7 +151,8 @@ void InstancedMeshPass::Sort(const DrawList& list, int screenHeight,
                              std::vector<Instance>& instances, std::vector<Batch>& batches) {
     constexpr std::size_t kinds = static_cast<std::size_t>(MeshKind::Count);
     // (category, level, kind); categories: opaque, outline shells, see-through.
-    constexpr std::size_t levels = 3, perCategory = levels * kinds, slots = 3 * perCategory;
+    constexpr std::size_t levels = kMeshDetailCount, perCategory = levels * kinds,
+                          slots = 3 * perCategory;
     const Mat4 viewProjection = list.projection * list.view;
     const Vec4 depthRow(viewProjection[0][3], viewProjection[1][3], viewProjection[2][3],
                         viewProjection[3][3]);
@@ -333,7 +267,7 @@ void InstancedMeshPass::DrawBatches(const MeshCache& meshes, const DrawList& lis
             SetUniforms(programs_[b.shell ? 1 : 0], list, screenWidth, screenHeight);
             shells = b.shell;
         }
-        const MeshCache::Mesh& mesh = MeshFor(meshes, b);
+        const MeshCache::Mesh& mesh = meshes.Get(b.kind, b.level);
         glBindVertexArray(mesh.vao);
         const std::size_t base = b.first * sizeof(Instance);
         for (GLuint c = 0; c < 4; ++c) {

@@ -26,10 +26,12 @@ public:
 
     /// Round meshes smaller than this on screen (pixels across) are drawn with fewer triangles,
     static constexpr float kLowDetailPixels = 48;
-    /// and the round built-in shapes smaller than this with fewer still: software GL pays for
-    /// every triangle, and a ball a dozen pixels wide looks as round with six sides as with 16.
+    /// and the ones with a coarse cut (MeshCache::HasCoarseCut) smaller than this with fewer
+    /// still: software GL pays for every triangle, and a ball a dozen pixels wide looks as round
+    /// with six sides as with 16.
     static constexpr float kCoarseDetailPixels = 12;
-    enum class Level { High, Low, Coarse };
+    /// The mesh cache's levels: a batch draws MeshCache::Get(kind, level).
+    using Level = MeshDetail;
     /// The level a mesh of KIND is drawn at when it is PIXELS across on screen (0 or less:
     /// size unknown, drawn in full).
     static Level LevelFor(MeshKind kind, float pixels);
@@ -72,12 +74,8 @@ private:
                      int screenHeight) const;
     void DrawBatches(const MeshCache& meshes, const DrawList& list, int screenWidth,
                      int screenHeight, bool transparent);
-    const MeshCache::Mesh& MeshFor(const MeshCache& meshes, const Batch& b) const;
-    void UploadCoarse();
 
     Program programs_[2];  // plain, outline shells
-    // The coarse level of the sphere, cylinder and capsule (the other kinds use their low one).
-    MeshCache::Mesh coarse_[3]{};
     // Instances go to one of a few buffers in turn, each kept and grown as needed: a GPU may
     // still be drawing from last frame's, and software GL pays for every fresh allocation.
     static constexpr int kBuffers = 3;

@@ -7,6 +7,8 @@ namespace rm::app {
 // The window's kinds start with the engine's built-in shapes, in the same order.
 static_assert(static_cast<int>(MeshKind::Quad) == static_cast<int>(rm::MeshKind::Quad) &&
               static_cast<int>(MeshKind::FirstNamed) == static_cast<int>(rm::MeshKind::Named));
+// Meshes are kept level by level under each kind, indexed by the level's value.
+static_assert(static_cast<int>(MeshDetail::Coarse) == kMeshDetailCount - 1);
 
 MeshCache::~MeshCache() {
     for (Mesh& m : meshes_) {
@@ -22,11 +24,17 @@ MeshData MeshCache::Build(MeshKind kind, MeshDetail detail) {
     return BuildNamedMesh(static_cast<std::size_t>(k - named), detail);
 }
 
+bool MeshCache::HasCoarseCut(MeshKind kind) {
+    const int k = static_cast<int>(kind);
+    return k < static_cast<int>(MeshKind::FirstNamed) &&
+           rm::HasCoarseCut(static_cast<rm::MeshKind>(k));
+}
+
 void MeshCache::Upload() {
     using Vertex = MeshData::Vertex;
     for (std::size_t k = 0; k < meshes_.size(); ++k) {
         const MeshData g =
-            Build(static_cast<MeshKind>(k / 2), k % 2 ? MeshDetail::Low : MeshDetail::High);
+            Build(static_cast<MeshKind>(k / kLevels), static_cast<MeshDetail>(k % kLevels));
         Mesh& m = meshes_[k];
         glGenVertexArrays(1, &m.vao);
         glGenBuffers(1, &m.vertexBuffer);

@@ -1,5 +1,5 @@
 #pragma once
-// MeshCache: every mesh the engine's builder makes, uploaded once at both levels of detail, each
+// MeshCache: every mesh the engine's builder makes, uploaded once at each level of detail, each
 // in its own vertex array. The instanced pass attaches its per-instance buffer to these arrays
 // (attributes 3 to 8).
 
@@ -24,6 +24,8 @@ public:
 
     /// What KIND draws, as the engine's builder makes it.
     static MeshData Build(MeshKind kind, MeshDetail detail);
+    /// Whether KIND has a coarse cut of its own (otherwise its coarse level is its low one).
+    static bool HasCoarseCut(MeshKind kind);
 
     /// Builds and uploads every kind; needs a current GL context.
     void Upload();
@@ -37,10 +39,11 @@ public:
     }
 
 private:
+    static constexpr std::size_t kLevels = kMeshDetailCount;
     static std::size_t Index(MeshKind kind, MeshDetail detail) {
-        return static_cast<std::size_t>(kind) * 2 + (detail == MeshDetail::Low ? 1 : 0);
+        return static_cast<std::size_t>(kind) * kLevels + static_cast<std::size_t>(detail);
     }
-    std::array<Mesh, static_cast<std::size_t>(MeshKind::Count) * 2> meshes_{};
+    std::array<Mesh, static_cast<std::size_t>(MeshKind::Count) * kLevels> meshes_{};
 };
 
 }  // namespace rm::app
