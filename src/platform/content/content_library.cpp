@@ -1,5 +1,8 @@
 #include "platform/content/content_library.h"
 
+#include <algorithm>
+#include <mutex>
+
 #include "platform/content/object_reader.h"
 #include "platform/core/game_object.h"
 #include "platform/core/layers.h"
@@ -13,6 +16,12 @@ struct ContentLibrary::Store {
     std::vector<SceneEntry> scenes;
     std::map<std::string, int, std::less<>> layers;
     std::string root;
+    struct Parsed {
+        std::string text;
+        std::shared_ptr<const Json> json;
+    };
+    std::mutex parsedMutex;  // scenes may load on several threads' engines at once
+    std::map<std::string, Parsed, std::less<>> parsed;  // by path, of build scenes only
 };
 
 namespace {
@@ -29,6 +38,29 @@ public:
         return nullptr;
     }
 };
+
+/// Notes when a template's tree names the template itself: a copy in a scene keeps such a field
+/// on the template, where Instantiate would point it at the copy.
+class TemplateResolver : public TreeResolver {
+public:
+    TemplateResolver(GameObject& root, const ContentLibrary* library)
+        : TreeResolver({&root}, library), root_(root) {}
+    GameObject* FindTemplate(std::string_view name, std::string& why) override {
+        GameObject* t = TreeResolver::FindTemplate(name, why);
+        namesItself = namesItself || t == &root_;
+        return t;
+    }
+    bool namesItself = false;
+
+private:
+    GameObject& root_;
+};
+
+int TreeHeight(const GameObject& o) {
+    int below = 0;
+    for (const auto& child : o.children()) below = std::max(below, TreeHeight(*child));
+    return below + 1;
+}
 
 void ReadBuildFile(const Json& j, ReadContext& ctx, std::vector<SceneEntry>& scenes,
                    std::map<std::string, int, std::less<>>& layers) {
@@ -221,8 +253,11 @@ bool ContentLibrary::Load(const std::vector<ContentFile>& files, std::vector<Con
     for (Pending& p : templateFiles) {
         auto t = s.templates.find(p.name);
         if (t == s.templates.end()) continue;
-        TreeResolver resolver({t->second.get()}, &staging);
+        TemplateResolver resolver(*t->second, &staging);
         p.ctx->ResolveDeferred(resolver);
+        TemplateSource& source = s.sources.find(p.name)->second;
+        source.namesItself = resolver.namesItself;
+        source.height = TreeHeight(*t->second);
     }
 
     bool ok = true;
@@ -263,6 +298,21 @@ std::vector<std::string> ContentLibrary::TemplateNames() const {
 
 const std::vector<SceneEntry>& ContentLibrary::scenes() const { return store_->scenes; }
 const std::string& ContentLibrary::root() const { return store_->root; }
+
+std::shared_ptr<const Json> ContentLibrary::ParseSceneFile(const std::string& path,
+                                                           const std::string& text,
+                                                           std::vector<ContentError>& errors) const {
+    bool inBuild = false;
+    for (const SceneEntry& e : store_->scenes) inBuild = inBuild || ScenePath(e) == path;
+    std::lock_guard lock(store_->parsedMutex);
+    if (auto it = store_->parsed.find(path); it != store_->parsed.end() && it->second.text == text)
+        return it->second.json;
+    auto json = std::make_shared<Json>();
+    if (!ParseContentJson(ContentFile{path, path, text}, *json, errors)) return nullptr;
+    if (inBuild) store_->parsed[path] = {text, json};
+    return json;
+}
+
 const std::map<std::string, int, std::less<>>& ContentLibrary::layers() const { return store_->layers; }
 
 std::string ContentLibrary::ScenePath(const SceneEntry& entry) const {

@@ -55,10 +55,13 @@ public:
 
     /// The root of template NAME, to copy with Instantiate; null when there is none.
     GameObject* FindTemplate(std::string_view name) const;
-    /// A template's file and object JSON: scenes build their copies of it from this.
+    /// A template's file and object JSON, read again for the copies that cannot be copied from the
+    /// built tree (see ObjectReader::CopyTemplate).
     struct TemplateSource {
         std::string file;  // as shown in messages
         Json json;         // the "object" of the file
+        int height = 1;    // levels of objects in the tree, its root being one
+        bool namesItself = false;  // a field of the tree is {"template": this one}
     };
     const TemplateSource* FindTemplateSource(std::string_view name) const;
     std::vector<std::string> TemplateNames() const;
@@ -68,6 +71,10 @@ public:
     const std::string& root() const;
     /// The path of ENTRY's file on disk (or as shown, for content not read from disk).
     std::string ScenePath(const SceneEntry& entry) const;
+    /// The JSON of scene file PATH read as TEXT, or null with ERRORS filled. A file of the build's
+    /// scenes is parsed once and kept while its text stays the same: levels load again and again.
+    std::shared_ptr<const Json> ParseSceneFile(const std::string& path, const std::string& text,
+                                               std::vector<ContentError>& errors) const;
     /// Layer names that build.json defines, by number.
     const std::map<std::string, int, std::less<>>& layers() const;
 

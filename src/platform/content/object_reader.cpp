@@ -2,6 +2,7 @@
 
 #include "platform/content/content_library.h"
 #include "platform/content/type_registry.h"
+#include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/layers.h"
 #include "platform/core/scene.h"
@@ -279,6 +280,19 @@ GameObject* ObjectReader::CopyTemplate(const Json& j, GameObject* parent, Scene*
         }
     }
     const std::string& name = nameJson.get_ref<const std::string&>();
+
+    // The library's tree is the template's file read and checked once, so copying it gives what
+    // reading the file again would, references inside pointed at the copy. Not for a tree that
+    // names itself (the copy's field must keep naming the template) or one that would nest too
+    // deep here: those are read again, which keeps their fields and errors as they were.
+    const GameObject* built =
+        copies_ == TemplateCopies::FromBuiltTrees ? library_->FindTemplate(name) : nullptr;
+    if (built && !source->namesItself && depth + source->height - 1 <= kMaxObjectDepth) {
+        GameObject* copy = parent ? Instantiate(*built, &parent->transform())
+                                  : &scene->AddRoot(InstantiateDetached(*built));
+        ReadObject(j, *copy, depth, true);
+        return copy;
+    }
 
     // The copy is read from the template's own file, so its errors (there should be none: the
     // library checked it) name that file, and its references resolve inside the copy.

@@ -45,10 +45,16 @@ private:
 /// the stack with it).
 inline constexpr int kMaxObjectDepth = 64;
 
+/// Where copies of templates come from: the templates' JSON while the library itself is being
+/// built (its trees are not finished yet), its built trees once it is complete.
+enum class TemplateCopies { FromJson, FromBuiltTrees };
+
 class ObjectReader {
 public:
     /// LIBRARY supplies the templates that objects copy; null when there are none.
-    ObjectReader(ReadContext& ctx, const ContentLibrary* library) : ctx_(ctx), library_(library) {}
+    ObjectReader(ReadContext& ctx, const ContentLibrary* library,
+                 TemplateCopies copies = TemplateCopies::FromJson)
+        : ctx_(ctx), library_(library), copies_(copies) {}
 
     /// Reads the object JSON at the context's pointer as a root of SCENE.
     GameObject* ReadSceneRoot(const Json& j, Scene& scene);
@@ -65,6 +71,7 @@ private:
 
     ReadContext& ctx_;
     const ContentLibrary* library_;
+    TemplateCopies copies_;
     std::vector<std::string> copying_;  // templates being copied, outermost first
 };
 

@@ -21,7 +21,7 @@ bool BuildScene(Scene& scene, const Json& j, const std::string& file, const Cont
                 ctx.Expected("a list of objects", value);
                 continue;
             }
-            ObjectReader reader(ctx, &library);
+            ObjectReader reader(ctx, &library, TemplateCopies::FromBuiltTrees);
             for (std::size_t i = 0; i < value.size(); ++i) {
                 auto atObject = ctx.At(i);
                 reader.ReadSceneRoot(value[i], scene);
@@ -49,7 +49,8 @@ SceneBuilder SceneFileBuilder(std::shared_ptr<const ContentLibrary> library, std
         std::vector<ContentError> errors;
         std::string text;
         if (!ReadTextFile(path, text)) errors.push_back({path, "", "cannot be read"});
-        else BuildSceneFromText(scene, text, path, *library, errors);
+        else if (auto json = library->ParseSceneFile(path, text, errors))
+            BuildScene(scene, *json, path, *library, errors);
         error = FormatErrors(errors);
         return errors.empty();
     };

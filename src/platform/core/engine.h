@@ -109,6 +109,9 @@ private:
 GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr);
 GameObject* Instantiate(const GameObject& original, const Vec3& position, const Quat& rotation,
                         Transform* parent = nullptr);
+/// Copies ORIGINAL's tree as Instantiate does but places it nowhere and wakes nothing: an object
+/// of no scene, for a scene builder to put where its file says.
+std::unique_ptr<GameObject> InstantiateDetached(const GameObject& original);
 /// Copies the tree of COMPONENT's object and returns the copy's matching component.
 template <class T>
 T* Instantiate(const T& component, const Vec3& position, const Quat& rotation, Transform* parent = nullptr);

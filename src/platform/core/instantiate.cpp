@@ -23,7 +23,7 @@ public:
         const Transform& st = source.transform();
         Transform& ct = copy->transform();
         ct.SetLocalPosition(st.localPosition());
-        ct.SetLocalRotation(st.localRotation());
+        ct.localRotation_ = st.localRotation_;  // as it is: normalising it again moves it a bit
         ct.SetLocalScale(st.localScale());
         scope_.Map(st.Id(), ct.Id());
 
@@ -70,16 +70,17 @@ private:
 namespace {
 
 GameObject* InstantiateTree(const GameObject& original, Transform* parent, const Vec3* position, const Quat* rotation) {
-    std::unique_ptr<GameObject> copy;
-    {
-        RefRemapScope scope;
-        copy = Instantiator(scope).Copy(original);
-        scope.Apply();
-    }
-    return Instantiator::Place(std::move(copy), parent, position, rotation);
+    return Instantiator::Place(InstantiateDetached(original), parent, position, rotation);
 }
 
 }  // namespace
+
+std::unique_ptr<GameObject> InstantiateDetached(const GameObject& original) {
+    RefRemapScope scope;
+    std::unique_ptr<GameObject> copy = Instantiator(scope).Copy(original);
+    scope.Apply();
+    return copy;
+}
 
 GameObject* Instantiate(const GameObject& original, Transform* parent) {
     return InstantiateTree(original, parent, nullptr, nullptr);

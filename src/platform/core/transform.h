@@ -82,6 +82,7 @@ public:
     uint64_t changeStamp() const { return changeStamp_; }
 
 private:
+    friend class Instantiator;
     void MarkChanged();
     static uint64_t NextStamp() { return ++stampCounter_; }
     inline static uint64_t stampCounter_ = 0;
