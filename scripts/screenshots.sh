@@ -21,6 +21,6 @@ shot() {  # NAME ARGS...: one run from a fresh store, its last frame written to 
 
 shot start-panel --frames 60
 shot magnet-control --bot --seconds 7
-shot gun-control --bot --seconds ${GUN_SECONDS:-15}
+shot gun-control --bot --seconds ${GUN_SECONDS:-13}
 shot level-end --bot --seconds ${END_SECONDS:-24}
-shot level-completed --bot --seconds ${DONE_SECONDS:-30}
+shot level-completed --bot --seconds ${DONE_SECONDS:-29.8}
