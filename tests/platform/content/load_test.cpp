@@ -9,7 +9,7 @@
 #include "platform/content/scene_loader.h"
 #include "platform/core/layers.h"
 #include "platform/core/scene.h"
-#include "support/engine_fixture.h"
+#include "content_scene_test.h"
 
 namespace rm::test {
 namespace {
@@ -43,32 +43,13 @@ const char* kScene = R"({"objects": [
   {"name": "Armoury", "components": [{"type": "Rifle", "damage": 5, "scope": 4}]}
 ]})";
 
-class ContentLoadTest : public EngineTest {
+class ContentLoadTest : public ContentSceneTest {
 protected:
     void SetUp() override {
-        LayerMask::ResetToDefaults();
-        RegisterTestTypes(library->types());
         std::vector<ContentFile> files = Files({{"build.json", kBuild}, {"templates/Bullet.json", kBulletTemplate}});
         for (const auto& a : kAssets) files.push_back({a[0], std::string("content/") + a[0], a[1]});
-        std::vector<ContentError> errors;
-        ASSERT_TRUE(library->Load(files, errors, "content")) << FormatErrors(errors);
+        LoadLibrary(files);
     }
-    void TearDown() override { LayerMask::ResetToDefaults(); }
-
-    /// Loads scene TEXT as the build's only scene and runs one frame.
-    void LoadScene(std::string text) {
-        auto lib = library;
-        SceneManager::SetBuild({{"Level 1", [lib, text](Scene& s, std::string& error) {
-                                     std::vector<ContentError> errors;
-                                     const bool ok = BuildSceneFromText(s, text, "content/scenes/level1.json", *lib, errors);
-                                     error = FormatErrors(errors);
-                                     return ok;
-                                 }}});
-        SceneManager::LoadScene(0);
-        Frame();
-    }
-
-    std::shared_ptr<ContentLibrary> library = std::make_shared<ContentLibrary>();
 };
 
 TEST_F(ContentLoadTest, AssetsAreReadWithTheirFieldsAndReferences) {

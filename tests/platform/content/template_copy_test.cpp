@@ -11,7 +11,7 @@
 #include "platform/content/scene_loader.h"
 #include "platform/core/layers.h"
 #include "platform/core/scene.h"
-#include "support/engine_fixture.h"
+#include "content_scene_test.h"
 
 namespace rm::test {
 namespace {
@@ -88,34 +88,15 @@ Json Snapshot(const GameObject& object, const TypeRegistry& types, const std::st
 
 Json Normalised(const GameObject& root, const TypeRegistry& types) { return Snapshot(root, types, PathOf(root)); }
 
-class TemplateCopyTest : public EngineTest {
+class TemplateCopyTest : public ContentSceneTest {
 protected:
     void SetUp() override {
-        LayerMask::ResetToDefaults();
-        RegisterTestTypes(library->types());
         std::vector<ContentFile> files = Files({{"build.json", kBuild}});
         for (const auto& t : kTemplates) files.push_back({t[0], std::string("content/") + t[0], t[1]});
-        std::vector<ContentError> errors;
-        ASSERT_TRUE(library->Load(files, errors, "content")) << FormatErrors(errors);
-    }
-    void TearDown() override { LayerMask::ResetToDefaults(); }
-
-    /// Builds scene TEXT as the build's only scene and runs one frame.
-    void LoadScene(std::string text) {
-        auto lib = library;
-        SceneManager::SetBuild({{"Level 1", [lib, text](Scene& s, std::string& error) {
-                                     std::vector<ContentError> errors;
-                                     BuildSceneFromText(s, text, "content/scenes/level1.json", *lib, errors);
-                                     error = FormatErrors(errors);
-                                     return errors.empty();
-                                 }}});
-        SceneManager::LoadScene(0);
-        Frame();
+        LoadLibrary(files);
     }
 
     const GameObject& Template(const char* name) { return *library->FindTemplate(name); }
-
-    std::shared_ptr<ContentLibrary> library = std::make_shared<ContentLibrary>();
 };
 
 TEST_F(TemplateCopyTest, ACopyInASceneIsAFreshInstantiateWithTheScenesPlacement) {
