@@ -99,9 +99,11 @@ bool Tracing() {
     return on;
 }
 
+/// Where T stands on the track, from one read of its world position.
 template <class T>
-float WorldX(const Ref<T>& t) {
-    return t->transform().position().x;
+TrackThing At(const Ref<T>& t, float value = 0) {
+    const Vec3 p = t->transform().position();
+    return {p.x, p.z, value};
 }
 
 }  // namespace
@@ -316,16 +318,16 @@ void Bot::SteerMagnet(InputSystem& input, GameController& game) {
     std::vector<TrackThing> ammo, negatives;
     for (const auto& a : track_->ammo)
         if (a && a->gameObject().activeInHierarchy() && !a->isMagnified && !a->isJumped)
-            ammo.push_back({WorldX(a), a->transform().position().z, 0});
+            ammo.push_back(At(a));
     for (const auto& n : track_->negativeMagnets)
         if (n && n->gameObject().activeInHierarchy())
-            negatives.push_back({WorldX(n), n->transform().position().z, 0});
+            negatives.push_back(At(n));
 
     // What the ray pulls at is worth a few pieces: steer over it too.
     std::vector<TrackThing> attractions = ammo;
     for (const auto& p : track_->pullables)
         if (p && p->gameObject().activeInHierarchy())
-            attractions.push_back({WorldX(p), p->transform().position().z, kPullWeight});
+            attractions.push_back(At(p, kPullWeight));
 
     const bool holding = !game.collectedAmmoList.empty();
     const bool more = AnyAhead(ammo, position.z - 0.5f, position.z + kAmmoLookAhead);
@@ -359,13 +361,13 @@ void Bot::SteerCharacter(InputSystem& input, GameController& game) {
     GunTargets targets;
     for (const auto& g : track_->gates)
         if (g && g->gameObject().activeInHierarchy() && !g->IsDeactivated())
-            targets.gates.push_back({WorldX(g), g->transform().position().z, g->GetBuffAmount()});
+            targets.gates.push_back(At(g, g->GetBuffAmount()));
     for (const auto& s : track_->shootables)
         if (s && s->gameObject().activeInHierarchy())
-            targets.shootables.push_back({WorldX(s), s->transform().position().z, 0});
+            targets.shootables.push_back(At(s));
     for (const auto& c : track_->coins)
         if (c && c->activeInHierarchy())
-            targets.coins.push_back({WorldX(c), c->transform().position().z, 0});
+            targets.coins.push_back(At(c));
 
     // Empty, with ammo waiting ahead of the magnet and no gate about to be walked through:
     // back to the magnet.
