@@ -33,6 +33,7 @@ Mat4 Transform::localToWorldMatrix() const {
     const Mat4 local = LocalMatrix(localPosition_, localRotation_, localScale_);
     world_ = p ? p->localToWorldMatrix() * local : local;
     worldStamp_ = changeStamp_;
+    NoteRead();
     worldParent_ = p;
     return world_;
 }
@@ -55,10 +56,26 @@ void Transform::SetPositionAndRotation(const Vec3& world, const Quat& worldRotat
     MarkChanged();
 }
 
+// A transform whose stamp nobody has seen since it last moved has, by the rule NoteRead keeps,
+// only such descendants: all of them already differ from any cache, so the walk stops there.
+// That makes a second change in the same frame (follower, then controller, then animation) cost
+// nothing below the first transform somebody looked at in between.
 void Transform::MarkChanged() {
+    if (stampUnseen_) return;
     changeStamp_ = NextStamp();
+    stampUnseen_ = true;
     if (!IsAttached()) return;
     for (const auto& child : gameObject().children_) child->transform().MarkChanged();
+}
+
+// A read of this stamp (or of world_, which a parent's change also spoils) counts as a read of
+// every parent's too: otherwise a parent left unseen would swallow its next change before it
+// reached us. Stops at the first seen parent, whose own parents are seen already.
+void Transform::NoteRead() const {
+    for (const Transform* t = this; t && t->stampUnseen_;) {
+        t->stampUnseen_ = false;
+        t = t->IsAttached() ? ParentOf(*t) : nullptr;
+    }
 }
 
 Quat Transform::rotation() const {

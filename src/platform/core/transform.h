@@ -79,14 +79,19 @@ public:
     /// Changes whenever this transform's world placement may have changed: a change of its own
     /// or of a parent, or a new parent. Caches of world poses (physics) compare it instead of
     /// composing the parent chain again. Every transform starts with a stamp of its own.
-    uint64_t changeStamp() const { return changeStamp_; }
+    uint64_t changeStamp() const { NoteRead(); return changeStamp_; }
 
 private:
     friend class Instantiator;
     void MarkChanged();
+    void NoteRead() const;
     static uint64_t NextStamp() { return ++stampCounter_; }
     inline static uint64_t stampCounter_ = 0;
     uint64_t changeStamp_ = NextStamp();
+    // True while changeStamp_ is one nobody has seen (read directly or through world_). Such a
+    // stamp already differs from every cached one, so marking again need not move it nor walk
+    // the subtree. Kept so that an unseen transform has only unseen descendants.
+    mutable bool stampUnseen_ = true;
     mutable uint64_t worldStamp_ = 0;  // the stamp world_ was composed at; 0: never
     mutable const Transform* worldParent_ = nullptr;
     mutable Mat4 world_{1.f};

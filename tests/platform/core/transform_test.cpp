@@ -146,3 +146,74 @@ TEST_F(TransformTest, ChangeStampFollowsEveryWorldChange) {
 
 }  // namespace
 }  // namespace rm
+
+namespace rm {
+namespace {
+
+// A parent that moves twice in one frame may skip telling an unread subtree the second time;
+// whatever was read in between must still hear of it, however it was read.
+TEST_F(TransformTest, ReadsBetweenTwoMovesOfAParentSeeTheSecond) {
+    struct Read {
+        const char* how;
+        std::function<void(Transform&)> read;
+    } const reads[] = {
+        {"nothing", [](Transform&) {}},
+        {"its stamp", [](Transform& t) { (void)t.changeStamp(); }},
+        {"its position", [](Transform& t) { (void)t.position(); }},
+        {"its matrix", [](Transform& t) { (void)t.localToWorldMatrix(); }},
+        {"its parent's position", [](Transform& t) { (void)t.parent()->position(); }},
+        {"its parent's matrix", [](Transform& t) { (void)t.parent()->localToWorldMatrix(); }},
+    };
+    for (const Read& r : reads) {
+        GameObject& root = scene().CreateObject("root");
+        GameObject* child = GameObject::Create("child", &root.transform());
+        child->transform().SetLocalPosition({0, 1, 0});
+        GameObject* leaf = GameObject::Create("leaf", &child->transform());
+        leaf->transform().SetLocalPosition({0, 0, 1});
+        Transform& t = leaf->transform();
+        ExpectNear(t.position(), Vec3(0, 1, 1));
+
+        const auto seen = t.changeStamp();
+        root.transform().SetPosition({5, 0, 0});
+        r.read(t);
+        const auto between = t.changeStamp();
+        const Mat4 matrixBetween = t.localToWorldMatrix();
+        root.transform().SetPosition({9, 0, 0});
+        EXPECT_NE(between, seen) << r.how;
+        EXPECT_NE(t.changeStamp(), between) << r.how;
+        ExpectNear(Vec3(matrixBetween[3]), Vec3(5, 1, 1));
+        ExpectNear(t.position(), Vec3(9, 1, 1));
+        ExpectNear(Vec3(t.localToWorldMatrix()[3]), Vec3(9, 1, 1));
+        DestroyImmediate(&root);
+    }
+}
+
+// A leaf read only through its own stamp, under parents nobody read, and one made under a
+// moved parent before anybody looked: both must hear of the next move.
+TEST_F(TransformTest, UnreadParentsStillPassOnTheNextMove) {
+    GameObject& root = scene().CreateObject("root");
+    GameObject* mid = GameObject::Create("mid", &root.transform());
+    GameObject* leaf = GameObject::Create("leaf", &mid->transform());
+    root.transform().SetPosition({1, 0, 0});
+    GameObject* late = GameObject::Create("late", &mid->transform());
+    const auto leafSeen = leaf->transform().changeStamp();
+    const auto lateSeen = late->transform().changeStamp();
+    root.transform().SetPosition({2, 0, 0});
+    EXPECT_NE(leaf->transform().changeStamp(), leafSeen);
+    EXPECT_NE(late->transform().changeStamp(), lateSeen);
+    ExpectNear(late->transform().position(), Vec3(2, 0, 0));
+
+    // Moving a read subtree under an unread parent keeps the rule for what comes after.
+    GameObject& other = scene().CreateObject("other");
+    other.transform().SetPosition({0, 3, 0});
+    const auto beforeMove = leaf->transform().changeStamp();
+    leaf->transform().SetParent(&other.transform(), false);
+    const auto afterMove = leaf->transform().changeStamp();
+    EXPECT_NE(afterMove, beforeMove);
+    other.transform().SetPosition({0, 4, 0});
+    EXPECT_NE(leaf->transform().changeStamp(), afterMove);
+    ExpectNear(leaf->transform().position(), Vec3(0, 4, 0));
+}
+
+}  // namespace
+}  // namespace rm

@@ -84,6 +84,26 @@ TEST_F(RaycastTest, SeesTheWorldAsTheLastStepLeftIt) {
     EXPECT_EQ(Down(LayerMask::kEverything), "");
 }
 
+// Only the grand-parent moves; the collider's own transform is never touched. Moving it twice
+// around a sync must carry the collider both times, and back again.
+TEST_F(RaycastTest, AColliderFollowsItsGrandParent) {
+    GameObject& rig = *GameObject::Create("Rig");
+    GameObject* hips = GameObject::Create("Hips", &rig.transform());
+    BoxOn("Torso", {0, 4, 0}, "Default").transform().SetParent(&hips->transform(), true);
+    const uint32_t all = LayerMask::kEverything;
+    Step();
+    EXPECT_EQ(Down(all), "Torso");
+    rig.transform().SetPosition({5, 0, 0});
+    Step();
+    EXPECT_EQ(Down(all), "") << "moved away with the rig";
+    rig.transform().SetPosition({0, 0, 0});
+    Physics::SyncTransforms();
+    EXPECT_EQ(Down(all), "Torso") << "back over the ray";
+    rig.transform().SetPosition({5, 0, 0});
+    Step();
+    EXPECT_EQ(Down(all), "") << "a second move in the same frame still reaches it";
+}
+
 TEST_F(RaycastTest, BadRaysFindNothing) {
     BoxOn("Floor", {0, 0, 0}, "Default");
     Step();
