@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <thread>
 
 #include "platform/audio/backend/open_audio.h"
@@ -150,36 +151,52 @@ TEST(OpenAlAudioDeviceTest, NullDriverPlaysStopsAndRecyclesVoices) {
 // Square-tone samples above this count as sound; the mixer's own silence is exactly 0.
 constexpr float kAudible = 0.05f;
 
-TEST(OpenAlAudioDeviceTest, WaveWriterRecordsTheClipAtThePitchPlayed) {
-    const fs::path dir = fs::temp_directory_path() / ("railmag-openal-" + std::to_string(getpid()));
+// Plays through OpenAL's "wave" driver, which writes the mix to a file, and reads the file back
+// into RECORDING. PLAY starts the voices and returns the one that ends last. The answer is "ok",
+// "skip: <why>" where the driver cannot be opened, or what went wrong.
+std::string RecordWithWaveDriver(const std::string& name,
+                                 const std::function<VoiceId(OpenAlAudioDevice&)>& play,
+                                 std::optional<AudioClip>& recording) {
+    const fs::path dir =
+        fs::temp_directory_path() / ("railmag-openal-" + name + "-" + std::to_string(getpid()));
     fs::create_directories(dir);
-    const std::string out = (dir / "played.wav").string();
+    const std::string out = (dir / (name + ".wav")).string();
     const std::string conf = (dir / "alsoft.conf").string();
     std::ofstream(conf) << "[general]\nsample-type = int16\n[wave]\nfile = " << out << "\n";
-
-    const std::string answer = RunInChild([&] {
+    std::string answer = RunInChild([&] {
         setenv("ALSOFT_CONF", conf.c_str(), 1);
         std::string skip;
         std::unique_ptr<OpenAlAudioDevice> device = OpenWithDriver("wave", &skip);
         if (!device) return skip;
-        const VoiceId voice = device->Play(SquareTone(0.5), 1, 2, {0, 0, 0}, false);
-        if (!WaitUntilStopped(*device, voice, 5)) return std::string("the voice did not end within 5 s");
+        if (!WaitUntilStopped(*device, play(*device), 5))
+            return std::string("the last voice did not end within 5 s");
         // The writer runs behind the mixer by a period or two; let it catch up, then close the
         // device so that the file's sizes are written.
         std::this_thread::sleep_for(std::chrono::milliseconds(150));
         device.reset();
         return std::string("ok");
     });
-    if (answer.rfind("skip: ", 0) == 0) {
-        fs::remove_all(dir);
-        GTEST_SKIP() << answer.substr(6);
+    if (answer == "ok") {
+        std::string error;
+        recording = AudioClip::LoadWav(out, &error);
+        if (!recording) answer = "the recording cannot be read: " + error;
     }
-    ASSERT_EQ(answer, "ok");
-
-    std::string error;
-    const std::optional<AudioClip> played = AudioClip::LoadWav(out, &error);
     fs::remove_all(dir);
-    ASSERT_TRUE(played) << error;
+    return answer;
+}
+
+#define ASSERT_RECORDED(answer)                                          \
+    do {                                                                 \
+        const std::string a = (answer);                                  \
+        if (a.rfind("skip: ", 0) == 0) GTEST_SKIP() << a.substr(6);      \
+        ASSERT_EQ(a, "ok");                                              \
+    } while (0)
+
+TEST(OpenAlAudioDeviceTest, WaveWriterRecordsTheClipAtThePitchPlayed) {
+    std::optional<AudioClip> played;
+    ASSERT_RECORDED(RecordWithWaveDriver("played", [](OpenAlAudioDevice& device) {
+        return device.Play(SquareTone(0.5), 1, 2, {0, 0, 0}, false);
+    }, played));
     const std::vector<float>& s = played->Samples();
     const auto audible = [](float v) { return std::fabs(v) > kAudible; };
     const auto first = std::find_if(s.begin(), s.end(), audible);
@@ -197,16 +214,8 @@ TEST(OpenAlAudioDeviceTest, APileOfOneClipDoesNotClipTheOutput) {
         EXPECT_GT(OpenAlAudioDevice::CrowdGain(k), 0.2f);
     }
 
-    const fs::path dir = fs::temp_directory_path() / ("railmag-openal-pile-" + std::to_string(getpid()));
-    fs::create_directories(dir);
-    const std::string out = (dir / "pile.wav").string();
-    const std::string conf = (dir / "alsoft.conf").string();
-    std::ofstream(conf) << "[general]\nsample-type = int16\n[wave]\nfile = " << out << "\n";
-    const std::string answer = RunInChild([&] {
-        setenv("ALSOFT_CONF", conf.c_str(), 1);
-        std::string skip;
-        std::unique_ptr<OpenAlAudioDevice> device = OpenWithDriver("wave", &skip);
-        if (!device) return skip;
+    std::optional<AudioClip> played;
+    ASSERT_RECORDED(RecordWithWaveDriver("pile", [](OpenAlAudioDevice& device) {
         // Twelve tones at once at full volume: several times what the output can carry. A sine,
         // so that cut-off tops (many samples at full scale) tell clipping from a limiter.
         std::vector<float> sine(44100 * 3 / 10);
@@ -214,21 +223,9 @@ TEST(OpenAlAudioDeviceTest, APileOfOneClipDoesNotClipTheOutput) {
             sine[i] = 0.8f * static_cast<float>(std::sin(2 * 3.14159265 * 441 * static_cast<double>(i) / 44100));
         const auto clip = std::make_shared<const AudioClip>("sine", std::move(sine), 44100);
         VoiceId last = AudioDevice::kNoVoice;
-        for (int i = 0; i < 12; ++i) last = device->Play(clip, 1, 1, {0, 0, 0}, false);
-        if (!WaitUntilStopped(*device, last, 5)) return std::string("the voices did not end within 5 s");
-        std::this_thread::sleep_for(std::chrono::milliseconds(150));
-        device.reset();
-        return std::string("ok");
-    });
-    if (answer.rfind("skip: ", 0) == 0) {
-        fs::remove_all(dir);
-        GTEST_SKIP() << answer.substr(6);
-    }
-    ASSERT_EQ(answer, "ok");
-    std::string error;
-    const std::optional<AudioClip> played = AudioClip::LoadWav(out, &error);
-    fs::remove_all(dir);
-    ASSERT_TRUE(played) << error;
+        for (int i = 0; i < 12; ++i) last = device.Play(clip, 1, 1, {0, 0, 0}, false);
+        return last;
+    }, played));
     std::size_t loud = 0, clipped = 0;
     for (float v : played->Samples()) {
         loud += std::fabs(v) > kAudible;
