@@ -9,6 +9,7 @@
 #include "platform/tween/transform_tweens.h"
 #include "platform/tween/tween_system.h"
 #include "support/engine_fixture.h"
+#include "support/expect_near.h"
 
 namespace {
 
@@ -17,11 +18,10 @@ using rm::Ref;
 using rm::Transform;
 using rm::Vec3;
 
-void ExpectVecNear(const Vec3& actual, const Vec3& expected, float tol = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tol);
-    EXPECT_NEAR(actual.y, expected.y, tol);
-    EXPECT_NEAR(actual.z, expected.z, tol);
-}
+using rm::test::ExpectNear;
+
+// The extensions land exactly on their values: closer than the shared default.
+constexpr float kTight = 1e-4f;
 
 class ExtensionsTest : public rm::test::EngineTest {
 protected:
@@ -34,9 +34,9 @@ TEST_F(ExtensionsTest, BounceGrowsThenReturnsAndRepeatedBouncesNeverBuildUp) {
     const Vec3 start(2, 2, 2);
     QuorlExtensions::QX_Bounce(t, start);
     Seconds(0.1);
-    ExpectVecNear(t.localScale(), start * 1.1f, 1e-3f);
+    ExpectNear(t.localScale(), start * 1.1f, 1e-3f);
     QuorlExtensions::QX_Bounce(t, start);  // mid-bounce: restarts from the start scale
-    ExpectVecNear(t.localScale(), start);
+    ExpectNear(t.localScale(), start, kTight);
     Seconds(0.05);
     QuorlExtensions::QX_Bounce(t, start);
     rm::Tween back = QuorlExtensions::QX_Bounce(t, start);
@@ -44,7 +44,7 @@ TEST_F(ExtensionsTest, BounceGrowsThenReturnsAndRepeatedBouncesNeverBuildUp) {
     EXPECT_GT(t.localScale().x, start.x);
     EXPECT_TRUE(back.IsActive());  // the returned tween is the shrinking one, still to come
     Seconds(0.15);
-    ExpectVecNear(t.localScale(), start);
+    ExpectNear(t.localScale(), start, kTight);
     EXPECT_FALSE(back.IsActive());
     EXPECT_FALSE(rm::Tween::IsTweening(t));
 }
@@ -60,8 +60,8 @@ TEST_F(ExtensionsTest, ScaleToZeroKeepsOrDestroysTheObject) {
     QuorlExtensions::QX_ScaleToZeroY(flat->transform(), 0.2f);
     Seconds(0.5);
     ASSERT_TRUE(keptRef);
-    ExpectVecNear(kept->transform().localScale(), Vec3(0.001f));
-    ExpectVecNear(flat->transform().localScale(), Vec3(3, 0.001f, 5));
+    ExpectNear(kept->transform().localScale(), Vec3(0.001f), kTight);
+    ExpectNear(flat->transform().localScale(), Vec3(3, 0.001f, 5), kTight);
     EXPECT_FALSE(goneRef);
     EXPECT_TRUE(log.Contains("Object Gone is destroyed using ObjectScaleToZero()"));
 }
@@ -134,14 +134,14 @@ TEST_F(ExtensionsTest, ResetTransformWorksInWorldOrLocalSpace) {
     t.SetLocalEulerAngles({0, 90, 0});
     t.SetLocalScale({2, 2, 2});
     QuorlExtensions::QX_ResetTransform(t);
-    ExpectVecNear(t.position(), Vec3(0));
-    ExpectVecNear(t.localPosition(), Vec3(-5, 0, 0));
-    ExpectVecNear(t.localScale(), Vec3(1));
+    ExpectNear(t.position(), Vec3(0), kTight);
+    ExpectNear(t.localPosition(), Vec3(-5, 0, 0), kTight);
+    ExpectNear(t.localScale(), Vec3(1), kTight);
     t.SetLocalScale({2, 2, 2});
     QuorlExtensions::QX_ResetLocalTransform(t);
-    ExpectVecNear(t.localPosition(), Vec3(0));
-    ExpectVecNear(t.position(), Vec3(5, 0, 0));
-    ExpectVecNear(t.localScale(), Vec3(1));
+    ExpectNear(t.localPosition(), Vec3(0), kTight);
+    ExpectNear(t.position(), Vec3(5, 0, 0), kTight);
+    ExpectNear(t.localScale(), Vec3(1), kTight);
 }
 
 TEST_F(ExtensionsTest, PrintWritesValuesAndArraysToTheLog) {

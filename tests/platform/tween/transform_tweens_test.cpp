@@ -8,7 +8,7 @@
 namespace rm {
 namespace {
 
-using test::ExpectVecNear;
+using test::ExpectNear;
 using test::TweenTest;
 
 // Each property is tweened on a child of a moved, turned and scaled parent, so that world and
@@ -48,9 +48,9 @@ TEST_P(PropertyTest, ReachesItsEndValueAndStops) {
     EXPECT_TRUE(h.IsActive()) << "ended before its duration";
     Seconds(0.55);
     EXPECT_FALSE(h.IsActive());
-    ExpectVecNear(c.read(*item), c.expected);
+    ExpectNear(c.read(*item), c.expected);
     Seconds(0.5);  // an ended tween writes nothing more
-    ExpectVecNear(c.read(*item), c.expected);
+    ExpectNear(c.read(*item), c.expected);
 }
 
 // The world position of local (1, 1, 1) under that parent is (12, 2, -2).
@@ -108,11 +108,11 @@ TEST_F(TweenTest, AbsoluteRotationTurnsTheShortWayAndARelativeOneGoesAllTheWay) 
     Transform& spinner = NewTransform("spinner");
     tween::LocalRotate(spinner, {0, 360, 0}, 1).SetEase(Ease::Linear).SetRelative();
     Seconds(0.25);
-    ExpectVecNear(spinner.forward(), {1, 0, 0});
+    ExpectNear(spinner.forward(), {1, 0, 0});
     Seconds(0.25);
-    ExpectVecNear(spinner.forward(), {0, 0, -1});
+    ExpectNear(spinner.forward(), {0, 0, -1});
     Seconds(0.6);
-    ExpectVecNear(spinner.localRotation() * Vec3(0, 0, 1), {0, 0, 1});
+    ExpectNear(spinner.localRotation() * Vec3(0, 0, 1), {0, 0, 1});
 }
 
 TEST_F(TweenTest, RelativeEndIsAnOffsetFromTheStartValue) {
@@ -121,7 +121,7 @@ TEST_F(TweenTest, RelativeEndIsAnOffsetFromTheStartValue) {
     tween::MoveY(t, 2.5f, 0.7f).SetRelative();
     tween::MoveZ(t, 3, 0.7f).SetRelative();
     Seconds(0.8);
-    ExpectVecNear(t.position(), {0, 3.5f, 7});
+    ExpectNear(t.position(), {0, 3.5f, 7});
 }
 
 // The bounce the game plays on buttons and counters: grow for half the time, then a second tween,
@@ -147,7 +147,7 @@ TEST_P(BounceTest, EndsAtTheStartScaleEvenWhenRestartedMidWay) {
     }
     for (int i = 0; i < 20; ++i, Frame()) peak = std::max(peak, t.localScale().x);
     EXPECT_FALSE(back.IsActive());
-    ExpectVecNear(t.localScale(), start, 1e-5f);
+    ExpectNear(t.localScale(), start, 1e-5f);
     EXPECT_NEAR(peak, 2.2f, 0.01f) << "the bounce grows by 10 % and no more";
 }
 
@@ -169,8 +169,8 @@ TEST_F(TweenTest, PunchSwingsBothWaysWithinThePunchAndElasticityZeroNeverDipsBel
     EXPECT_LE(aMax, 1.1f + 1e-5f);
     EXPECT_LT(aMin, 0.95f);
     EXPECT_GE(bMin, 1 - 1e-6f);
-    ExpectVecNear(a.localScale(), Vec3(1), 1e-6f);
-    ExpectVecNear(b.localScale(), Vec3(1), 1e-6f);
+    ExpectNear(a.localScale(), Vec3(1), 1e-6f);
+    ExpectNear(b.localScale(), Vec3(1), 1e-6f);
 }
 
 class JumpTest : public TweenTest, public ::testing::WithParamInterface<int> {};
@@ -196,7 +196,7 @@ TEST_P(JumpTest, EachJumpPeaksAtItsPowerAndTheOtherAxesEaseToTheEnd) {
         }
     }
     EXPECT_EQ(peaks, jumps);
-    ExpectVecNear(t.position(), {1, 0, 5}, 1e-5f);
+    ExpectNear(t.position(), {1, 0, 5}, 1e-5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Jumps, JumpTest, ::testing::Values(1, 2, 3));
@@ -206,12 +206,12 @@ TEST_F(TweenTest, SpeedBasedDurationIsDistanceOverSpeed) {
     const Tween h = tween::Move(t, {6, 8, 0}, 5).SetSpeedBased().SetEase(Ease::Linear);
     Frame();
     EXPECT_FLOAT_EQ(h.Duration(), 2);  // 10 units at 5 per second
-    ExpectVecNear(t.position(), Vec3(6, 8, 0) * (1 / 120.f));
+    ExpectNear(t.position(), Vec3(6, 8, 0) * (1 / 120.f));
     Seconds(1.9);
     EXPECT_TRUE(h.IsActive());
     Seconds(0.15);
     EXPECT_FALSE(h.IsActive());
-    ExpectVecNear(t.position(), {6, 8, 0});
+    ExpectNear(t.position(), {6, 8, 0});
 }
 
 TEST_F(TweenTest, SeveralTweensOnOneTargetEachDriveTheirOwnProperty) {
@@ -222,9 +222,9 @@ TEST_F(TweenTest, SeveralTweensOnOneTargetEachDriveTheirOwnProperty) {
     EXPECT_TRUE(Tween::IsTweening(t));
     Seconds(0.8);
     EXPECT_FALSE(Tween::IsTweening(t));
-    ExpectVecNear(t.localPosition(), {0, 0, 5});
-    ExpectVecNear(t.forward(), {1, 0, 0});
-    ExpectVecNear(t.localScale(), Vec3(0.75f));
+    ExpectNear(t.localPosition(), {0, 0, 5});
+    ExpectNear(t.forward(), {1, 0, 0});
+    ExpectNear(t.localScale(), Vec3(0.75f));
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 namespace rm {
 namespace {
 
-using test::ExpectVecNear;
+using test::ExpectNear;
 using test::TweenTest;
 
 struct LoopCase {
@@ -181,7 +181,7 @@ TEST_F(TweenTest, KillingFromInsideCallbacksIsSafe) {
     Seconds(0.6);
     EXPECT_FALSE(other.IsActive());
     EXPECT_EQ(calls, (std::vector<std::string>{"self killer completed", "first completed", "next completed"}));
-    ExpectVecNear(t.position(), {1, 2, 3});
+    ExpectNear(t.position(), {1, 2, 3});
 }
 
 TEST_F(TweenTest, ADestroyedTargetEndsItsTweensQuietly) {
@@ -214,7 +214,7 @@ TEST_F(TweenTest, AnEndedHandleDoesNothing) {
     t.SetPosition({9, 9, 9});
     h.SetLoops(-1).SetDelay(0).OnComplete([] { FAIL() << "an ended tween runs no callback"; }).Kill(true);
     Seconds(0.2);
-    ExpectVecNear(t.position(), {9, 9, 9});
+    ExpectNear(t.position(), {9, 9, 9});
     EXPECT_FALSE(Tween().IsActive());
     Tween().Kill();  // a null handle is harmless too
     EXPECT_EQ(Tween::Kill(static_cast<const Object*>(nullptr)), 0);

@@ -8,14 +8,9 @@
 #include "platform/tween/tween_system.h"
 #include "platform/tween/value_tweens.h"
 #include "support/engine_fixture.h"
+#include "support/expect_near.h"
 
 namespace rm::test {
-
-inline void ExpectVecNear(const Vec3& actual, const Vec3& expected, float tol = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tol);
-    EXPECT_NEAR(actual.y, expected.y, tol);
-    EXPECT_NEAR(actual.z, expected.z, tol);
-}
 
 class TweenTest : public EngineTest {
 protected:
