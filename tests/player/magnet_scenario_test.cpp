@@ -65,12 +65,7 @@ TEST_F(MagnetScenarioTest, ARecordedDragCatchesUpToTheCapacityThenHandsOverToThe
     rm::GameObject& gameObject = scene().CreateObject("Game");
     game = &gameObject.AddComponent<GameController>();
     game->magnetResetTimes = {0.05f};
-    rm::GameObject& canvas = scene().CreateObject("Canvas");
-    PanelManager& manager = canvas.AddComponent<PanelManager>();
-    auto* start = &rm::GameObject::Create("Start", &canvas.transform())->AddComponent<StartPanel>();
-    auto* play = &rm::GameObject::Create("Gameplay", &canvas.transform())->AddComponent<GamePlayPanel>();
-    manager._panels = {start, play};
-    manager._startingPanel = start;
+    BuildPanels();
 
     rm::GameObject* track = rm::GameObject::Create("MagnetTrack");
     auto& spline = track->AddComponent<rm::Spline>();

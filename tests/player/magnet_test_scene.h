@@ -43,6 +43,16 @@ protected:
     }
     ~MagnetScene() override { rm::PlayerPrefs::DeleteAll(); }
 
+    /// A canvas with the start and gameplay panels, the start panel showing first.
+    void BuildPanels() {
+        rm::GameObject& canvas = scene().CreateObject("Canvas");
+        PanelManager& manager = canvas.AddComponent<PanelManager>();
+        auto* start = &rm::GameObject::Create("Start", &canvas.transform())->AddComponent<StartPanel>();
+        auto* play = &rm::GameObject::Create("Gameplay", &canvas.transform())->AddComponent<GamePlayPanel>();
+        manager._panels = {start, play};
+        manager._startingPanel = start;
+    }
+
     /// Builds the level; the magnet waits until Play() makes the gameplay panel current.
     void Build(float magnetPause = 0.2f) {
         rm::GameObject& gameObject = scene().CreateObject("Game");
@@ -53,12 +63,7 @@ protected:
         startCam->priority = 20;
         game->levelStartCam = startCam;
 
-        rm::GameObject& canvas = scene().CreateObject("Canvas");
-        PanelManager& manager = canvas.AddComponent<PanelManager>();
-        auto* start = &rm::GameObject::Create("Start", &canvas.transform())->AddComponent<StartPanel>();
-        auto* play = &rm::GameObject::Create("Gameplay", &canvas.transform())->AddComponent<GamePlayPanel>();
-        manager._panels = {start, play};
-        manager._startingPanel = start;
+        BuildPanels();
 
         rig = rm::GameObject::Create("Rig");
         rig->transform().SetPosition({0, 2.5f, 0});
