@@ -99,6 +99,14 @@ bool Tracing() {
     return on;
 }
 
+/// The world x a steered object may use: its local limits (LIMITS, when it has any) moved by its
+/// parent's offset. POSITION is the object's world position, read once by the caller.
+Lane LaneOf(const Transform& steered, const Vec3& position, const ClampVariable* limits) {
+    if (!limits) return {};
+    const float toWorld = position.x - steered.localPosition().x;
+    return {limits->MinValue + toWorld, limits->MaxValue + toWorld};
+}
+
 /// Where T stands on the track, from one read of its world position.
 template <class T>
 TrackThing At(const Ref<T>& t, float value = 0) {
@@ -309,11 +317,7 @@ void Bot::SteerMagnet(InputSystem& input, GameController& game) {
         return;
     }
     const Vec3 position = magnet->transform().position();
-    const float localX = magnet->transform().localPosition().x;
-    const float toWorld = position.x - localX;
-    Lane lane;
-    if (const ClampVariable* limits = magnet->platformLimits.get())
-        lane = {limits->MinValue + toWorld, limits->MaxValue + toWorld};
+    const Lane lane = LaneOf(magnet->transform(), position, magnet->platformLimits.get());
 
     std::vector<TrackThing> ammo, negatives;
     for (const auto& a : track_->ammo)
@@ -352,11 +356,7 @@ void Bot::SteerCharacter(InputSystem& input, GameController& game) {
         return;
     }
     const Vec3 position = player->transform().position();
-    const float localX = player->transform().localPosition().x;
-    const float toWorld = position.x - localX;
-    Lane lane;
-    if (const ClampVariable* limits = player->platformLimits.get())
-        lane = {limits->MinValue + toWorld, limits->MaxValue + toWorld};
+    const Lane lane = LaneOf(player->transform(), position, player->platformLimits.get());
 
     GunTargets targets;
     for (const auto& g : track_->gates)
