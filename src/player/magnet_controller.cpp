@@ -87,17 +87,23 @@ void MagnetController::Slide() {
     }
     if (rm::Input::GetMouseButtonDown(0)) {
         mouseStartPos = PointerX();
+        leftPush.Reset();
         return;
     }
-    if (!rm::Input::GetMouseButton(0)) return;
+    if (!rm::Input::GetMouseButton(0)) {
+        leftPush.Reset();
+        return;
+    }
 
     const float pointerX = PointerX();
     rm::Transform& t = transform();
     rm::Vec3 local = t.localPosition();
+    const float before = local.x;
     local.x += (pointerX - mouseStartPos) / pixelsPerUnit;
     const float minX = platformLimits ? platformLimits->MinValue : 0.f;
     const float maxX = platformLimits ? platformLimits->MaxValue : 0.f;
-    if (local.x < minX - leftExitMargin) FinishControl();
+    // Checked before the clamp: only a deliberate push past the edge hands over, not a rest on it.
+    if (leftPush.Add(before, local.x, minX)) FinishControl();
     local.x = std::clamp(local.x, minX, std::max(minX, maxX));
     t.SetLocalPosition(local);
     mouseStartPos = pointerX;
@@ -222,6 +228,7 @@ void MagnetController::SetEffectsActive(bool active) {
 void MagnetController::StartControl() {
     SetEffectsActive(true);
     mouseStartPos = PointerX();
+    leftPush.Reset();
     canMove = true;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/core/behaviour.h"
 #include "platform/core/game_object.h"
 #include "platform/core/ref.h"
+#include "player/hand_over_push.h"
 
 namespace rm {
 class Collider;
@@ -40,7 +41,7 @@ public:
     static constexpr float dummyObjectMovementTime = 0.75f;
     /// Screen pixels of drag per unit of sideways movement.
     static constexpr float pixelsPerUnit = 60.f;
-    /// How far past the left limit one frame's drag must reach to end magnet control.
+    /// How far past the left limit the finger must push to end magnet control.
     static constexpr float leftExitMargin = 0.2f;
 
     // Run-time.
@@ -54,6 +55,7 @@ public:
     float previousXPosition = 0.f;
     float rotationVariable = 0.f;          // easing weight of the tilt back to rest
     rm::Ref<rm::Transform> characterTransform;
+    HandOverPush leftPush{HandOverPush::Side::Min, leftExitMargin};  // the push on past the left limit
 
     void Start() override;
     void Update() override;

@@ -49,18 +49,23 @@ void PlayerController::Update() {
     const float pointerX = rm::Input::mousePosition().x;
     if (rm::Input::GetMouseButtonDown(0)) {
         mouseStartPos = pointerX;
+        rightPush.Reset();
         return;
     }
-    if (!rm::Input::GetMouseButton(0)) return;
+    if (!rm::Input::GetMouseButton(0)) {
+        rightPush.Reset();
+        return;
+    }
 
     rm::Transform& t = transform();
     rm::Vec3 p = t.localPosition();
+    const float before = p.x;
     p.x += (pointerX - mouseStartPos) / kPixelsPerUnit;
     const ClampVariable* limits = platformLimits.get();
     const float minX = limits ? limits->MinValue : p.x;
     const float maxX = limits ? limits->MaxValue : p.x;
-    // Checked before the clamp: only a decided swipe past the edge hands over, not a rest on it.
-    if (limits && p.x > maxX + kHandOverMargin) FinishControl();
+    // Checked before the clamp: only a deliberate push past the edge hands over, not a rest on it.
+    if (limits && rightPush.Add(before, p.x, maxX)) FinishControl();
     p.x = std::clamp(p.x, std::min(minX, maxX), maxX);
     t.SetLocalPosition(p);
     mouseStartPos = pointerX;
@@ -72,6 +77,7 @@ void PlayerController::SetSplineSpeed(float speed) {
 
 void PlayerController::StartControl() {
     mouseStartPos = rm::Input::mousePosition().x;
+    rightPush.Reset();
     canMove = true;
     GameController* game = Game();
     if (GunController* gun = CurrentGunController()) gun->CloseMagazine(game ? game->magazineOpenCloseTime : 0.f);

@@ -11,6 +11,7 @@
 #include "platform/core/game_object.h"
 #include "platform/math/math.h"
 #include "platform/spline/spline_follower.h"
+#include "player/hand_over_push.h"
 
 namespace rm {
 class Animator;
@@ -24,7 +25,7 @@ class PlayerController : public Singleton<PlayerController> {
 public:
     /// Screen pixels of drag that move the character one unit sideways.
     static constexpr float kPixelsPerUnit = 55.f;
-    /// How far past the right limit one frame's drag must push to hand over to the magnet.
+    /// How far past the right limit the finger must push to hand over to the magnet.
     static constexpr float kHandOverMargin = 0.2f;
 
     // Editor-set.
@@ -44,6 +45,7 @@ public:
     bool isEndGame = false;                // the level-end sequence has started
     rm::Ref<rm::GameObject> currentGun;    // the active gun model
     std::vector<int> ammoLevelsList;       // ammo levels of the bullets held, oldest first
+    HandOverPush rightPush{HandOverPush::Side::Max, kHandOverMargin};  // the push on past the right limit
 
     void Awake() override;
     void Update() override;

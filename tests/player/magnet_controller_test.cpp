@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "finger_slide.h"
 #include "magnet_test_scene.h"
 #include "platform/spline/spline.h"
 #include "platform/spline/spline_follower.h"
@@ -96,7 +97,7 @@ TEST_F(MagnetControllerTest, SlideMovesOneUnitPerSixtyPixelsWithinTheLimits) {
     EXPECT_TRUE(magnet->canMove);
 }
 
-TEST_F(MagnetControllerTest, PastTheLeftLimitOnlyADragOfMoreThanATwoTenthsUnitEndsControl) {
+TEST_F(MagnetControllerTest, PastTheLeftLimitOnlyAPushOfMoreThanATwoTenthsUnitEndsControl) {
     struct Case {
         const char* name;
         float startX;
@@ -106,7 +107,8 @@ TEST_F(MagnetControllerTest, PastTheLeftLimitOnlyADragOfMoreThanATwoTenthsUnitEn
     } const cases[] = {
         {"11 px at the limit", -4, -11, 1, false},
         {"13 px at the limit", -4, -13, 1, true},
-        {"slow drag into the limit and on", 0, -6, 60, false},
+        {"slow drag into the limit and on", 0, -6, 60, true},
+        {"6 px a frame into the limit, stopping a tenth past", 0, -6, 41, false},
         {"one big sweep from the middle", 0, -270, 1, true},
     };
     for (const Case& c : cases) {
@@ -118,6 +120,86 @@ TEST_F(MagnetControllerTest, PastTheLeftLimitOnlyADragOfMoreThanATwoTenthsUnitEn
         EXPECT_EQ(!game->isMagnetControlling, c.ends) << c.name;
         EXPECT_FLOAT_EQ(MagnetX(), -4) << c.name << ": clamped to the limit";
         EXPECT_EQ(effectLeft->gameObject().activeSelf(), !c.ends) << c.name;
+        ClearScene();
+    }
+}
+
+// A slide at any speed and frame rate hands over once it has pushed 0.2 units (12 px) on past the
+// left limit, about as long after it started as the distance takes at that speed; the frame rate
+// only decides which frame it lands in. Mouse samples come every 30 ms, so at 144 fps most frames
+// see no motion at all, and no single frame ever moves 12 px.
+TEST_F(MagnetControllerTest, ASlowSlidePastTheLeftLimitHandsOverAtAnyFrameRate) {
+    struct Case {
+        const char* name;
+        float pixelsPerSecond;
+        int fps;
+    } const cases[] = {
+        {"5 px every 30 ms", -5 / 0.03f, 60},
+        {"5 px every 30 ms, 30 fps", -5 / 0.03f, 30},
+        {"5 px every 30 ms, 144 fps", -5 / 0.03f, 144},
+        {"a 360-wide screen in 4 s", -90, 60},
+        {"a 1080-wide screen in 4 s, 144 fps", -270, 144},
+        {"a crawl", -30, 144},
+        {"a flick", -2000, 60},
+    };
+    for (const Case& c : cases) {
+        Build();
+        Play();
+        PlaceAt(-3);  // one unit (60 px) from the limit
+        const rm::test::FingerSlide slide{c.pixelsPerSecond, c.fps};
+        const double took = slide.Run(input, 300, 400, 10, [this](double step) { Frame(step); },
+                                      [this] { return !magnet->canMove; });
+        ASSERT_GE(took, 0) << c.name << ": never handed over";
+        const double expected = (60 + 12) / -c.pixelsPerSecond;
+        EXPECT_NEAR(took, expected, 0.03 + 1.5 / c.fps + 5 / -c.pixelsPerSecond) << c.name;
+        EXPECT_FALSE(game->isMagnetControlling) << c.name;
+        EXPECT_FLOAT_EQ(MagnetX(), -4) << c.name;
+        ClearScene();
+    }
+}
+
+// The push is kept while the finger rests at the edge, and starts again when it turns back or
+// lifts: a graze followed by a small nudge is not a deliberate push.
+TEST_F(MagnetControllerTest, APushPastTheLeftLimitIsKeptAtRestAndLostByTurningBackOrLifting) {
+    enum class Between { Rest, TurnBack, Lift };
+    struct Case {
+        const char* name;
+        Between between;
+        bool ends;
+    } const cases[] = {
+        {"resting a second", Between::Rest, true},
+        {"turning back one pixel", Between::TurnBack, false},
+        {"lifting and pressing again", Between::Lift, false},
+    };
+    for (const Case& c : cases) {
+        Build();
+        Play();
+        PlaceAt(-4);
+        float x = 300;
+        input.Press(x, 400);
+        Frame();
+        x -= 9;  // 0.15 past the limit
+        input.MoveTo(x, 400);
+        Frame();
+        ASSERT_TRUE(magnet->canMove) << c.name;
+        switch (c.between) {
+            case Between::Rest: Run(1); break;
+            case Between::TurnBack:
+                x += 1;
+                input.MoveTo(x, 400);
+                Frame();
+                break;
+            case Between::Lift:
+                input.Release();
+                Frame();
+                input.Press(x, 400);
+                Frame();
+                break;
+        }
+        x -= 4;  // 0.07 more: past 0.2 only if the first push still counts
+        input.MoveTo(x, 400);
+        Frame();
+        EXPECT_EQ(!magnet->canMove, c.ends) << c.name;
         ClearScene();
     }
 }

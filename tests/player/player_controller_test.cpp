@@ -2,6 +2,7 @@
 
 #include "foundation/data.h"
 #include "platform/core/time.h"
+#include "player/finger_slide.h"
 #include "player/player_test_rig.h"
 #include "shootables/enemy_controller.h"
 
@@ -38,6 +39,39 @@ TEST_F(PlayerControllerTest, OneFrameDragPastTheRightLimitByMoreThanAFifthHandsO
         EXPECT_NEAR(player->transform().localPosition().x, c.endX, 1e-4f) << c.startX << " " << c.pixels;
         EXPECT_EQ(!player->canMove, c.handsOver) << c.startX << " " << c.pixels;
         EXPECT_EQ(game->isMagnetControlling, c.handsOver) << c.startX << " " << c.pixels;
+        input->Release();
+        Frame();
+    }
+}
+
+// The way back: a slide of any speed at any frame rate hands over once it has pushed 0.2 units
+// (11 px) on past the right limit, about when the distance takes at that speed.
+TEST_F(PlayerControllerTest, ASlowSlidePastTheRightLimitHandsBackAtAnyFrameRate) {
+    struct Case {
+        const char* name;
+        float pixelsPerSecond;
+        int fps;
+    } const cases[] = {
+        {"5 px every 30 ms", 5 / 0.03f, 60},
+        {"5 px every 30 ms, 30 fps", 5 / 0.03f, 30},
+        {"5 px every 30 ms, 144 fps", 5 / 0.03f, 144},
+        {"a 360-wide screen in 4 s", 90, 60},
+        {"a 1080-wide screen in 4 s, 144 fps", 270, 144},
+        {"a flick", 2000, 60},
+    };
+    player->SetCurrentGun(0);
+    for (const Case& c : cases) {
+        game->isMagnetControlling = false;
+        player->transform().SetLocalPosition({2, 0, 0});  // one unit (55 px) from the limit
+        player->StartControl();
+        const FingerSlide slide{c.pixelsPerSecond, c.fps};
+        const double took = slide.Run(*input, 100, 100, 10, [this](double step) { Frame(step); },
+                                      [this] { return !player->canMove; });
+        ASSERT_GE(took, 0) << c.name << ": never handed back";
+        const double expected = (55 + 11) / c.pixelsPerSecond;
+        EXPECT_NEAR(took, expected, 0.03 + 1.5 / c.fps + 5 / c.pixelsPerSecond) << c.name;
+        EXPECT_TRUE(game->isMagnetControlling) << c.name;
+        EXPECT_NEAR(player->transform().localPosition().x, 3, 1e-4f) << c.name;
         input->Release();
         Frame();
     }
