@@ -45,6 +45,14 @@ if(TARGET railmag-headless)
       ${CMAKE_CURRENT_BINARY_DIR}/content_bad_scene_data)
   set_tests_properties(content_bad_scene_exits_3 PROPERTIES LABELS content)
 endif()
+  # Both programs find the content next to themselves from any folder, and say where they
+  # looked when there is none.
+  if(TARGET railmag)
+    add_test(NAME content_found_from_any_folder
+      COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/app/content_location.sh $<TARGET_FILE:railmag>
+              $<TARGET_FILE:railmag-headless> ${CMAKE_CURRENT_BINARY_DIR}/content_location)
+    set_tests_properties(content_found_from_any_folder PROPERTIES LABELS content TIMEOUT 60)
+  endif()
 # --- end content ---
 
 # --- bot: the bot plays levels 1 to 5 headless from a fresh store (label "bot") ---

@@ -9,8 +9,7 @@ namespace rm::app {
 
 std::optional<BuildList> ChooseBuild(RunOptions& run, const ContentOptions& content,
                                      const std::string& program) {
-    if (run.build.empty())
-        run.build = HasContentBuild(content.dir) ? kContentBuild : BuildNames().front();
+    if (run.build.empty()) run.build = kContentBuild;
     if (run.build != kContentBuild) return MakeBuild(run.build);
     std::string error;
     std::shared_ptr<ContentLibrary> library = LoadContent(content.dir, error);

@@ -1,6 +1,6 @@
 #pragma once
 // Which build a front end plays once its flags are read: the named one, or when none was named
-// the content folder's build if it has one, else the first code-built one. The content build's
+// the game from the content folder (found by content_location.h). The content build's
 // files are read here, before anything else is touched, so a bad file changes nothing.
 
 #include <optional>

@@ -4,7 +4,7 @@
 
 namespace rm::app {
 
-std::vector<std::string> BuildNames() { return {"demo", kContentBuild}; }
+std::vector<std::string> BuildNames() { return {kContentBuild, "demo"}; }
 
 std::optional<BuildList> MakeBuild(const std::string& name) {
     if (name == "demo") return DemoBuild();

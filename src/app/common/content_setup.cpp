@@ -17,7 +17,7 @@
 namespace rm::app {
 
 void AddContentFlags(CommandLine& cl, ContentOptions& o) {
-    cl.AddValue("--content", "DIR", "the content folder to play from (default: content)", [&o](const std::string& v) {
+    cl.AddValue("--content", "DIR", "the content folder to play from (default: the one installed with the program)", [&o](const std::string& v) {
         if (v.empty()) return std::string("expected a folder");
         o.dir = v;
         return std::string();

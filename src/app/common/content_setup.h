@@ -11,7 +11,7 @@
 namespace rm::app {
 
 struct ContentOptions {
-    std::string dir = "content";  // the content folder played from
+    std::string dir;  // the content folder played from; "" until found (content_location.h)
     bool validate = false;
     std::string validatePath;  // "" checks the content folder
 };

@@ -8,6 +8,7 @@
 #include "app/bot/bot_run.h"
 #include "app/common/builds.h"
 #include "app/common/command_line.h"
+#include "app/common/content_location.h"
 #include "app/common/content_setup.h"
 #include "app/common/engine_setup.h"
 #include "app/common/run_report.h"
@@ -26,7 +27,7 @@ int main(int argc, char** argv) {
     app::RunOptions o;
     app::CommandLine cl("railmag-headless", "Runs a Railmag build headless for a number of seconds of game time.");
     app::AddRunFlags(cl, o, "seconds of game time to run (default 10)");
-    o.build.clear();  // not given: the content build when the content folder has one, else the first
+    o.build.clear();  // not given: the game from its content folder
     app::ContentOptions content;
     app::AddContentFlags(cl, content);
     app::BotOptions bot;
@@ -39,8 +40,9 @@ int main(int argc, char** argv) {
             return 2;
         case app::CommandLine::Result::Run: break;
     }
+    if (o.build.empty()) o.build = app::kContentBuild;
+    if (!app::ResolveContentDir(content, o.build, argv[0], "railmag-headless")) return 3;
     if (content.validate) return app::RunValidate(content, "railmag-headless");
-    if (o.build.empty()) o.build = app::HasContentBuild(content.dir) ? app::kContentBuild : app::BuildNames().front();
 
     // Content is read before anything is touched, so a bad file leaves the store as it was.
     std::shared_ptr<ContentLibrary> library;

@@ -12,6 +12,7 @@
 #include "app/common/build_choice.h"
 #include "app/common/builds.h"
 #include "app/common/command_line.h"
+#include "app/common/content_location.h"
 #include "app/common/content_setup.h"
 #include "app/common/engine_setup.h"
 #include "app/common/run_report.h"
@@ -67,8 +68,7 @@ int main(int argc, char** argv) {
     app::CommandLine cl("railmag", "Plays a Railmag build in a window (OpenGL 3.3, OpenAL sound).");
     app::AddRunFlags(cl, run,
                      "stop after N seconds of game time (default: play until the window closes)");
-    run.build
-        .clear();  // not given: the content build when the content folder has one, else the first
+    run.build.clear();  // not given: the game from its content folder
     app::ContentOptions content;
     app::AddContentFlags(cl, content);
     app::BotOptions bot;
@@ -107,6 +107,8 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    if (!app::ResolveContentDir(content, run.build.empty() ? app::kContentBuild : run.build, argv[0], "railmag"))
+        return 3;
     if (content.validate) return app::RunValidate(content, "railmag");
     std::optional<BuildList> build = app::ChooseBuild(run, content, "railmag");
     if (!build) return 3;
