@@ -31,6 +31,9 @@ void GamePlayPanel::Initialize() {
 
 void GamePlayPanel::OnDestroy() { GameController::OnTotalMoneyChanged.Remove(this); }
 
+// Hidden for the pause, the settings or the level's end, or unloaded with the scene.
+void GamePlayPanel::OnDisable() { CreditInterruptedCounter(); }
+
 void GamePlayPanel::OnEnable() {
     rm::Time::SetTimeScale(1);
     if (RemoteVariables::show_economy_button) SetActive(economyButton, true);

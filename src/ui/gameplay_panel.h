@@ -54,6 +54,7 @@ public:
     void Show() override;
     void Hide() override;
     void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
     void ShowSlider();
@@ -78,11 +79,20 @@ public:
     /// Adds AMOUNT to the "+N" counter; TIME after the last one the sum bursts into the money.
     void StackCollectableOnUI(const rm::Ref<rm::GameObject>& collectableImagePrefab, float amount, float time,
                               bool SaveCollectable);
+    /// The sum the "+N" counter shows and has not credited yet.
+    float counterSum() const { return counterSum_; }
 
 private:
-    rm::Routine CounterRoutine(rm::Ref<rm::GameObject> picture, float sum, float time, bool saveCollectable);
+    rm::Routine CounterRoutine(rm::Ref<rm::GameObject> picture, float time);
+    /// Takes the shown sum off the counter and resets it to a hidden "+0"; returns the sum.
+    float TakeCounterSum();
+    /// A counter cut short (the panel hidden or unloaded) credits what it shows at once.
+    void CreditInterruptedCounter();
     rm::GameObject* PlacePicture(const rm::GameObject& picture, const rm::Vec3& screenPoint, float scale);
     rm::RoutineHandle counterRoutine_;
+    float counterSum_ = 0;        // shown on the counter, not credited yet
+    bool counterSaves_ = true;    // the last collection's SaveCollectable
+    unsigned counterStamp_ = 0;   // bumped by every collection and every credit
 
     void RetryButtonClicked();
     void PauseButtonClicked();

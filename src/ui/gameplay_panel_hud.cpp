@@ -75,29 +75,64 @@ void GamePlayPanel::SetXPSlider(float fillAmount) {
     MoveXPBar(secondSlider.get(), fillAmount);
 }
 
+// The counter is the money: what it shows is credited exactly once, by its burst or, when the
+// panel goes away first, at once.
 void GamePlayPanel::StackCollectableOnUI(const rm::Ref<rm::GameObject>& collectableImagePrefab, float amount,
                                          float time, bool SaveCollectable) {
     rm::Text* counterText = collectableCounterText.get();
     if (!counterText) return;
     const float sum = CounterValue(counterText->text()) + amount;
+    counterSum_ = sum;
+    counterSaves_ = SaveCollectable;
+    const unsigned stamp = ++counterStamp_;
     if (rm::GameObject* counter = collectableCounter.get()) counter->SetActive(true);
     counterText->SetText("+" + NumberFormat::Default(sum));
     rm::Ref<GamePlayPanel> self = this;
     rm::Ref<rm::GameObject> picture = collectableImagePrefab;
     rm::tween::PunchScale(counterText->transform(), {0.1f, 0.1f, 0.1f}, 0.2f, 10, 1)
-        .OnComplete([self, picture, sum, time, SaveCollectable] {
+        .OnComplete([self, picture, time, stamp] {
             GamePlayPanel* panel = self.get();
-            if (!panel || !panel->gameObject().activeInHierarchy()) return;
+            // A later collection restarts the wait itself; a credited counter waits no more.
+            if (!panel || panel->counterStamp_ != stamp || !panel->gameObject().activeInHierarchy()) return;
             if (panel->counterRoutine_) panel->StopRoutine(panel->counterRoutine_);
-            panel->counterRoutine_ = panel->StartRoutine(panel->CounterRoutine(picture, sum, time, SaveCollectable));
+            panel->counterRoutine_ = panel->StartRoutine(panel->CounterRoutine(picture, time));
         });
 }
 
-rm::Routine GamePlayPanel::CounterRoutine(rm::Ref<rm::GameObject> picture, float sum, float time, bool saveCollectable) {
-    co_await rm::WaitForSeconds(time);
-    counterRoutine_ = {};
+float GamePlayPanel::TakeCounterSum() {
+    const float sum = counterSum_;
+    counterSum_ = 0;
+    ++counterStamp_;
     if (rm::GameObject* counter = collectableCounter.get()) counter->SetActive(false);
     if (rm::Text* text = collectableCounterText.get()) text->SetText("+0");
+    return sum;
+}
+
+namespace {
+void CreditCounter(const rm::Ref<FloatVariable>& session, float sum, bool save) {
+    if (save) {
+        if (session) session->Value = 0;
+        GameController::StoreMoney(sum);
+    } else if (session) {
+        session->Value += sum;
+    }
+}
+}  // namespace
+
+void GamePlayPanel::CreditInterruptedCounter() {
+    if (counterRoutine_) StopRoutine(counterRoutine_);
+    counterRoutine_ = {};
+    if (counterSum_ == 0) return;
+    const bool save = counterSaves_;
+    CreditCounter(sessionCurrency, TakeCounterSum(), save);
+}
+
+rm::Routine GamePlayPanel::CounterRoutine(rm::Ref<rm::GameObject> picture, float time) {
+    co_await rm::WaitForSeconds(time);
+    counterRoutine_ = {};
+    // The burst takes whatever the counter shows now, a collection still in its punch included.
+    const bool save = counterSaves_;
+    const float sum = TakeCounterSum();
 
     rm::GameObject* landing = collectable ? collectable->GetChild(1) : nullptr;
     const rm::Vec3 target = landing ? landing->transform().position() : PositionOf(collectable);
@@ -117,12 +152,5 @@ rm::Routine GamePlayPanel::CounterRoutine(rm::Ref<rm::GameObject> picture, float
     }
     // From here the sum is credited whatever happens: it runs in real time, on no object.
     rm::Ref<FloatVariable> session = sessionCurrency;
-    rm::tween::DelayedCall(0.75f, [session, sum, saveCollectable] {
-        if (saveCollectable) {
-            if (session) session->Value = 0;
-            GameController::StoreMoney(sum);
-        } else if (session) {
-            session->Value += sum;
-        }
-    }, true);
+    rm::tween::DelayedCall(0.75f, [session, sum, save] { CreditCounter(session, sum, save); }, true);
 }

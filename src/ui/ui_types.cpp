@@ -11,6 +11,7 @@
 #include "ui/level_slider_controller.h"
 #include "ui/panel_manager.h"
 #include "ui/pause_panel.h"
+#include "ui/recording_panel.h"
 #include "ui/settings_panel.h"
 #include "ui/start_panel.h"
 #include "ui/tutorial_panel_controller.h"
@@ -97,6 +98,12 @@ void RegisterPanelTypes(rm::TypeRegistry& r) {
         .Field("continueButton", &TutorialPanelController::continueButton)
         .Field("slideLeftText", &TutorialPanelController::slideLeftText)
         .Field("slideRightText", &TutorialPanelController::slideRightText);
+    r.Component<RecordingPanel>()
+        .Field("handImage", &RecordingPanel::handImage)
+        .Field("tapHandImage", &RecordingPanel::tapHandImage)
+        .Field("imageObject", &RecordingPanel::imageObject)
+        .Field("showHandAlways", &RecordingPanel::showHandAlways)
+        .Field("recordingPanelShownPanels", &RecordingPanel::recordingPanelShownPanels);
     r.Component<UpgradePanel>()
         .Field("disabledColor", &UpgradePanel::disabledColor)
         .Field("enabledColor", &UpgradePanel::enabledColor)

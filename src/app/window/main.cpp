@@ -28,6 +28,7 @@
 #include "platform/core/log.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/services/link_opener.h"
+#include "ui/recording_panel.h"
 
 using namespace rm;
 
@@ -39,6 +40,7 @@ struct WindowOptions {
     bool fixedStep = false;
     long width = 540, height = 960;
     bool vsync = true;
+    bool recordingOverlay = false;
 };
 
 std::string ParseSize(const std::string& v, long& w, long& h) {
@@ -89,6 +91,9 @@ int main(int argc, char** argv) {
         "--fixed-step",
         "advance exactly 1/60 s per frame, as fast as the machine draws (reproducible shots)",
         [&] { o.fixedStep = true; });
+    cl.AddSwitch("--recording-overlay",
+                 "draw a hand at the pointer over every panel, for recording trailers",
+                 [&] { o.recordingOverlay = true; });
     cl.AddSwitch("--no-vsync",
                  "do not wait for the display's refresh (the frame limiter still holds 60 fps)",
                  [&] { o.vsync = false; });
@@ -147,6 +152,7 @@ int main(int argc, char** argv) {
     }
     OpenLinksThroughSdl();
 
+    RecordingPanel::recordingMode = o.recordingOverlay;
     Engine engine;
     // The window reads the desktop's events first, so the input layer settles them this frame.
     auto& view = engine.AddSystem<app::WindowSystem>(window, renderer);

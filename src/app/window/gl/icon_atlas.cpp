@@ -125,6 +125,19 @@ void Phone(Painter& p) {
     p.Fill([](Vec2 q) { return Box(q, {0, 0.04f}, {0.22f, 0.44f}, 0.03f); }, 0.55f);
 }
 
+// A hand with its forefinger up; the fingertip is the point it shows.
+const Vec2 kHandFingertip{-0.18f, 0.78f};
+float Hand(Vec2 q) {
+    float d = Box(q, {0.05f, -0.42f}, {0.38f, 0.36f}, 0.16f);
+    d = std::min(d, Segment(q, {-0.18f, -0.2f}, kHandFingertip, 0.14f));
+    d = std::min(d, Segment(q, {-0.33f, -0.4f}, {-0.62f, -0.12f}, 0.12f));
+    for (int k = 0; k < 3; ++k) {
+        const float x = 0.06f + 0.16f * static_cast<float>(k);
+        d = std::min(d, Segment(q, {x, -0.2f}, {x, 0.12f - 0.06f * k}, 0.1f));
+    }
+    return d;
+}
+
 float Slash(Vec2 q) {
     return Segment(q, {-0.75f, -0.75f}, {0.75f, 0.75f}, 0.08f);
 }
@@ -227,21 +240,22 @@ const std::vector<Recipe>& Recipes() {
                          p.Cut([](Vec2 q) { return Slash(q) - 0.08f; });
                          p.Fill(Slash);
                      }});
-        r.push_back(
-            {"hand", [](Painter& p) {
-                 p.Fill([](Vec2 q) {
-                     float d = Box(q, {0.05f, -0.42f}, {0.38f, 0.36f}, 0.16f);
-                     d = std::min(d, Segment(q, {-0.18f, -0.2f}, {-0.18f, 0.78f}, 0.14f));
-                     d = std::min(d, Segment(q, {-0.33f, -0.4f}, {-0.62f, -0.12f}, 0.12f));
-                     for (int k = 0; k < 3; ++k) {
-                         const float x = 0.06f + 0.16f * static_cast<float>(k);
-                         d = std::min(d, Segment(q, {x, -0.2f}, {x, 0.12f - 0.06f * k}, 0.1f));
-                     }
-                     return d;
-                 });
-                 // A shadowed edge keeps the white hand visible on a white panel.
-                 p.Shade([](Vec2 q) { return q.x > 0.36f ? 0.8f : 1.f; });
-             }});
+        r.push_back({"hand", [](Painter& p) {
+                         p.Fill([](Vec2 q) { return Hand(q); });
+                         // A shadowed edge keeps the white hand visible on a white panel.
+                         p.Shade([](Vec2 q) { return q.x > 0.36f ? 0.8f : 1.f; });
+                     }});
+        // The hand pressing: pushed a little into the screen, with a ripple at the fingertip.
+        r.push_back({"hand_tap", [](Painter& p) {
+                         const Vec2 press{0, 0.08f};
+                         p.Fill([press](Vec2 q) { return Hand(q + press); });
+                         p.Shade([](Vec2 q) { return q.x > 0.36f ? 0.8f : 1.f; });
+                         p.Fill([press](Vec2 q) {
+                             const Vec2 tip = kHandFingertip - press;
+                             return std::min(Arc(q, tip, 0.3f, 120, 200, 0.045f),
+                                             Arc(q, tip, 0.3f, -20, 60, 0.045f));
+                         });
+                     }});
         r.push_back({"lock", [](Painter& p) {
                          p.Fill([](Vec2 q) {
                              return std::min({Arc(q, {0, 0.2f}, 0.36f, 0, 180, 0.1f),
