@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Railmag needs to build, test and play.
 # Idempotent: packages already present are left alone. Runs apt as root, or through sudo.
+#   scripts/install-deps.sh          what the build, the tests and the game need
+#   scripts/install-deps.sh --plot   also matplotlib, for scripts/balance-plot.py
 set -euo pipefail
 
 packages=(
@@ -9,6 +11,10 @@ packages=(
   nlohmann-json3-dev libstb-dev libgtest-dev libgmock-dev libbenchmark-dev libtweeny-dev
   xvfb xauth xdotool libgl1-mesa-dri fonts-dejavu-core
 )
+# The balance report's plot (scripts/balance-plot.py) is the only user of matplotlib.
+if [ "${1:-}" = "--plot" ]; then
+  packages+=(python3-matplotlib)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -72,3 +72,13 @@ END { if (n != 5) { print \"expected 5 level lines, got \" n; bad = 1 } exit bad
   set_tests_properties(bot_plays_levels_1_to_5 PROPERTIES LABELS bot TIMEOUT 120)
 endif()
 # --- end bot ---
+
+# --- balance: simulated players, the CSV they write, and --set refusals (label "bot") ---
+if(TARGET railmag-headless)
+  add_test(NAME balance_run_is_reproducible
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/app/balance/balance_run.sh $<TARGET_FILE:railmag-headless>
+            ${CMAKE_CURRENT_BINARY_DIR}/balance_run ${CMAKE_SOURCE_DIR}
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+  set_tests_properties(balance_run_is_reproducible PROPERTIES LABELS bot TIMEOUT 120)
+endif()
+# --- end balance ---

@@ -131,6 +131,25 @@ struct BotTrack {
 Bot::Bot() : track_(std::make_unique<BotTrack>()) {}
 Bot::~Bot() = default;
 
+void Bot::SetProfile(const BotProfile& profile) {
+    profile_ = profile;
+    rng_.seed(profile.seed);
+    aimOffset_ = 0;
+    seenTargets_.clear();
+}
+
+float Bot::AsPlayerWould(float targetX) {
+    if (profile_.aimNoise > 0 && Time::frameCount() % 30 == 0) {
+        // A new wander every half second, anywhere within the profile's noise either way.
+        const float unit = static_cast<float>(rng_() % 2001u) / 1000.f - 1.f;
+        aimOffset_ = profile_.aimNoise * unit;
+    }
+    seenTargets_.push_back(targetX + aimOffset_);
+    while (seenTargets_.size() > static_cast<std::size_t>(profile_.reactionFrames) + 1)
+        seenTargets_.pop_front();
+    return seenTargets_.front();
+}
+
 void Bot::AfterLateUpdate(Engine& engine) {
     InputSystem* input = engine.GetSystem<InputSystem>();
     GameController* game = GameController::instance.get();
@@ -174,6 +193,11 @@ void Bot::OnNewScene(GameController& game) {
     Gather<AmmoController>(track.ammo);
     Gather<NegativeMagnetController>(track.negativeMagnets);
     Gather<ShooterGateController>(track.gates);
+    missedGates_.assign(track.gates.size(), false);
+    if (profile_.gateMissRate > 0)
+        for (std::size_t i = 0; i < missedGates_.size(); ++i)
+            missedGates_[i] = static_cast<float>(rng_() % 10000u) < profile_.gateMissRate * 10000.f;
+    seenTargets_.clear();
     track.shootables.clear();
     Gather<ShootTargetController>(track.shootables);
     std::vector<Ref<Behaviour>> more;
@@ -197,15 +221,7 @@ void Bot::OnNewScene(GameController& game) {
 
 void Bot::Shop(InputSystem& input) {
     if (frames_ < kLookFrames) return;
-    // The cheapest upgrade the money covers, one purchase at a time, as long as there is one.
-    const UpgradeButtonController* cheapest = nullptr;
-    for (const auto& root : SceneManager::GetActiveScene().roots())
-        for (UpgradeButtonController* b :
-             root->GetComponentsInChildren<UpgradeButtonController>()) {
-            const Button* button = b->button.get();
-            if (!button || !button->interactable() || b->currentPrice() > StoredMoney()) continue;
-            if (!cheapest || b->currentPrice() < cheapest->currentPrice()) cheapest = b;
-        }
+    const UpgradeButtonController* cheapest = ChooseUpgrade();
     if (cheapest) {
         const std::optional<Vec2> p = TapPoint(cheapest->gameObject());
         if (p && finger_.Tap(input, *p)) {
@@ -251,10 +267,39 @@ void Bot::Shop(InputSystem& input) {
         std::snprintf(levels, sizeof levels, "FireRate %d, Range %d, Capacity %d",
                       game_->fireRateLevel, game_->rangeLevel, game_->capacityLevel);
         result_.upgradeLevels = levels;
+        result_.upgrades = {{"FireRate", game_->fireRateLevel},
+                            {"Range", game_->rangeLevel},
+                            {"Capacity", game_->capacityLevel}};
         finger_.Tap(input, *p);
         phase_ = Phase::Playing;
         frames_ = 0;
     }
+}
+
+const UpgradeButtonController* Bot::ChooseUpgrade() const {
+    // The cheapest upgrade the money covers, one purchase at a time, as long as there is one;
+    // a player with a favourite buys that first, and a saver buys nothing else while it can
+    // still be bought.
+    const UpgradeButtonController* cheapest = nullptr;
+    const UpgradeButtonController* preferred = nullptr;
+    bool preferredForSale = false;
+    for (const auto& root : SceneManager::GetActiveScene().roots())
+        for (UpgradeButtonController* b :
+             root->GetComponentsInChildren<UpgradeButtonController>()) {
+            const UpgradeVariable* upgrade = b->upgradeVar.get();
+            const bool isPreferred = upgrade && !profile_.preferredUpgrade.empty() &&
+                                     upgrade->UpgradeName == profile_.preferredUpgrade;
+            if (isPreferred && upgrade->UpgradeMaxLevel >= 0 &&
+                PlayerPrefs::GetInt(upgrade->UpgradeName + Data::Level, 1) < upgrade->UpgradeMaxLevel)
+                preferredForSale = true;
+            const Button* button = b->button.get();
+            if (!button || !button->interactable() || b->currentPrice() > StoredMoney()) continue;
+            if (isPreferred) preferred = b;
+            if (!cheapest || b->currentPrice() < cheapest->currentPrice()) cheapest = b;
+        }
+    if (preferred) return preferred;
+    if (profile_.saver && preferredForSale) return nullptr;
+    return cheapest;
 }
 
 void Bot::Play(InputSystem& input, GameController& game) {
@@ -346,7 +391,8 @@ void Bot::SteerMagnet(InputSystem& input, GameController& game) {
                      "M t=%.2f z=%.1f x=%.2f target=%.2f held=%zu full=%d more=%d ammo=%zu\n",
                      Time::time(), position.z, position.x, targetX, game.collectedAmmoList.size(),
                      game.IsMagnetFull(), more, ammo.size());
-    finger_.Slide(input, (targetX - position.x) * Core::MagnetController::pixelsPerUnit);
+    finger_.Slide(input,
+                  (AsPlayerWould(targetX) - position.x) * Core::MagnetController::pixelsPerUnit);
 }
 
 void Bot::SteerCharacter(InputSystem& input, GameController& game) {
@@ -359,9 +405,11 @@ void Bot::SteerCharacter(InputSystem& input, GameController& game) {
     const Lane lane = LaneOf(player->transform(), position, player->platformLimits.get());
 
     GunTargets targets;
-    for (const auto& g : track_->gates)
-        if (g && g->gameObject().activeInHierarchy() && !g->IsDeactivated())
+    for (std::size_t i = 0; i < track_->gates.size(); ++i) {
+        const auto& g = track_->gates[i];
+        if (g && g->gameObject().activeInHierarchy() && !g->IsDeactivated() && !missedGates_[i])
             targets.gates.push_back(At(g, g->GetBuffAmount()));
+    }
     for (const auto& s : track_->shootables)
         if (s && s->gameObject().activeInHierarchy())
             targets.shootables.push_back(At(s));
@@ -390,7 +438,7 @@ void Bot::SteerCharacter(InputSystem& input, GameController& game) {
         std::fprintf(stderr, "G t=%.2f z=%.1f x=%.2f target=%.2f held=%zu back=%d range=%.1f\n",
                      Time::time(), position.z, position.x, targetX, player->ammoLevelsList.size(),
                      handBack, game.GetRange());
-    finger_.Slide(input, (targetX - position.x) * PlayerController::kPixelsPerUnit);
+    finger_.Slide(input, (AsPlayerWould(targetX) - position.x) * PlayerController::kPixelsPerUnit);
 }
 
 void Bot::Report() {

@@ -8,17 +8,23 @@
 // It reads game state but never writes it. Each finished level is reported through onLevelDone.
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/bot/bot_finger.h"
+#include "app/bot/bot_profile.h"
 #include "app/bot/bot_stats.h"
 #include "platform/core/engine.h"
 #include "platform/core/event.h"
 #include "platform/core/ref.h"
 
 class GameController;
+class UpgradeButtonController;
 
 namespace rm::app {
 
@@ -33,6 +39,7 @@ struct BotLevelResult {
     int64_t fired = 0, hits = 0;
     int upgradesBought = 0;     // bought on this level's start panel
     std::string upgradeLevels;  // "FireRate 1, Range 2, Capacity 1" as played
+    std::vector<std::pair<std::string, int>> upgrades;  // the same levels, by upgrade name
 };
 
 struct BotTrack;
@@ -51,6 +58,10 @@ public:
 
     Event<const BotLevelResult&> onLevelDone;
 
+    /// Plays as PROFILE's player from now on (the default profile is the plain bot).
+    void SetProfile(const BotProfile& profile);
+    const BotProfile& profile() const { return profile_; }
+
     /// Game seconds the running level may take (three times its track time); 0 before a level.
     double timeLimit() const { return timeLimit_; }
 
@@ -66,6 +77,10 @@ private:
     void Report();
     void Fail(const std::string& why);
     bool TapTutorial(InputSystem& input);
+    /// Where the finger heads for, given TARGET_X seen now: the profile's aim offset added, and
+    /// what was seen its reaction delay ago.
+    float AsPlayerWould(float targetX);
+    const UpgradeButtonController* ChooseUpgrade() const;
 
     std::unique_ptr<BotTrack> track_;  // what the level scene holds, gathered when it loads
     BotFinger finger_;
@@ -78,6 +93,12 @@ private:
     float moneyAtStart_ = 0;
     float roadEndZ_ = 1e30f;
     BotLevelResult result_;
+
+    BotProfile profile_;
+    std::mt19937 rng_;
+    float aimOffset_ = 0;           // the profile's wander, drawn afresh now and then
+    std::deque<float> seenTargets_;  // the last reactionFrames + 1 targets, newest at the back
+    std::vector<bool> missedGates_;  // by the index of track_->gates
 };
 
 }  // namespace rm::app

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
+#include "app/balance/balance_run.h"
+#include "app/balance/tuning_override.h"
 #include "app/bot/bot.h"
 #include "app/bot/bot_run.h"
 #include "app/common/builds.h"
@@ -32,6 +35,16 @@ int main(int argc, char** argv) {
     app::AddContentFlags(cl, content);
     app::BotOptions bot;
     app::AddBotFlags(cl, bot);
+    app::BalanceOptions balance;
+    app::AddBalanceFlags(cl, balance);
+    std::vector<std::string> tuning;
+    cl.AddValue("--set", "KEY=VALUE",
+                "change a tuning value for this run (FireRate.InitialPrice=60, "
+                "ShooterGate.ShooterGateController.BuffAmount=8); may be given again",
+                [&tuning](const std::string& v) {
+                    tuning.push_back(v);
+                    return std::string();
+                });
 
     switch (cl.Parse(argc, argv)) {
         case app::CommandLine::Result::Help: std::fputs(cl.Usage().c_str(), stdout); return 0;
@@ -56,6 +69,24 @@ int main(int argc, char** argv) {
         }
     }
 
+    if (!tuning.empty() && !library) {
+        std::fprintf(stderr, "railmag-headless: --set changes content, and build %s has none\n", o.build.c_str());
+        return 2;
+    }
+    for (const std::string& assignment : tuning)
+        if (std::string why = app::ApplyTuningOverride(*library, assignment); !why.empty()) {
+            std::fprintf(stderr, "railmag-headless: %s\n", why.c_str());
+            return 2;
+        }
+    if (balance.enabled) {
+        if (!library) {
+            std::fprintf(stderr, "railmag-headless: --balance plays the content build (found none in %s)\n",
+                         content.dir.c_str());
+            return 2;
+        }
+        if (!bot.levelsGiven) bot.first = 1, bot.last = 30;
+        return app::RunBalance(balance, bot, o, library);
+    }
     if (bot.levelsGiven && !bot.enabled) {
         std::fprintf(stderr, "railmag-headless: --levels needs --bot\n");
         return 2;

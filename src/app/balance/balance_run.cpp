@@ -1,0 +1,231 @@
+#include "app/balance/balance_run.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <thread>
+#include <vector>
+
+#include "app/balance/balance_table.h"
+#include "app/common/engine_setup.h"
+#include "foundation/upgrade_variable.h"
+#include "platform/content/content_library.h"
+#include "platform/content/scene_loader.h"
+#include "platform/core/engine.h"
+#include "platform/core/scene_manager.h"
+#include "platform/prefs/player_prefs.h"
+
+namespace rm::app {
+namespace {
+
+std::vector<std::string> UpgradeNames(const ContentLibrary& library) {
+    std::vector<std::string> names;
+    for (const auto& [name, asset] : library.assets())
+        if (const auto* upgrade = dynamic_cast<const UpgradeVariable*>(asset.get()))
+            names.push_back(upgrade->UpgradeName);
+    return names;
+}
+
+/// In the player's own process: plays the levels and writes one CSV line per level to OUT.
+[[noreturn]] void PlayOnePlayer(long player, const BotOptions& levels, RunOptions run,
+                                const std::shared_ptr<ContentLibrary>& library, int out) {
+    // Quiet: the parent shows progress; only the rows leave this process.
+    const int null = open("/dev/null", O_WRONLY);
+    if (null >= 0) {
+        dup2(null, STDOUT_FILENO);
+        dup2(null, STDERR_FILENO);
+        close(null);
+    }
+    const uint32_t seed = PlayerSeed(run.seed, player);
+    run.seed = seed;
+    run.analytics = false;
+    run.dataDir.clear();
+    if (!ChooseBotDataDir(run) || PrepareRun(run).empty()) _exit(2);
+    PrepareBotStore(levels.first, library.get());
+
+    int code = 0;
+    {
+        Engine engine;
+        InstallEngineSystems(engine);
+        SceneManager::SetBuild(ContentBuildList(library));
+        Bot& bot = engine.AddSystem<Bot>();
+        bot.SetProfile(BotProfile::Draw(seed, UpgradeNames(*library)));
+        bot.onLevelDone.Add(&bot, [player, out](const BotLevelResult& r) {
+            BalanceRow row;
+            row.player = static_cast<int>(player);
+            row.level = r.level;
+            row.seconds = r.seconds;
+            row.moneyEarned = r.moneyEarned;
+            row.moneyTotal = r.totalMoney;
+            row.xp = r.xp;
+            row.upgradesBought = r.upgradesBought;
+            row.fired = r.fired;
+            row.hits = r.hits;
+            row.completed = r.completed;
+            row.upgrades = r.upgrades;
+            const std::string line = ToCsvLine(row) + "\n";
+            for (std::size_t done = 0; done < line.size();) {
+                const ssize_t n = write(out, line.data() + done, line.size() - done);
+                if (n <= 0) break;
+                done += static_cast<std::size_t>(n);
+            }
+        });
+        SceneManager::LoadScene(0);
+        code = RunBotLevels(engine, bot, levels, [](const std::string&) {});
+        PlayerPrefs::Close();
+        // A failed level is a result; only a scene that would not load is this process's fault.
+        code = code == 3 ? 3 : 0;
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(run.dataDir, ec);
+    close(out);
+    _exit(code);
+}
+
+struct Worker {
+    pid_t pid = -1;
+    int fd = -1;
+    long player = 0;
+    std::string pending;  // a line not yet complete
+};
+
+void Progress(long playersDone, long players, long levelsDone, long levels,
+              std::chrono::steady_clock::time_point start, bool final) {
+    const double elapsed =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double left =
+        levelsDone > 0 ? elapsed / static_cast<double>(levelsDone) * static_cast<double>(levels - levelsDone) : 0;
+    const bool tty = isatty(STDERR_FILENO);
+    std::fprintf(stderr, "%sbalance: players %ld/%ld, levels %ld/%ld, %.0f s, about %.0f s left%s",
+                 tty ? "\r" : "", playersDone, players, levelsDone, levels, elapsed, left,
+                 tty && !final ? "" : "\n");
+    std::fflush(stderr);
+}
+
+}  // namespace
+
+void AddBalanceFlags(CommandLine& cl, BalanceOptions& o) {
+    cl.AddSwitch("--balance",
+                 "play many simulated players through --levels (default 1-30) and report the economy",
+                 [&o] { o.enabled = true; });
+    cl.AddValue("--players", "N", "with --balance: how many players (default 20)",
+                [&o](const std::string& v) { return CommandLine::ParseInt(v, 1, 100000, o.players); });
+    cl.AddValue("--jobs", "N", "with --balance: players playing at once (default: one per core)",
+                [&o](const std::string& v) { return CommandLine::ParseInt(v, 1, 1024, o.jobs); });
+    cl.AddValue("--csv", "FILE", "with --balance: where the rows go (default balance.csv)",
+                [&o](const std::string& v) {
+                    if (v.empty()) return std::string("expected a file name");
+                    o.csv = v;
+                    return std::string();
+                });
+}
+
+uint32_t PlayerSeed(long seed, long player) {
+    // splitmix64 over the pair, so neighbouring players and seeds are unrelated.
+    uint64_t z = static_cast<uint64_t>(seed) * 0x9E3779B97F4A7C15ull + static_cast<uint64_t>(player);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return static_cast<uint32_t>(z ^ (z >> 31));
+}
+
+int RunBalance(const BalanceOptions& o, const BotOptions& levels, const RunOptions& run,
+               const std::shared_ptr<ContentLibrary>& library) {
+    std::FILE* csv = std::fopen(o.csv.c_str(), "w");
+    if (!csv) {
+        std::fprintf(stderr, "railmag-headless: --csv %s cannot be written\n", o.csv.c_str());
+        return 2;
+    }
+    const long jobs = o.jobs > 0 ? o.jobs : std::max(1u, std::thread::hardware_concurrency());
+    const long levelCount = levels.last - levels.first + 1;
+    const long totalLevels = levelCount * o.players;
+    const auto start = std::chrono::steady_clock::now();
+    std::fflush(stdout);
+    std::fflush(stderr);
+
+    std::vector<BalanceRow> rows;
+    std::vector<Worker> workers;
+    std::vector<std::string> faults;
+    long next = 1, playersDone = 0;
+    auto lastShown = start;
+    while (next <= o.players || !workers.empty()) {
+        while (next <= o.players && static_cast<long>(workers.size()) < jobs) {
+            int pipeFds[2];
+            if (pipe(pipeFds) != 0) break;
+            const pid_t pid = fork();
+            if (pid == 0) {
+                close(pipeFds[0]);
+                for (const Worker& w : workers) close(w.fd);
+                PlayOnePlayer(next, levels, run, library, pipeFds[1]);
+            }
+            close(pipeFds[1]);
+            if (pid < 0) {
+                close(pipeFds[0]);
+                break;
+            }
+            workers.push_back({pid, pipeFds[0], next, {}});
+            ++next;
+        }
+        std::vector<pollfd> fds;
+        for (const Worker& w : workers) fds.push_back({w.fd, POLLIN, 0});
+        if (poll(fds.data(), fds.size(), 1000) < 0) continue;
+        for (std::size_t i = fds.size(); i-- > 0;) {
+            if (!(fds[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+            Worker& w = workers[i];
+            char buffer[4096];
+            const ssize_t n = read(w.fd, buffer, sizeof buffer);
+            if (n > 0) {
+                w.pending.append(buffer, static_cast<std::size_t>(n));
+                for (auto nl = w.pending.find('\n'); nl != std::string::npos; nl = w.pending.find('\n')) {
+                    BalanceRow row;
+                    if (FromCsvLine(w.pending.substr(0, nl), row)) rows.push_back(row);
+                    w.pending.erase(0, nl + 1);
+                }
+                continue;
+            }
+            // The player's process is done: its pipe closed.
+            close(w.fd);
+            int status = 0;
+            waitpid(w.pid, &status, 0);
+            if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+                char why[160];
+                std::snprintf(why, sizeof why, "player %ld (profile seed %u) stopped: %s %d", w.player,
+                              PlayerSeed(run.seed, w.player),
+                              WIFEXITED(status) ? "exit" : "signal",
+                              WIFEXITED(status) ? WEXITSTATUS(status) : WTERMSIG(status));
+                faults.push_back(why);
+            }
+            workers.erase(workers.begin() + static_cast<long>(i));
+            ++playersDone;
+        }
+        const auto now = std::chrono::steady_clock::now();
+        if (now - lastShown > std::chrono::seconds(1)) {
+            lastShown = now;
+            Progress(playersDone, o.players, static_cast<long>(rows.size()), totalLevels, start, false);
+        }
+    }
+    Progress(playersDone, o.players, static_cast<long>(rows.size()), totalLevels, start, true);
+
+    std::sort(rows.begin(), rows.end(), [](const BalanceRow& a, const BalanceRow& b) {
+        return a.player != b.player ? a.player < b.player : a.level < b.level;
+    });
+    std::fprintf(csv, "%s\n", BalanceCsvHeader().c_str());
+    for (const BalanceRow& r : rows) std::fprintf(csv, "%s\n", ToCsvLine(r).c_str());
+    const bool written = std::fclose(csv) == 0;
+    std::printf("%s", FormatBalanceTable(rows).c_str());
+    std::printf("balance: %ld players, %zu level rows in %s\n", o.players, rows.size(), o.csv.c_str());
+    for (const std::string& f : faults) std::fprintf(stderr, "balance: %s\n", f.c_str());
+    if (!written) {
+        std::fprintf(stderr, "railmag-headless: --csv %s could not be written\n", o.csv.c_str());
+        return 2;
+    }
+    return faults.empty() ? 0 : 1;
+}
+
+}  // namespace rm::app

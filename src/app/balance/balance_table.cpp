@@ -1,0 +1,137 @@
+#include "app/balance/balance_table.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <sstream>
+
+namespace rm::app {
+
+std::string BalanceCsvHeader() {
+    return "player,level,seconds,money_earned,money_total,xp,upgrades_bought,shots_fired,"
+           "shots_hit,result,upgrade_levels";
+}
+
+std::string ToCsvLine(const BalanceRow& r) {
+    std::string upgrades;
+    for (const auto& [name, level] : r.upgrades)
+        upgrades += (upgrades.empty() ? "" : " ") + name + "=" + std::to_string(level);
+    char line[512];
+    std::snprintf(line, sizeof line, "%d,%d,%.2f,%.6g,%.6g,%.6g,%d,%lld,%lld,%s,%s", r.player, r.level,
+                  r.seconds, static_cast<double>(r.moneyEarned), static_cast<double>(r.moneyTotal),
+                  static_cast<double>(r.xp), r.upgradesBought, r.fired, r.hits,
+                  r.completed ? "completed" : "failed", upgrades.c_str());
+    return line;
+}
+
+bool FromCsvLine(const std::string& line, BalanceRow& r) {
+    std::vector<std::string> cells;
+    std::stringstream in(line);
+    for (std::string cell; std::getline(in, cell, ',');) cells.push_back(cell);
+    if (line.size() && line.back() == ',') cells.emplace_back();
+    if (cells.size() != 11) return false;
+    char* end = nullptr;
+    const auto number = [&end](const std::string& s) {
+        const double v = std::strtod(s.c_str(), &end);
+        return (end && *end == '\0' && !s.empty()) ? v : NAN;
+    };
+    double v[9];
+    for (int i = 0; i < 9; ++i)
+        if (std::isnan(v[i] = number(cells[static_cast<std::size_t>(i)]))) return false;
+    if (cells[9] != "completed" && cells[9] != "failed") return false;
+    r = BalanceRow{};
+    r.player = static_cast<int>(v[0]);
+    r.level = static_cast<int>(v[1]);
+    r.seconds = v[2];
+    r.moneyEarned = static_cast<float>(v[3]);
+    r.moneyTotal = static_cast<float>(v[4]);
+    r.xp = static_cast<float>(v[5]);
+    r.upgradesBought = static_cast<int>(v[6]);
+    r.fired = static_cast<long long>(v[7]);
+    r.hits = static_cast<long long>(v[8]);
+    r.completed = cells[9] == "completed";
+    std::stringstream ups(cells[10]);
+    for (std::string item; ups >> item;) {
+        const auto eq = item.find('=');
+        if (eq == std::string::npos) return false;
+        r.upgrades.emplace_back(item.substr(0, eq), std::atoi(item.c_str() + eq + 1));
+    }
+    return true;
+}
+
+double Percentile(std::vector<double> values, double fraction) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const double at = std::clamp(fraction, 0.0, 1.0) * static_cast<double>(values.size() - 1);
+    const auto below = static_cast<std::size_t>(std::floor(at));
+    const std::size_t above = std::min(below + 1, values.size() - 1);
+    return values[below] + (values[above] - values[below]) * (at - static_cast<double>(below));
+}
+
+std::string FormatBalanceTable(const std::vector<BalanceRow>& rows) {
+    std::map<int, std::vector<const BalanceRow*>> byLevel;
+    std::set<int> players;
+    for (const BalanceRow& r : rows) {
+        byLevel[r.level].push_back(&r);
+        players.insert(r.player);
+    }
+    std::string out;
+    char line[256];
+    std::snprintf(line, sizeof line, "%-6s %7s %5s | %-22s | %-22s | %-20s\n", "level", "players",
+                  "done", "money earned p10/50/90", "money total p10/50/90", "seconds p10/50/90");
+    out += line;
+    for (const auto& [level, list] : byLevel) {
+        std::vector<double> earned, total, seconds;
+        int completed = 0;
+        for (const BalanceRow* r : list) {
+            earned.push_back(r->moneyEarned);
+            total.push_back(r->moneyTotal);
+            seconds.push_back(r->seconds);
+            completed += r->completed;
+        }
+        const auto band = [](const std::vector<double>& v) {
+            char text[64];
+            std::snprintf(text, sizeof text, "%.0f / %.0f / %.0f", Percentile(v, 0.1),
+                          Percentile(v, 0.5), Percentile(v, 0.9));
+            return std::string(text);
+        };
+        std::snprintf(line, sizeof line, "%-6d %7zu %4.0f%% | %-22s | %-22s | %-20s\n", level,
+                      list.size(), 100.0 * completed / static_cast<double>(list.size()),
+                      band(earned).c_str(), band(total).c_str(), band(seconds).c_str());
+        out += line;
+    }
+
+    // A level's row shows the upgrades as played, so an upgrade is first bought on the first
+    // level whose row shows it above level 1.
+    std::map<std::string, std::map<int, int>> firstBought;  // upgrade -> player -> level
+    std::set<std::string> upgrades;
+    for (const BalanceRow& r : rows)
+        for (const auto& [name, level] : r.upgrades) {
+            upgrades.insert(name);
+            if (level <= 1) continue;
+            auto& first = firstBought[name];
+            const auto it = first.find(r.player);
+            if (it == first.end() || r.level < it->second) first[r.player] = r.level;
+        }
+    if (!upgrades.empty()) out += "\nupgrade    first bought by   at level p10/50/90\n";
+    for (const std::string& name : upgrades) {
+        std::vector<double> levels;
+        for (const auto& [player, level] : firstBought[name]) levels.push_back(level);
+        std::snprintf(line, sizeof line, "%-10s %5zu of %-6zu   ", name.c_str(), levels.size(),
+                      players.size());
+        out += line;
+        if (levels.empty()) {
+            out += "never\n";
+            continue;
+        }
+        std::snprintf(line, sizeof line, "%.0f / %.0f / %.0f\n", Percentile(levels, 0.1),
+                      Percentile(levels, 0.5), Percentile(levels, 0.9));
+        out += line;
+    }
+    return out;
+}
+
+}  // namespace rm::app

@@ -1,0 +1,38 @@
+#pragma once
+// What a balance run finds, as data: one row per player and level, the CSV they are written as,
+// and the summary table a level designer reads (percentiles of money and time per level, and when
+// players first buy each upgrade).
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace rm::app {
+
+struct BalanceRow {
+    int player = 0;
+    int level = 0;
+    double seconds = 0;  // game time of the level, start touch to the completed panel
+    float moneyEarned = 0;
+    float moneyTotal = 0;
+    float xp = 0;
+    int upgradesBought = 0;  // on this level's start panel
+    long long fired = 0, hits = 0;
+    bool completed = false;
+    std::vector<std::pair<std::string, int>> upgrades;  // levels as the level was played
+};
+
+/// The CSV's first line.
+std::string BalanceCsvHeader();
+/// ROW as one CSV line (no newline). Numbers are printed the same way on every run.
+std::string ToCsvLine(const BalanceRow& row);
+/// Reads a line written by ToCsvLine; false when it is not one.
+bool FromCsvLine(const std::string& line, BalanceRow& row);
+
+/// The value below which FRACTION (0..1) of VALUES lie, interpolated between neighbours; 0 for none.
+double Percentile(std::vector<double> values, double fraction);
+
+/// The table printed at the end of a run over ROWS (any order).
+std::string FormatBalanceTable(const std::vector<BalanceRow>& rows);
+
+}  // namespace rm::app

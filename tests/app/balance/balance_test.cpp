@@ -1,0 +1,173 @@
+// The balance run's pieces: tuning overrides on the shipped content, the rows it writes, the
+// percentiles and the summary table, and the players it draws.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "app/balance/balance_run.h"
+#include "app/balance/balance_table.h"
+#include "app/balance/tuning_override.h"
+#include "app/bot/bot_profile.h"
+#include "app/common/content_setup.h"
+#include "foundation/upgrade_variable.h"
+#include "platform/content/content_library.h"
+#include "platform/core/game_object.h"
+#include "shootables/shooter_gate_controller.h"
+
+namespace rm::app {
+namespace {
+
+class TuningOverride : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* source = std::getenv("RAILMAG_SOURCE_DIR");
+        ASSERT_NE(source, nullptr) << "the test runs under ctest, which names the source tree";
+        std::string error;
+        library = LoadContent(std::string(source) + "/content", error);
+        ASSERT_TRUE(library) << error;
+    }
+    std::shared_ptr<ContentLibrary> library;
+};
+
+TEST_F(TuningOverride, SetsAnAssetFieldAndATemplateComponentField) {
+    EXPECT_EQ(ApplyTuningOverride(*library, "FireRate.InitialPrice=61.5"), "");
+    EXPECT_FLOAT_EQ(library->FindAsset<UpgradeVariable>("FireRate")->InitialPrice, 61.5f);
+    EXPECT_EQ(ApplyTuningOverride(*library, "Range.upgradePrices=[1, 2, 3]"), "");
+    EXPECT_EQ(library->FindAsset<UpgradeVariable>("Range")->upgradePrices.size(), 3u);
+
+    EXPECT_EQ(ApplyTuningOverride(*library, "ShooterGate.ShooterGateController.BuffAmount=8"), "");
+    GameObject* gate = library->FindTemplate("ShooterGate");
+    ASSERT_NE(gate, nullptr);
+    EXPECT_EQ(gate->GetComponent<ShooterGateController>()->BuffAmount, 8);
+    // An enum by its member's name, given bare on the command line.
+    EXPECT_EQ(ApplyTuningOverride(*library, "ShooterGate.ShooterGateController.currentGateBuffType=FireRate"), "");
+    // A child of the template, by path.
+    EXPECT_EQ(ApplyTuningOverride(*library, "ShooterGate/Text.TextMesh3D.fontSize=12"), "");
+}
+
+TEST_F(TuningOverride, RefusesWhatItCannotSetNamingTheKey) {
+    struct Case {
+        const char* assignment;
+        const char* says;
+    } cases[] = {
+        {"FireRate.InitialPrice", "expected KEY=VALUE"},
+        {"=3", "expected KEY=VALUE"},
+        {"FireRate=3", "expected Asset.field or Template.Component.field"},
+        {"a.b.c.d=3", "expected Asset.field or Template.Component.field"},
+        {"FireRate..x=3", "expected Asset.field or Template.Component.field"},
+        {"Nothing.Value=3", "there is no asset named \"Nothing\""},
+        {"FireRate.InitialPrix=3", "UpgradeVariable has no field \"InitialPrix\"; its fields are UpgradeName"},
+        {"FireRate.InitialPrice=cheap", "expected a number, got \"cheap\""},
+        {"ShooterGate.BuffAmount=3", "a template's field is named Template.Component.field"},
+        {"NoGate.ShooterGateController.BuffAmount=3", "there is no template named \"NoGate\""},
+        {"ShooterGate/Nope.TextMesh3D.fontSize=3", "template ShooterGate has no object \"Nope\""},
+        {"ShooterGate.EnemyController.health=3", "\"ShooterGate\" has no EnemyController component"},
+        {"ShooterGate.ShooterGateController.GateText=\"ShooterGate/Text\"", "only content files can set"},
+    };
+    for (const Case& c : cases) {
+        const std::string why = ApplyTuningOverride(*library, c.assignment);
+        EXPECT_NE(why.find(c.says), std::string::npos) << c.assignment << " -> " << why;
+        const std::string key = std::string(c.assignment).substr(0, std::string(c.assignment).find('='));
+        EXPECT_NE(why.find("--set " + (key.empty() ? std::string(c.assignment) : key)), std::string::npos) << why;
+    }
+    // Nothing refused changed the asset.
+    EXPECT_FLOAT_EQ(library->FindAsset<UpgradeVariable>("FireRate")->InitialPrice, 50.f);
+}
+
+TEST(BalanceRows, ACsvLineReadsBackAsTheRowItCameFrom) {
+    BalanceRow row;
+    row.player = 12;
+    row.level = 7;
+    row.seconds = 33.456;
+    row.moneyEarned = 41;
+    row.moneyTotal = 1234.5f;
+    row.xp = 3;
+    row.upgradesBought = 2;
+    row.fired = 40;
+    row.hits = 31;
+    row.completed = true;
+    row.upgrades = {{"FireRate", 3}, {"Range", 1}};
+    const std::string line = ToCsvLine(row);
+    EXPECT_EQ(line, "12,7,33.46,41,1234.5,3,2,40,31,completed,FireRate=3 Range=1");
+    BalanceRow back;
+    ASSERT_TRUE(FromCsvLine(line, back));
+    EXPECT_EQ(ToCsvLine(back), line);
+
+    row.completed = false;
+    row.upgrades.clear();
+    ASSERT_TRUE(FromCsvLine(ToCsvLine(row), back));
+    EXPECT_FALSE(back.completed);
+    EXPECT_TRUE(back.upgrades.empty());
+    for (const char* bad : {"", "1,2,3", "1,2,x,4,5,6,7,8,9,completed,", "1,2,3,4,5,6,7,8,9,won,"})
+        EXPECT_FALSE(FromCsvLine(bad, back)) << bad;
+}
+
+TEST(BalanceRows, PercentilesInterpolateBetweenNeighbours) {
+    EXPECT_EQ(Percentile({}, 0.5), 0);
+    EXPECT_EQ(Percentile({7}, 0.9), 7);
+    EXPECT_DOUBLE_EQ(Percentile({4, 1, 3, 2}, 0.5), 2.5);
+    EXPECT_DOUBLE_EQ(Percentile({0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100}, 0.1), 10);
+    EXPECT_DOUBLE_EQ(Percentile({1, 2}, 0.9), 1.9);
+    EXPECT_DOUBLE_EQ(Percentile({1, 2}, 2), 2);
+}
+
+TEST(BalanceRows, TheTableSaysWhenEachUpgradeIsFirstBought) {
+    std::vector<BalanceRow> rows;
+    const auto add = [&rows](int player, int level, int fireRate, int range) {
+        BalanceRow r;
+        r.player = player;
+        r.level = level;
+        r.completed = true;
+        r.moneyTotal = static_cast<float>(10 * level);
+        r.upgrades = {{"FireRate", fireRate}, {"Range", range}};
+        rows.push_back(r);
+    };
+    // Player 1 buys FireRate on level 2; player 2 on level 3; nobody buys Range.
+    add(1, 1, 1, 1);
+    add(1, 2, 2, 1);
+    add(1, 3, 2, 1);
+    add(2, 1, 1, 1);
+    add(2, 2, 1, 1);
+    add(2, 3, 2, 1);
+    const std::string table = FormatBalanceTable(rows);
+    EXPECT_NE(table.find("FireRate       2 of 2        2 / 2 / 3"), std::string::npos) << table;
+    EXPECT_NE(table.find("Range          0 of 2        never"), std::string::npos) << table;
+    EXPECT_NE(table.find("\n3            2  100% | 0 / 0 / 0              | 30 / 30 / 30"), std::string::npos)
+        << table;
+}
+
+TEST(BalancePlayers, TheSameSeedDrawsTheSamePlayerAndTheCrowdSpreads) {
+    const std::vector<std::string> upgrades{"FireRate", "Range", "Capacity"};
+    const BotProfile a = BotProfile::Draw(PlayerSeed(3, 1), upgrades);
+    const BotProfile b = BotProfile::Draw(PlayerSeed(3, 1), upgrades);
+    EXPECT_EQ(a.Describe(), b.Describe());
+    EXPECT_EQ(a.seed, b.seed);
+    EXPECT_NE(PlayerSeed(3, 1), PlayerSeed(3, 2));
+    EXPECT_NE(PlayerSeed(3, 1), PlayerSeed(4, 1));
+
+    int savers = 0, noPreference = 0;
+    float minAim = 1, maxAim = 0;
+    for (long player = 1; player <= 200; ++player) {
+        const BotProfile p = BotProfile::Draw(PlayerSeed(0, player), upgrades);
+        EXPECT_GE(p.reactionFrames, 0);
+        EXPECT_LE(p.reactionFrames, 12);
+        EXPECT_LE(p.gateMissRate, 0.34f);
+        if (p.saver) {
+            EXPECT_FALSE(p.preferredUpgrade.empty());
+        }
+        savers += p.saver;
+        noPreference += p.preferredUpgrade.empty();
+        minAim = std::min(minAim, p.aimNoise);
+        maxAim = std::max(maxAim, p.aimNoise);
+    }
+    EXPECT_GT(savers, 20);
+    EXPECT_GT(noPreference, 20);
+    EXPECT_LT(minAim, 0.1f);
+    EXPECT_GT(maxAim, 0.5f);
+}
+
+}  // namespace
+}  // namespace rm::app
