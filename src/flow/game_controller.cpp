@@ -76,7 +76,7 @@ void GameController::LevelCompleted() {
         return;
     }
     OnLevelCompletedSameScene.Raise();
-    const int level = PlayerPrefs::GetInt(Data::Level, 1);
+    const int level = Data::StoredLevel(Data::Level);
     EventController::SendLevelCompletedEvent(level);
     EventController::SendLevelStartedEvent(level + 1);
     PlayerPrefs::SetInt(Data::Level, level + 1);
@@ -85,7 +85,7 @@ void GameController::LevelCompleted() {
 
 void GameController::GameOver() {
     OnGameOver.Raise();
-    EventController::SendLevelFailedEvent(PlayerPrefs::GetInt(Data::Level, 1));
+    EventController::SendLevelFailedEvent(Data::StoredLevel(Data::Level));
     LevelSliderController::value = 0;
     PanelManager::ShowPanel<GameOverPanel>(false, true);
 }
@@ -97,7 +97,7 @@ void GameController::LoadNextLevel() {
         return;
     }
     const int sceneCount = SceneManager::sceneCountInBuildSettings();
-    const int level = PlayerPrefs::GetInt(Data::Level, 1);
+    const int level = Data::StoredLevel(Data::Level);
     const int number = LevelSceneNumber(level, sceneCount);
     const bool wrapped = sceneCount > 2 && level % (sceneCount - 2) == 0;
     QuorlExtensions::QX_Print(std::string(wrapped ? "Check 1" : "Check 2") + ": Real Level - " +

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "flow/game_controller.h"
+#include "foundation/data.h"
 #include "platform/prefs/player_prefs.h"
 #include "player/magnet_controller.h"
 #include "player/player_controller.h"
@@ -14,7 +15,7 @@
 
 namespace {
 int StoredLevel(const rm::Ref<UpgradeVariable>& upgrade) {
-    return upgrade ? rm::PlayerPrefs::GetInt(upgrade->LevelKey(), 1) : 1;
+    return upgrade ? Data::StoredLevel(upgrade->LevelKey()) : 1;
 }
 // The entry for a 1-based LEVEL; a level beyond the list takes its last entry, an empty list 0.
 float ValueAtLevel(const rm::Ref<UpgradeVariable>& upgrade, int level) {

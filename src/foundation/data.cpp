@@ -1,15 +1,23 @@
 #include "foundation/data.h"
 
+#include <algorithm>
+
 #include "platform/core/log.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/prefs/prefs_extensions.h"
 
 using rm::PlayerPrefs;
 
+int Data::StoredLevel(const std::string& key) {
+    return std::clamp(PlayerPrefs::GetInt(key, 1), 1, kMaxStoredLevel);
+}
+
 void Data::InitializePreferences(std::span<const rm::Ref<UpgradeVariable>> upgrades,
                                  const rm::Ref<FloatVariable>& totalCurrencyVaraible) {
     // "Version" is written last, so a run interrupted half-way initialises again next time.
-    if (!(PlayerPrefs::GetFloat(Version, 0.f) < kCurrentVersion)) return;
+    // A "Version" that cannot be read as a number is a damaged key, not a first run: setting up
+    // again would wipe the player's progress, so it is left alone (the store logs it once).
+    if (PlayerPrefs::HasKey(Version) && !(PlayerPrefs::GetFloat(Version, kCurrentVersion) < kCurrentVersion)) return;
 
     float startMoney = 0.f;
     if (totalCurrencyVaraible) {
@@ -30,5 +38,5 @@ void Data::InitializePreferences(std::span<const rm::Ref<UpgradeVariable>> upgra
         if (upgrade) PlayerPrefs::SetInt(upgrade->LevelKey(), 1);
     rm::PrefsExtensions::SetBool(AppTrackingTransparencyShown, false);
     PlayerPrefs::SetFloat(Version, kCurrentVersion);
-    PlayerPrefs::Save();
+    PlayerPrefs::Flush();  // rare, and what every later run builds on
 }

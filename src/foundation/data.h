@@ -43,6 +43,12 @@ public:
     /// The stored-data version this build writes; a store below it gets the first-run values.
     static constexpr float kCurrentVersion = 1.f;
 
+    /// Highest stored level the game plays (the player's level, an upgrade's level): far beyond
+    /// any player, with room left for the sums made with it. A damaged store holds anything.
+    static constexpr int kMaxStoredLevel = 1'000'000'000;
+    /// The level stored at KEY (1 when missing), kept within 1 to kMaxStoredLevel.
+    static int StoredLevel(const std::string& key);
+
     /// Writes the first-run values (money from TOTALCURRENCYVARAIBLE, level 1 for each upgrade
     /// in UPGRADES, both settings on, ...) and saves, unless the store's "Version" is already
     /// current. Null upgrades are skipped; a null money asset gives 0 money, with an error line.

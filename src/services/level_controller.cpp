@@ -19,7 +19,7 @@ rm::Routine LevelController::LoadRoutine() {
 
 void LevelController::LoadNextScene() {
     isNextSceneLoaded = true;
-    const int level = rm::PlayerPrefs::GetInt(Data::Level, 1);
+    const int level = Data::StoredLevel(Data::Level);
     const std::string name = LevelSceneName(LevelSceneNumber(level, SceneManager::sceneCountInBuildSettings()));
     if (SceneManager::GetActiveScene().name() == name) return;
     SceneManager::LoadScene(name);

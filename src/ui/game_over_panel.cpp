@@ -39,7 +39,7 @@ void GameOverPanel::AdjustCollectable() {
 void GameOverPanel::AdjustLevelText() {
     if (rm::GameObject* group = level.get()) group->SetActive(activateShowLevelText);
     if (!activateShowLevelText) return;
-    if (rm::Text* text = levelText.get()) text->SetText("Level " + std::to_string(PlayerPrefs::GetInt(Data::Level, 1)));
+    if (rm::Text* text = levelText.get()) text->SetText("Level " + std::to_string(Data::StoredLevel(Data::Level)));
 }
 
 void GameOverPanel::TapToRestartButtonClicked() { OnRestartButtonPressed.Raise(); }

@@ -76,7 +76,7 @@ void GamePlayPanel::AdjustLevelSlider() { SetActive(levelSlider, openLevelSlider
 void GamePlayPanel::AdjustLevelText() {
     SetActive(levelTextObject, openLevelText);
     if (!openLevelText) return;
-    if (rm::Text* text = levelText.get()) text->SetText("Level " + std::to_string(PlayerPrefs::GetInt(Data::Level, 1)));
+    if (rm::Text* text = levelText.get()) text->SetText("Level " + std::to_string(Data::StoredLevel(Data::Level)));
 }
 
 void GamePlayPanel::SetCollectableText() {

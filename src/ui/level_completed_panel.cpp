@@ -49,7 +49,7 @@ void LevelCompletedPanel::Hide() {
 }
 
 void LevelCompletedPanel::FillProgressSlider(float perLevel) {
-    const int level = PlayerPrefs::GetInt(Data::Level, 1);
+    const int level = Data::StoredLevel(Data::Level);
     const int unlocked = PlayerPrefs::GetInt(Data::CurrentCharacter, 0);
     const float step = 1.f / perLevel;
     float target = std::fmod(static_cast<float>(level), perLevel) * step;
@@ -97,7 +97,7 @@ void LevelCompletedPanel::SetCollectableText() {
 void LevelCompletedPanel::AdjustLevelText() {
     if (rm::GameObject* group = level.get()) group->SetActive(activateShowLevelText);
     if (!activateShowLevelText) return;
-    if (rm::Text* text = levelText.get()) text->SetText("Level " + std::to_string(PlayerPrefs::GetInt(Data::Level, 1)));
+    if (rm::Text* text = levelText.get()) text->SetText("Level " + std::to_string(Data::StoredLevel(Data::Level)));
 }
 
 void LevelCompletedPanel::AdjustSettingButton() {
@@ -105,13 +105,14 @@ void LevelCompletedPanel::AdjustSettingButton() {
 }
 
 void LevelCompletedPanel::NextLevelButtonPressed() {
-    const int level = PlayerPrefs::GetInt(Data::Level, 1);
+    const int level = Data::StoredLevel(Data::Level);
     EventController::SendLevelCompletedEvent(level);
     PlayerPrefs::SetInt(Data::Level, level + 1);
     GameController* controller = GameController::instance.get();
     const float earned = controller && controller->sessionCurrency ? controller->sessionCurrency->Value : 0.f;
     PlayerPrefs::SetFloat(Data::TotalCurrency, PlayerPrefs::GetFloat(Data::TotalCurrency, 0) + earned);
-    PlayerPrefs::Save();
+    // Written before the press returns: progress the player was shown as kept is on disk.
+    PlayerPrefs::Flush();
     OnNextLevelButtonPressed.Raise();
 }
 

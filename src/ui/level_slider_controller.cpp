@@ -20,7 +20,7 @@ void LevelSliderController::Awake() {
 }
 
 void LevelSliderController::OnEnable() {
-    const int level = rm::PlayerPrefs::GetInt(Data::Level, 1);
+    const int level = Data::StoredLevel(Data::Level);
     SetText(currentLevelText, level);
     SetText(nextLevelText, level + 1);
 }

@@ -56,7 +56,7 @@ void StartPanel::AdjustSettingButton() {
 void StartPanel::AdjustLevelText() {
     if (rm::GameObject* group = level.get()) group->SetActive(activateShowLevelText);
     if (!activateShowLevelText) return;
-    if (rm::Text* text = levelText.get()) text->SetText("Level " + std::to_string(PlayerPrefs::GetInt(Data::Level, 1)));
+    if (rm::Text* text = levelText.get()) text->SetText("Level " + std::to_string(Data::StoredLevel(Data::Level)));
 }
 
 void StartPanel::AdjustDeveloperPage() {
@@ -70,7 +70,7 @@ void StartPanel::SetCollectableText() {
 
 void StartPanel::StartGameButtonClicked() {
     PanelManager::ShowPanel<GamePlayPanel>(false, true);
-    EventController::SendLevelStartedEvent(PlayerPrefs::GetInt(Data::Level, 1));
+    EventController::SendLevelStartedEvent(Data::StoredLevel(Data::Level));
     OnLevelStarted.Raise();
 }
 

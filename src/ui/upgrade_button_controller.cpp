@@ -37,7 +37,7 @@ void UpgradeButtonController::OnEnable() {
 void UpgradeButtonController::OnDisable() { GameController::OnTotalMoneyChanged.Remove(this); }
 
 int UpgradeButtonController::StoredLevel() const {
-    return upgradeVar ? PlayerPrefs::GetInt(upgradeVar->LevelKey(), 1) : 1;
+    return upgradeVar ? Data::StoredLevel(upgradeVar->LevelKey()) : 1;
 }
 
 void UpgradeButtonController::CheckAvailability() {

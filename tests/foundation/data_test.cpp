@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "foundation/data.h"
@@ -96,6 +97,25 @@ TEST_F(InitializePreferencesTest, OlderVersionIsInitialisedAgain) {
     PlayerPrefs::SetFloat("TotalCurrency", 10.f);
     Initialize();
     EXPECT_EQ(PlayerPrefs::GetFloat("TotalCurrency"), 250.f);
+}
+
+// A "Version" of the wrong type is a damaged key, not a first run: the progress stays. One held
+// as the int 1 (a hand-edited file) reads as the float 1 and is current.
+TEST_F(InitializePreferencesTest, VersionOfAnotherTypeKeepsTheProgress) {
+    const std::function<void()> versions[] = {
+        [] { PlayerPrefs::SetInt("Version", 1); },
+        [] { PlayerPrefs::SetString("Version", "1.0"); },
+    };
+    for (const auto& setVersion : versions) {
+        PlayerPrefs::DeleteAll();
+        setVersion();
+        PlayerPrefs::SetInt("Level", 6);
+        PlayerPrefs::SetInt("TotalCurrency", 900);  // an int where a float belongs reads as 900
+        Initialize();
+        EXPECT_EQ(PlayerPrefs::GetInt("Level"), 6);
+        EXPECT_EQ(PlayerPrefs::GetFloat("TotalCurrency"), 900.f);
+        EXPECT_FALSE(PlayerPrefs::HasKey("Vibration"));
+    }
 }
 
 TEST_F(InitializePreferencesTest, MissingAssetsAreReportedNotFollowed) {

@@ -59,7 +59,7 @@ void Gather(std::vector<Out>& out) {
 }
 
 float StoredMoney() { return PlayerPrefs::GetFloat(Data::TotalCurrency, 0.f); }
-int StoredLevel() { return PlayerPrefs::GetInt(Data::Level, 1); }
+int StoredLevel() { return Data::StoredLevel(Data::Level); }
 
 Vec2 Centre(const GameObject& object) {
     const RectTransform* rect = object.GetComponent<RectTransform>();
@@ -230,7 +230,7 @@ void Bot::Shop(InputSystem& input) {
                 line, sizeof line, "bot: bought %s level %d for %g (money %g before)",
                 cheapest->upgradeVar ? cheapest->upgradeVar->UpgradeName.c_str() : "?",
                 cheapest->upgradeVar
-                    ? PlayerPrefs::GetInt(cheapest->upgradeVar->UpgradeName + Data::Level, 1) + 1
+                    ? Data::StoredLevel(cheapest->upgradeVar->LevelKey()) + 1
                     : 0,
                 static_cast<double>(cheapest->currentPrice()), static_cast<double>(StoredMoney()));
             Log::Info(line);

@@ -1,5 +1,6 @@
 #include "app/common/engine_setup.h"
 
+#include "app/common/store_keeper.h"
 #include "platform/audio/audio_system.h"
 #include "platform/camera/camera_brain.h"
 #include "platform/input/input_system.h"
@@ -16,6 +17,7 @@ void InstallEngineSystems(Engine& engine, std::unique_ptr<AudioDevice> device) {
     TweenSystem::Install(engine);
     engine.AddSystem<CameraBrain>();
     AudioSystem::Install(engine, std::move(device));
+    engine.AddSystem<StoreKeeper>();
 }
 
 }  // namespace rm::app

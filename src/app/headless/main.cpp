@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -101,7 +102,9 @@ int main(int argc, char** argv) {
     if (dir.empty()) return 2;
     if (bot.enabled) app::PrepareBotStore(bot.first, library.get());
 
-    Engine engine;
+    // Torn down before the store closes: the scene's last readers (panels) go first.
+    auto engineOwner = std::make_unique<Engine>();
+    Engine& engine = *engineOwner;
     app::InstallEngineSystems(engine);
     engine.AddSystem<app::RunReport>();
     SceneManager::sceneLoaded().Add(&engine, [](const std::string& name) { Log::Info("scene loaded: " + name); });
@@ -115,10 +118,18 @@ int main(int argc, char** argv) {
     // The bot joins before any level exists, so it watches every bullet from the first.
     app::Bot* player = bot.enabled ? &engine.AddSystem<app::Bot>() : nullptr;
     SceneManager::LoadScene(0);
+    const auto finish = [&engineOwner](int code) {
+        engineOwner.reset();
+        // Progress that did not reach the disk makes the run fail, whatever else went well.
+        if (!PlayerPrefs::Close()) {
+            std::fprintf(stderr, "railmag-headless: progress could not be saved\n");
+            return 6;
+        }
+        return code;
+    };
     if (player) {
         const int code = app::RunBotLevels(engine, *player, bot);
-        PlayerPrefs::Close();
-        return code;
+        return finish(code);
     }
     // Game time stands still while the game is paused; a run still ends after this many frames.
     const auto frameCap = [](double seconds) { return static_cast<int64_t>(seconds * 600) + 600; };
@@ -141,6 +152,6 @@ int main(int argc, char** argv) {
     std::snprintf(summary, sizeof summary, "railmag-headless: ran %lld frames, %.2f s of game time, ended in '%s'",
                   static_cast<long long>(frames), Time::time(), SceneManager::GetActiveScene().name().c_str());
     Log::Info(summary);
-    PlayerPrefs::Close();
-    return SceneManager::lastLoadError().empty() ? 0 : 3;
+    const int code = SceneManager::lastLoadError().empty() ? 0 : 3;
+    return finish(code);
 }

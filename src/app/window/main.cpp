@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "app/bot/bot.h"
@@ -153,7 +154,9 @@ int main(int argc, char** argv) {
     OpenLinksThroughSdl();
 
     RecordingPanel::recordingMode = o.recordingOverlay;
-    Engine engine;
+    // Torn down before the store closes: the scene's last readers (panels) go first.
+    auto engineOwner = std::make_unique<Engine>();
+    Engine& engine = *engineOwner;
     // The window reads the desktop's events first, so the input layer settles them this frame.
     auto& view = engine.AddSystem<app::WindowSystem>(window, renderer);
     app::InstallEngineSystems(engine, OpenAudioDevice());
@@ -221,9 +224,15 @@ int main(int argc, char** argv) {
         SceneManager::GetActiveScene().name().c_str());
     Log::Info(summary);
     LinkOpener::SetHook(nullptr);
-    PlayerPrefs::Close();
+    const bool screenshotFailed = !o.screenshot.empty() && !view.screenshotResult().empty();
+    const bool loadFailed = !SceneManager::lastLoadError().empty();
+    engineOwner.reset();
+    if (!PlayerPrefs::Close()) {
+        std::fprintf(stderr, "railmag: progress could not be saved\n");
+        return 6;
+    }
 
-    if (!o.screenshot.empty() && !view.screenshotResult().empty()) return 5;
-    if (!SceneManager::lastLoadError().empty()) return 3;
+    if (screenshotFailed) return 5;
+    if (loadFailed) return 3;
     return botFailed ? 1 : 0;
 }

@@ -6,6 +6,7 @@
 #include "app/window/screenshot.h"
 #include "platform/core/application.h"
 #include "platform/core/log.h"
+#include "platform/prefs/player_prefs.h"
 #include "platform/core/screen.h"
 #include "platform/input/input_system.h"
 
@@ -34,6 +35,8 @@ void WindowSystem::ReportPause(Engine& engine, std::optional<bool> notice) {
     if (!notice) return;
     Log::Info(*notice ? "window: paused (focus lost or minimised)" : "window: resumed");
     engine.SetApplicationPaused(*notice);
+    // A paused app may be killed without another word: what it holds goes to disk now.
+    if (*notice) PlayerPrefs::Flush();
 }
 
 void WindowSystem::Handle(Engine& engine, const SDL_Event& e) {

@@ -1,5 +1,7 @@
 #include "platform/input/input_recording.h"
 
+#include <sys/stat.h>
+
 #include <charconv>
 #include <cerrno>
 #include <cmath>
@@ -148,7 +150,8 @@ std::optional<InputRecording> InputRecording::Load(const std::string& path, std:
         case store_file::ReadResult::Missing:
             if (error) *error = "input recording '" + path + "' does not exist";
             return std::nullopt;
-        case store_file::ReadResult::Failed:
+        case store_file::ReadResult::Bad:
+        case store_file::ReadResult::Unreadable:
             break;
     }
     if (error) *error = "input recording '" + path + "' could not be read: " + readError;
@@ -168,6 +171,12 @@ std::string InputRecording::FrameLine(const PointerFrame& frame) {
 
 bool InputRecorder::Open(const std::string& path, const InputRecording& header) {
     Close();
+    // Only a regular file is written: opening a pipe for writing would wait for a reader.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        Log::Error("input recording '" + path + "' could not be created: not a regular file");
+        return false;
+    }
     file_.open(path, std::ios::out | std::ios::trunc | std::ios::binary);
     if (!file_) {
         Log::Error("input recording '" + path + "' could not be created: " + std::strerror(errno));

@@ -25,11 +25,13 @@ void PlayerPrefs::Open(const std::string& filePath) {
     State().opened = true;
 }
 
-void PlayerPrefs::Close() {
+bool PlayerPrefs::Close() {
     PlayerPrefsState& s = State();
-    if (s.store) s.store->Save();  // logs its own error; nothing more to do on the way out
+    bool ok = true;
+    if (s.store) ok = s.store->Flush() && !s.store->AnySaveFailed();  // logs its own error
     s.store.reset();
     s.opened = false;
+    return ok;
 }
 
 bool PlayerPrefs::IsOpen() { return State().opened; }
@@ -58,6 +60,7 @@ void PlayerPrefs::SetString(const std::string& key, std::string value) {
 bool PlayerPrefs::HasKey(const std::string& key) { return Store().HasKey(key); }
 void PlayerPrefs::DeleteKey(const std::string& key) { Store().DeleteKey(key); }
 void PlayerPrefs::DeleteAll() { Store().DeleteAll(); }
-bool PlayerPrefs::Save() { return Store().Save(); }
+bool PlayerPrefs::Save() { return Store().RequestSave(); }
+bool PlayerPrefs::Flush() { return Store().Flush(); }
 
 }  // namespace rm

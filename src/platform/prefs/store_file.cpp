@@ -1,6 +1,8 @@
 #include "platform/prefs/store_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -93,22 +95,41 @@ int RenameNoReplace(const std::string& from, const std::string& to) {
     return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 
+std::string TemporaryName(const std::string& path, pid_t pid) {
+    return path + ".tmp-" + std::to_string(pid);
+}
+
 }  // namespace
 
 ReadResult ReadWhole(const std::string& path, std::string& text, std::string& error) {
     text.clear();
-    FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Non-blocking, so a pipe standing where the file should be cannot hold start-up.
+    FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (file.get() < 0) {
         // ENOTDIR: a file stands where a folder on the way should be, so no store file exists.
         if (errno == ENOENT || errno == ENOTDIR) return ReadResult::Missing;
         error = "open failed: " + OsError(errno);
-        return ReadResult::Failed;
+        return ReadResult::Unreadable;
     }
     struct stat st {};
-    if (::fstat(file.get(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > kMaxFileBytes) {
-        error = "file is too large: " + std::to_string(st.st_size) + " bytes";
-        return ReadResult::Failed;
+    if (::fstat(file.get(), &st) != 0) {
+        error = "stat failed: " + OsError(errno);
+        return ReadResult::Unreadable;
     }
+    if (S_ISDIR(st.st_mode)) {
+        error = "read failed: " + OsError(EISDIR);
+        return ReadResult::Bad;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        error = "not a regular file";
+        return ReadResult::Unreadable;
+    }
+    if (st.st_size > kMaxFileBytes) {
+        error = "file is too large: " + std::to_string(st.st_size) + " bytes";
+        return ReadResult::Bad;
+    }
+    // Back to blocking reads: a regular file never returns EAGAIN, but say so plainly.
+    ::fcntl(file.get(), F_SETFL, ::fcntl(file.get(), F_GETFL) & ~O_NONBLOCK);
     char buf[8192];
     for (;;) {
         const ssize_t n = ::read(file.get(), buf, sizeof buf);
@@ -117,13 +138,13 @@ ReadResult ReadWhole(const std::string& path, std::string& text, std::string& er
             if (errno == EINTR) continue;
             error = "read failed: " + OsError(errno);
             text.clear();
-            return ReadResult::Failed;
+            return ReadResult::Unreadable;
         }
         text.append(buf, static_cast<std::size_t>(n));
         if (text.size() > static_cast<std::size_t>(kMaxFileBytes)) {
             error = "file is too large: over " + std::to_string(kMaxFileBytes) + " bytes";
             text.clear();
-            return ReadResult::Failed;
+            return ReadResult::Bad;
         }
     }
     return ReadResult::Read;
@@ -138,8 +159,10 @@ bool WriteAtomically(const std::string& path, std::string_view text, std::string
         return false;
     }
     // The pid keeps two processes saving the same file from writing into one temporary file.
-    const std::string tmp = path + ".tmp-" + std::to_string(::getpid());
-    FileHandle file(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    const std::string tmp = TemporaryName(path, ::getpid());
+    // Made afresh: whatever stands under that name (a killed save's file, a pipe) goes first.
+    ::unlink(tmp.c_str());
+    FileHandle file(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
     if (file.get() < 0) {
         error = Failure("creating", tmp, errno);
         return false;
@@ -174,6 +197,26 @@ std::string MoveAside(const std::string& path, std::string& error) {
     }
     error = "every name " + base + "-N is taken";
     return "";
+}
+
+int RemoveStaleTemporaries(const std::string& path) {
+    const std::string folder = FolderOf(path);
+    const std::string prefix = std::filesystem::path(path).filename().string() + ".tmp-";
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return 0;
+    int removed = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name.size() <= prefix.size() || name.substr(0, prefix.size()) != prefix) continue;
+        const std::string_view digits = name.substr(prefix.size());
+        if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string_view::npos) continue;
+        const pid_t pid = static_cast<pid_t>(std::stol(std::string(digits)));
+        // Another process saving right now keeps its file; only a dead one's is left over.
+        if (pid <= 0 || pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH) continue;
+        if (::unlinkat(::dirfd(dir), entry->d_name, 0) == 0) ++removed;
+    }
+    ::closedir(dir);
+    return removed;
 }
 
 }  // namespace rm::store_file

@@ -17,12 +17,20 @@ constexpr const char* kInfinity = "inf";
 constexpr const char* kNegInfinity = "-inf";
 constexpr const char* kNotANumber = "nan";
 
-nlohmann::ordered_json EncodeFloat(float v) {
-    if (std::isnan(v)) return kNotANumber;
-    if (std::isinf(v)) return v > 0 ? kInfinity : kNegInfinity;
-    // Stored as the double equal to V; nlohmann writes doubles in their shortest round-trip
+using Json = nlohmann::json;
+
+// One JSON string, escaped. Text that is not valid UTF-8 would make dump() throw; its bad bytes
+// become U+FFFD instead, since losing one malformed byte beats losing the whole save.
+void AppendString(std::string& out, const std::string& text) {
+    out += Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+void AppendFloat(std::string& out, float v) {
+    if (std::isnan(v)) return AppendString(out, kNotANumber);
+    if (std::isinf(v)) return AppendString(out, v > 0 ? kInfinity : kNegInfinity);
+    // Written as the double equal to V; nlohmann writes doubles in their shortest round-trip
     // form, and that double converts back to exactly V.
-    return v;
+    out += Json(static_cast<double>(v)).dump();
 }
 
 std::string Quoted(std::string_view key) { return "\"" + std::string(key) + "\""; }
@@ -119,7 +127,7 @@ bool DecodeDocument(const nlohmann::json& doc, Values& out, std::string& fault) 
     for (const auto& [key, j] : values->items()) {
         PreferenceStore::Value v;
         if (!DecodeValue(key, j, v, fault)) return false;
-        out.emplace(key, std::move(v));
+        out.emplace_hint(out.end(), key, std::move(v));  // both maps keep keys in one order
     }
     return true;
 }
@@ -127,22 +135,32 @@ bool DecodeDocument(const nlohmann::json& doc, Values& out, std::string& fault) 
 }  // namespace
 
 std::string Encode(const Values& values) {
-    nlohmann::ordered_json entries = nlohmann::ordered_json::object();
+    // Written straight out, one value a line, in key order: the cost grows with the number of
+    // keys and no more, and "format" and "version" lead the file for anyone reading it by eye.
+    std::string out;
+    out.reserve(64 + values.size() * 40);
+    out += "{\n  \"format\": \"";
+    out += kFormat;
+    out += "\",\n  \"version\": " + std::to_string(kVersion) + ",\n  \"values\": {";
+    bool first = true;
     for (const auto& [key, value] : values) {
-        nlohmann::ordered_json entry;
-        if (const int* i = std::get_if<int>(&value)) entry["int"] = *i;
-        else if (const float* f = std::get_if<float>(&value)) entry["float"] = EncodeFloat(*f);
-        else entry["text"] = std::get<std::string>(value);
-        entries[key] = std::move(entry);
+        out += first ? "\n    " : ",\n    ";
+        first = false;
+        AppendString(out, key);
+        if (const int* i = std::get_if<int>(&value)) {
+            out += ": {\"int\": " + std::to_string(*i) + "}";
+        } else if (const float* f = std::get_if<float>(&value)) {
+            out += ": {\"float\": ";
+            AppendFloat(out, *f);
+            out += "}";
+        } else {
+            out += ": {\"text\": ";
+            AppendString(out, std::get<std::string>(value));
+            out += "}";
+        }
     }
-    // Ordered so "format" and "version" lead the file for anyone reading it by eye.
-    nlohmann::ordered_json doc;
-    doc["format"] = kFormat;
-    doc["version"] = kVersion;
-    doc["values"] = std::move(entries);
-    // Text that is not valid UTF-8 would make dump() throw; its bad bytes become U+FFFD instead,
-    // since losing one malformed byte beats losing the whole save.
-    return doc.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+    out += first ? "}\n}\n" : "\n  }\n}\n";
+    return out;
 }
 
 bool Decode(std::string_view text, Values& out, std::string& fault) {

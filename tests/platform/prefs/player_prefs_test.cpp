@@ -45,6 +45,28 @@ TEST_F(PlayerPrefsTest, OpeningAnotherFileSavesTheFirst) {
     EXPECT_EQ(PreferenceStore(dir.File("a.json")).GetInt("Level"), 3);
 }
 
+TEST_F(PlayerPrefsTest, SaveAsksFlushWritesAndCloseReportsFailedSaves) {
+    const std::string path = dir.File("prefs.json");
+    PlayerPrefs::Open(path);
+    PlayerPrefs::SetInt("Level", 4);
+    EXPECT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::SetInt("Level", 5);
+    EXPECT_TRUE(PlayerPrefs::Flush());
+    EXPECT_EQ(PreferenceStore(path).GetInt("Level"), 5);  // on disk when Flush returns
+    EXPECT_TRUE(PlayerPrefs::Close());
+
+    // A store whose saves fail makes Close() say so, after one error line.
+    WriteText(dir.File("blocker"), "");
+    PlayerPrefs::Open(dir.File("blocker/prefs.json"));
+    for (int i = 0; i < 5; ++i) {
+        PlayerPrefs::SetInt("Level", i);
+        PlayerPrefs::Save();
+        PlayerPrefs::Flush();
+    }
+    EXPECT_FALSE(PlayerPrefs::Close());
+    EXPECT_EQ(log.ErrorCount(), 1) << Dump(log);
+}
+
 TEST_F(PlayerPrefsTest, WithNoneOpenAnInMemoryStoreStandsIn) {
     EXPECT_FALSE(PlayerPrefs::IsOpen());
     PlayerPrefs::SetInt("Level", 3);

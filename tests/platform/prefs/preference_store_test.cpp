@@ -1,6 +1,9 @@
 #include "platform/prefs/preference_store.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <bit>
 #include <cmath>
@@ -9,6 +12,9 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <random>
+#include <thread>
+#include <type_traits>
+#include <variant>
 
 #include "prefs_test_support.h"
 
@@ -23,10 +29,11 @@ TEST_F(PreferenceStoreTest, EachKeyHoldsOneTypeAndOtherTypesReadTheCallersDefaul
     store.SetFloat("TotalCurrency", 12.5f);
     store.SetString("Sound", "Enabled");
 
-    // Row: key, then what each getter returns with the defaults -1 / -1.f / "def".
+    // Row: key, then what each getter returns with the defaults -1 / -1.f / "def". An int reads
+    // as the float it equals; the other mismatches read the default.
     struct Row { const char* key; int i; float f; const char* s; };
     const Row rows[] = {
-        {"Level", 3, -1.f, "def"},
+        {"Level", 3, 3.f, "def"},
         {"TotalCurrency", -1, 12.5f, "def"},
         {"Sound", -1, -1.f, "Enabled"},
         {"Missing", -1, -1.f, "def"},
@@ -46,6 +53,67 @@ TEST_F(PreferenceStoreTest, EachKeyHoldsOneTypeAndOtherTypesReadTheCallersDefaul
     EXPECT_EQ(store.GetInt("Level", -1), -1);
     EXPECT_EQ(store.GetString("Level"), "three");
     EXPECT_EQ(store.Count(), 3u);
+}
+
+// A number stored as one type and read as the other reads as that number when it converts
+// exactly; anything else reads the default, is logged once per key, and stays as stored.
+TEST_F(PreferenceStoreTest, NumbersConvertBetweenIntAndFloatOnlyWhenExact) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    // Row: the stored value, then GetInt(-1) and GetFloat(-1.f); -1 marks a mismatch.
+    struct Row { const char* name; PreferenceStore::Value stored; int i; float f; };
+    const Row rows[] = {
+        {"small int", 3, 3, 3.f},
+        {"int at float's exact limit", 16777216, 16777216, 16777216.f},
+        {"int past float's exact limit", 16777217, 16777217, -1.f},
+        {"int max", kMax, kMax, -1.f},
+        {"int min", kMin, kMin, static_cast<float>(kMin)},
+        {"whole float", 4.f, 4, 4.f},
+        {"negative whole float", -250.f, -250, -250.f},
+        {"fraction", 12.5f, -1, 12.5f},
+        {"float 2^31", 2147483648.f, -1, 2147483648.f},
+        {"float -2^31", -2147483648.f, kMin, -2147483648.f},
+        {"infinity", kInf, -1, kInf},
+        {"text", std::string("3"), -1, -1.f},
+    };
+    const std::string path = dir.File("prefs.json");
+    {
+        PreferenceStore store(path);
+        for (const Row& r : rows) std::visit([&](const auto& v) {
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<V, int>) store.SetInt(r.name, v);
+            else if constexpr (std::is_same_v<V, float>) store.SetFloat(r.name, v);
+            else store.SetString(r.name, v);
+        }, r.stored);
+        ASSERT_TRUE(store.Save());
+    }
+    PreferenceStore store(path);
+    int mismatches = 0;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        log.Clear();
+        for (int twice = 0; twice < 2; ++twice) {
+            EXPECT_EQ(store.GetInt(r.name, -1), r.i);
+            EXPECT_EQ(store.GetFloat(r.name, -1.f), r.f);
+        }
+        const int expected = (r.i == -1 ? 1 : 0) + (r.f == -1.f ? 1 : 0);
+        // Once per key: the second mismatching type of a key is not logged again.
+        EXPECT_EQ(log.ErrorCount(), expected > 0 ? 1 : 0) << Dump(log);
+        if (expected > 0) {
+            EXPECT_TRUE(log.Contains(std::string("\"") + r.name + "\"")) << Dump(log);
+        }
+        mismatches += expected > 0;
+    }
+    EXPECT_EQ(mismatches, 6);
+    // Reading changed nothing: the next save writes every value back as it was stored.
+    ASSERT_TRUE(store.Save());
+    const nlohmann::json values = nlohmann::json::parse(ReadText(path))["values"];
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const char* type = r.stored.index() == 0 ? "int" : r.stored.index() == 1 ? "float" : "text";
+        EXPECT_TRUE(values[r.name].contains(type)) << values[r.name];
+    }
 }
 
 TEST_F(PreferenceStoreTest, HasKeyDeleteKeyAndDeleteAll) {
@@ -272,6 +340,111 @@ TEST_F(PreferenceStoreTest, SecondBadFileGetsItsOwnName) {
     std::sort(kept.begin(), kept.end());
     EXPECT_EQ(kept, (std::vector<std::string>{"first", "second"}));
     EXPECT_EQ(log.ErrorCount(), 2) << Dump(log);
+}
+
+// A file that may hold good progress but cannot be read now is neither moved nor written over:
+// the store plays on in memory and says so once.
+TEST_F(PreferenceStoreTest, UnreadableFileIsLeftAloneAndTheStoreRunsInMemory) {
+    const std::string fifo = dir.File("fifo.json");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    // Row: the path, the reason the error line gives.
+    struct Row { std::string path; const char* why; };
+    const Row rows[] = {
+        {fifo, "not a regular file"},            // opening it must not wait for a writer
+        {"/proc/self/mem", "Input/output error"},  // reads fail with EIO
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.path);
+        log.Clear();
+        PreferenceStore store(r.path);
+        EXPECT_TRUE(store.InMemoryOnly());
+        ASSERT_EQ(log.ErrorCount(), 1) << Dump(log);
+        EXPECT_TRUE(log.Contains("preference store " + r.path + " cannot be read")) << Dump(log);
+        EXPECT_TRUE(log.Contains(r.why)) << Dump(log);
+        EXPECT_TRUE(log.Contains("nothing will be saved")) << Dump(log);
+        store.SetInt("Level", 1);
+        EXPECT_TRUE(store.RequestSave());
+        EXPECT_TRUE(store.Save());
+        EXPECT_TRUE(store.Flush());
+        EXPECT_EQ(store.GetInt("Level"), 1);
+        EXPECT_EQ(log.ErrorCount(), 1) << Dump(log);
+    }
+    std::error_code ec;
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo, ec));
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"fifo.json"});  // nothing moved aside or new
+}
+
+// Saves killed half-way leave <file>.tmp-<pid>; the next open removes those of dead processes.
+TEST_F(PreferenceStoreTest, TemporaryFilesOfDeadProcessesAreRemovedOnOpen) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) _exit(0);
+    ASSERT_EQ(waitpid(child, nullptr, 0), child);  // a pid that no longer runs
+    const std::string dead = std::to_string(child);
+    WriteText(dir.File("prefs.json.tmp-" + dead), "half a save");
+    WriteText(dir.File("prefs.json.tmp-1"), "a live process's save");  // pid 1 always runs
+    WriteText(dir.File("prefs.json.tmp-notapid"), "");
+    WriteText(dir.File("other.json.tmp-" + dead), "another store's");
+
+    PreferenceStore store(dir.File("prefs.json"));
+    EXPECT_EQ(log.ErrorCount(), 0) << Dump(log);
+    EXPECT_TRUE(log.Contains("removed 1 temporary file")) << Dump(log);
+    EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"other.json.tmp-" + dead, "prefs.json.tmp-1",
+                                                       "prefs.json.tmp-notapid"}));
+}
+
+// RequestSave() does no file work itself; the writer thread writes soon after, a burst of
+// requests ends with the last values on disk, and requested values are not lost at destruction.
+TEST_F(PreferenceStoreTest, RequestedSavesAreWrittenBehind) {
+    const std::string path = dir.File("prefs.json");
+    const auto fileLevel = [&] { return PreferenceStore(path).GetInt("Level", -1); };
+    {
+        PreferenceStore store(path);
+        store.SetInt("Level", 1);
+        EXPECT_TRUE(store.RequestSave());
+        // Within a few write intervals, however slow the machine, the file catches up.
+        for (int i = 0; i < 200 && fileLevel() != 1; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_EQ(fileLevel(), 1);
+
+        for (int level = 2; level <= 100; ++level) {
+            store.SetInt("Level", level);
+            EXPECT_TRUE(store.RequestSave());
+        }
+        store.SetInt("Coins", 7);
+        EXPECT_TRUE(store.RequestSave());
+        EXPECT_TRUE(store.Flush());  // at once, on this thread
+        EXPECT_EQ(fileLevel(), 100);
+        EXPECT_EQ(PreferenceStore(path).GetInt("Coins"), 7);
+
+        store.SetInt("Level", 101);
+        store.RequestSave();
+    }  // destroyed before the interval is up
+    EXPECT_EQ(fileLevel(), 101);
+    EXPECT_EQ(log.ErrorCount(), 0) << Dump(log);
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"prefs.json"});
+}
+
+// However many saves fail in a row, one line says so; a good save ends the run of failures.
+TEST_F(PreferenceStoreTest, RunOfFailedSavesIsLoggedOnce) {
+    WriteText(dir.File("blocker"), "");
+    const std::string path = dir.File("blocker/prefs.json");
+    PreferenceStore store(path);
+    for (int i = 0; i < 20; ++i) {
+        store.SetInt("Level", i);
+        store.RequestSave();
+        EXPECT_FALSE(store.Save());
+    }
+    EXPECT_TRUE(store.AnySaveFailed());
+    EXPECT_FALSE(store.RequestSave());
+    EXPECT_FALSE(store.Flush());
+    EXPECT_EQ(log.ErrorCount(), 1) << Dump(log);
+    EXPECT_TRUE(log.Contains("could not save preference store " + path)) << Dump(log);
+
+    std::filesystem::remove(dir.File("blocker"));
+    EXPECT_TRUE(store.Flush());
+    EXPECT_EQ(PreferenceStore(path).GetInt("Level"), 19);
+    EXPECT_EQ(log.ErrorCount(), 1) << Dump(log);
 }
 
 }  // namespace

@@ -1,0 +1,17 @@
+#pragma once
+// StoreKeeper: the engine system that writes the preference store out at once whenever a scene
+// has loaded, so what the last scene stored never waits on the write-behind interval.
+
+#include "platform/core/engine.h"
+
+namespace rm::app {
+
+class StoreKeeper : public EngineSystem {
+public:
+    StoreKeeper();
+    ~StoreKeeper() override;
+    StoreKeeper(const StoreKeeper&) = delete;
+    StoreKeeper& operator=(const StoreKeeper&) = delete;
+};
+
+}  // namespace rm::app
