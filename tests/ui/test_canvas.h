@@ -38,6 +38,7 @@ class CanvasTest : public EngineTest {
 protected:
     CanvasTest() : input(engine.AddSystem<InputSystem>()) {
         PlayerPrefs::DeleteAll();
+        PlayerPrefs::SetFloat(Data::Version, Data::kCurrentVersion);  // past the first run
         PlayerPrefs::SetString(Data::Sound, Data::Enabled);
         PlayerPrefs::SetString(Data::Vibration, Data::Enabled);
         AnalyticsSdk::Open("", "");
@@ -174,7 +175,7 @@ protected:
         recording->handImage = "hand";
         recording->tapHandImage = "hand_tap";
         recording->showHandAlways = true;
-        recording->recordingPanelShownPanels = Panel::startPanel | Panel::gamePlayPanel;
+        recording->recordingPanelShownPanels = recordingFlags;
     }
 
     void Play() { PanelManager::ShowPanel<GamePlayPanel>(false, true); }
@@ -204,6 +205,7 @@ protected:
     SettingsPanel* settings = nullptr;
     TutorialPanelController* tutorial = nullptr;
     RecordingPanel* recording = nullptr;
+    int recordingFlags = Panel::startPanel | Panel::gamePlayPanel;  // the side panels the hand follows
     Image* handImage = nullptr;
 };
 
