@@ -24,6 +24,14 @@ if(TARGET railmag_window)
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
   set_tests_properties(window_play_level PROPERTIES LABELS window SKIP_RETURN_CODE 77 TIMEOUT 150)
 endif()
+  # With no display the window stops with exit 4 before the store is opened, so nothing is
+  # written.
+  add_test(NAME window_without_display_exits_4_writing_nothing
+    COMMAND env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER bash -c
+      "rm -rf \"$1\"; \"$0\" --data-dir \"$1\" --seconds 1; code=$?; [ $code -eq 4 ] && [ ! -e \"$1\" ]"
+      $<TARGET_FILE:railmag> ${CMAKE_CURRENT_BINARY_DIR}/no_display_data)
+  set_tests_properties(window_without_display_exits_4_writing_nothing PROPERTIES LABELS window
+    ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
 # --- end window ---
 
 # --- content: the shipped content folder validates; bad content is refused with exit code 3 ---

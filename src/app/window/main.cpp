@@ -123,6 +123,24 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "railmag: --levels needs --bot\n");
         return 2;
     }
+    // The window first: with no display the run stops before the store is opened or written.
+    app::SdlWindow window;
+    std::string error;
+    app::WindowConfig config;
+    config.width = static_cast<int>(o.width);
+    config.height = static_cast<int>(o.height);
+    config.vsync = o.vsync && !o.fixedStep;
+    if (!window.Open(config, error)) {
+        std::fprintf(stderr, "railmag: %s; railmag-headless runs the game without a display\n",
+                     error.c_str());
+        return 4;
+    }
+    app::GlRenderer renderer;
+    if (!renderer.Init(app::TextTextures::kDefaultFont, error)) {
+        std::fprintf(stderr, "railmag: %s\n", error.c_str());
+        return 4;
+    }
+
     if (bot.enabled && !app::ChooseBotDataDir(run)) return 2;
     const std::string dir = app::PrepareRun(run);
     if (dir.empty()) return 2;
@@ -133,24 +151,6 @@ int main(int argc, char** argv) {
         app::PrepareBotStore(bot.first, library.get());
     }
 
-    app::SdlWindow window;
-    std::string error;
-    app::WindowConfig config;
-    config.width = static_cast<int>(o.width);
-    config.height = static_cast<int>(o.height);
-    config.vsync = o.vsync && !o.fixedStep;
-    if (!window.Open(config, error)) {
-        std::fprintf(stderr, "railmag: %s; railmag-headless runs the game without a display\n",
-                     error.c_str());
-        PlayerPrefs::Close();
-        return 4;
-    }
-    app::GlRenderer renderer;
-    if (!renderer.Init(app::TextTextures::kDefaultFont, error)) {
-        std::fprintf(stderr, "railmag: %s\n", error.c_str());
-        PlayerPrefs::Close();
-        return 4;
-    }
     OpenLinksThroughSdl();
 
     RecordingPanel::recordingMode = o.recordingOverlay;
