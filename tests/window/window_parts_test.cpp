@@ -8,6 +8,7 @@
 
 #include "app/window/app_pause_tracker.h"
 #include "app/window/frame_pacer.h"
+#include "app/window/game_viewport.h"
 #include "app/window/pointer_mapping.h"
 
 namespace rm::app {
@@ -62,6 +63,29 @@ TEST(PointerMapping, MapsWindowAndTouchPositionsToScreenPixelsFromTheBottomLeft)
     }
     const PointerMapping empty{0, 0, 0, 0};  // a window being torn down: no division by zero
     EXPECT_FLOAT_EQ(empty.FromWindow(5, 5).x, 0);
+}
+
+// A window wider than a portrait phone shows the game at its full height between black bars; a
+// phone-shaped or narrower one is the game's screen whole.
+TEST(GameViewport, APortraitGameIsPillarboxedInWideWindowsOnly) {
+    struct Case {
+        int width, height;
+        GameViewport expected;
+    } const cases[] = {
+        {540, 960, {0, 540, 960}},     {360, 640, {0, 360, 640}},     {1280, 720, {437, 405, 720}},
+        {1920, 1080, {656, 608, 1080}}, {540, 1200, {0, 540, 1200}}, {0, 0, {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        const GameViewport v = GameViewport::Fit(c.width, c.height);
+        EXPECT_EQ(v.left, c.expected.left) << c.width << "x" << c.height;
+        EXPECT_EQ(v.width, c.expected.width) << c.width << "x" << c.height;
+        EXPECT_EQ(v.height, c.expected.height) << c.width << "x" << c.height;
+    }
+    // A press on the left bar lands left of the game's screen; the game's middle is its middle.
+    const PointerMapping wide{1280, 720, 1280, 720, 437};
+    EXPECT_LT(wide.FromWindow(100, 360).x, 0);
+    EXPECT_FLOAT_EQ(wide.FromWindow(640, 360).x, 203);
+    EXPECT_FLOAT_EQ(wide.FromTouch(0.5f, 0.5f).x, 203);
 }
 
 TEST(FramePacer, DeadlineIsOnePeriodAndStopsShortOfTheRefreshWithVsync) {

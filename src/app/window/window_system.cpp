@@ -20,9 +20,10 @@ WindowSystem::WindowSystem(SdlWindow& window, GlRenderer& renderer)
 void WindowSystem::RefreshSize() {
     window_.WindowSize(mapping_.windowWidth, mapping_.windowHeight);
     window_.DrawableSize(mapping_.drawableWidth, mapping_.drawableHeight);
-    Screen::SetSize(mapping_.drawableWidth, mapping_.drawableHeight);
-    Screen::SetSafeArea({0, 0, static_cast<float>(mapping_.drawableWidth),
-                         static_cast<float>(mapping_.drawableHeight)});
+    viewport_ = GameViewport::Fit(mapping_.drawableWidth, mapping_.drawableHeight);
+    mapping_.gameLeft = viewport_.left;
+    Screen::SetSize(viewport_.width, viewport_.height);
+    Screen::SetSafeArea({0, 0, static_cast<float>(viewport_.width), static_cast<float>(viewport_.height)});
     Screen::SetDpi(window_.Dpi());
 }
 
@@ -76,11 +77,11 @@ void WindowSystem::Handle(Engine& engine, const SDL_Event& e) {
 
 void WindowSystem::Draw(Engine& engine) {
     if (pause_.minimised()) return;
-    const int w = mapping_.drawableWidth, h = mapping_.drawableHeight;
-    GatherScene(engine, w, h, list_);
-    renderer_.Render(list_, w, h);
+    GatherScene(engine, viewport_.width, viewport_.height, list_);
+    renderer_.Render(list_, viewport_, mapping_.drawableWidth);
     if (!screenshotPath_.empty()) {
-        screenshotResult_ = SaveFramebuffer(screenshotPath_, w, h);
+        // The picture is the whole window, bars and all, as the player sees it.
+        screenshotResult_ = SaveFramebuffer(screenshotPath_, mapping_.drawableWidth, mapping_.drawableHeight);
         if (screenshotResult_.empty())
             Log::Info("window: screenshot written to " + screenshotPath_);
         else

@@ -7,6 +7,7 @@
 
 #include "app/window/app_pause_tracker.h"
 #include "app/window/gl/draw_list.h"
+#include "app/window/game_viewport.h"
 #include "app/window/gl/gl_renderer.h"
 #include "app/window/pointer_mapping.h"
 #include "app/window/pointer_router.h"
@@ -33,6 +34,7 @@ public:
     bool minimised() const { return pause_.minimised(); }
     int lastDrawCalls() const { return renderer_.drawCalls(); }
     DrawList& drawList() { return list_; }
+    const GameViewport& viewport() const { return viewport_; }
 
     /// Screen size, DPI and pointer mapping from the window's current size.
     void RefreshSize();
@@ -45,6 +47,7 @@ private:
     GlRenderer& renderer_;
     AppPauseTracker pause_;
     PointerMapping mapping_;
+    GameViewport viewport_;
     PointerRouter pointer_;
     DrawList list_;
     std::string screenshotPath_;

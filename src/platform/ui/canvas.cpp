@@ -22,6 +22,7 @@ RectTransform& Canvas::rectTransform() { return gameObject().GetOrAddComponent<R
 
 void Canvas::Refresh() {
     RectTransform& rt = rectTransform();
+    rt.FitToScreen();
     const float scale = scaleFactor();
     const Vec2 size = Vec2(float(Screen::width()), float(Screen::height())) / scale;
     const Vec2 centre(0.5f, 0.5f);

@@ -23,8 +23,11 @@ RectTransform* RectTransform::parentRect() const {
 }
 
 ScreenRect RectTransform::ParentLocalRect() const {
-    if (!IsAttached() || !gameObject().parent())
-        return {0, 0, float(Screen::width()), float(Screen::height())};
+    if (!IsAttached()) return {0, 0, float(Screen::width()), float(Screen::height())};
+    if (!gameObject().parent()) {
+        if (rootScreen_ == Vec2(0, 0)) rootScreen_ = Vec2(float(Screen::width()), float(Screen::height()));
+        return {0, 0, rootScreen_.x, rootScreen_.y};
+    }
     if (RectTransform* parent = parentRect()) return parent->localRect();
     return {};
 }
@@ -67,6 +70,14 @@ void RectTransform::ChangeLayout(Fn&& change) {
     CollectLayout(gameObject(), kept);
     change();
     for (auto& [rt, position] : kept) rt->SetAnchoredPosition(position);
+}
+
+void RectTransform::FitToScreen() {
+    if (!IsAttached() || gameObject().parent()) return;
+    const Vec2 screen(float(Screen::width()), float(Screen::height()));
+    ParentLocalRect();  // fixes the size laid out in so far, if nothing read it yet
+    if (rootScreen_ == screen) return;
+    ChangeLayout([&] { rootScreen_ = screen; });
 }
 
 void RectTransform::SetAnchorMin(Vec2 v) { ChangeLayout([&] { anchorMin_ = v; }); }

@@ -6,7 +6,9 @@
 //
 // The parent rectangle is the parent's RectTransform; a parent without one counts as a rectangle
 // of size zero at its origin, and an object with no parent lays out in the whole screen (origin
-// at the bottom left, like every screen coordinate).
+// at the bottom left, like every screen coordinate). Such a root keeps the screen size it was
+// laid out in, also in a copy of it, until FitToScreen lays it out afresh: a template built for
+// one screen and copied onto another keeps its layout instead of half-following the new size.
 
 #include "platform/core/component.h"
 #include "platform/core/screen.h"
@@ -54,6 +56,10 @@ public:
     /// The RectTransform of the parent object, or null.
     RectTransform* parentRect() const;
 
+    /// An object with no parent: lays it out in the screen's current size, keeping every
+    /// anchoredPosition below. Nothing happens when the size is the one it was laid out in.
+    void FitToScreen();
+
 private:
     /// The parent's rectangle in the parent's local units (lower-left corner and size).
     ScreenRect ParentLocalRect() const;
@@ -65,6 +71,9 @@ private:
     Vec2 anchorMax_{0.5f, 0.5f};
     Vec2 pivot_{0.5f, 0.5f};
     Vec2 sizeDelta_{100, 100};
+    // The screen size a root was laid out in; (0, 0) until first needed. Mutable: reading the
+    // layout of a root fixes the size it is read in.
+    mutable Vec2 rootScreen_{0, 0};
 };
 
 }  // namespace rm

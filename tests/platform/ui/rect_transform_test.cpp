@@ -131,3 +131,48 @@ TEST_F(UiTest, WholeScreenSafeAreaGivesUnitAnchors) {
 
 }  // namespace
 }  // namespace rm
+
+namespace rm {
+namespace {
+
+// A canvas laid out for 540 x 960 (a template is built on whatever screen the program has while
+// it reads its content), then shown on another screen: its copy, and the canvas itself after a
+// resize, keep every element where the layout puts it, scaled with the screen.
+TEST_F(UiTest, ACanvasLaidOutForOneScreenKeepsItsLayoutOnAnother) {
+    auto build = [](GameObject& root) {
+        auto& c = root.AddComponent<Canvas>();
+        c.referenceResolution = {540, 960};
+        auto& rt = root.AddComponent<RectTransform>();
+        rt.SetAnchors({0, 0}, {1, 1});
+        rt.SetSizeDelta({0, 0});
+        GameObject* title = GameObject::Create("Title", &root.transform());
+        auto& t = title->AddComponent<RectTransform>();
+        t.SetAnchors({0.5f, 1}, {0.5f, 1});
+        t.SetSizeDelta({300, 70});
+        t.SetAnchoredPosition({0, -120});  // 120 units below the top
+    };
+    std::unique_ptr<GameObject> layout = GameObject::CreateTemplate("Menu");
+    build(*layout);
+    struct Case {
+        const char* what;
+        int width, height;
+        Vec2 titleCentre;  // pixels
+    } const cases[] = {
+        {"a smaller phone", 360, 640, {180, 640 - 80}},
+        {"a taller phone", 540, 1200, {270, 1200 - 120}},
+        {"the same screen", 540, 960, {270, 960 - 120}},
+    };
+    for (const Case& c : cases) {
+        Screen::SetSize(c.width, c.height);
+        GameObject* copy = Instantiate(*layout);
+        Frame();
+        const ScreenRect r = copy->transform().Find("Title")->gameObject().GetComponent<RectTransform>()->screenRect();
+        EXPECT_NEAR(r.x + r.width / 2, c.titleCentre.x, 0.5f) << c.what;
+        EXPECT_NEAR(r.y + r.height / 2, c.titleCentre.y, 0.5f) << c.what;
+        Destroy(copy);
+        Frame();
+    }
+}
+
+}  // namespace
+}  // namespace rm

@@ -29,11 +29,20 @@ bool GlRenderer::Init(const std::string& fontPath, std::string& error) {
     return true;
 }
 
-void GlRenderer::Render(const DrawList& list, int width, int height) {
-    glViewport(0, 0, width, height);
+void GlRenderer::Render(const DrawList& list, const GameViewport& game, int drawableWidth) {
+    const int width = game.width, height = game.height;
     glDepthMask(GL_TRUE);
+    if (game.pillarboxed(drawableWidth)) {
+        glViewport(0, 0, drawableWidth, height);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(game.left, 0, width, height);
+    }
+    glViewport(game.left, 0, width, height);
     glClearColor(list.clearColor.r, list.clearColor.g, list.clearColor.b, 1.f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
     meshes_.Prepare(list, width, height);
     meshes_.DrawSolid(meshCache_, list, width, height);
     // The sky after what writes depth: it then fills only the pixels nothing covers.

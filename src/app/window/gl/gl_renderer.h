@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "app/window/game_viewport.h"
 #include "app/window/gl/draw_list.h"
 #include "app/window/gl/instanced_mesh_pass.h"
 #include "app/window/gl/mesh_cache.h"
@@ -18,7 +19,9 @@ class GlRenderer {
 public:
     /// Builds shaders and meshes and opens the font; needs a current GL 3.3 context.
     bool Init(const std::string& fontPath, std::string& error);
-    void Render(const DrawList& list, int width, int height);
+    /// Draws LIST into the game's part of the drawable; DRAWABLEWIDTH wider than it is black.
+    void Render(const DrawList& list, const GameViewport& game, int drawableWidth);
+    void Render(const DrawList& list, int width, int height) { Render(list, {0, width, height}, width); }
     /// Draw calls of the last frame (meshes and UI).
     int drawCalls() const {
         return meshes_.drawCalls() + worldText_.drawCalls() + ui_.drawCalls() + 1;
