@@ -1,13 +1,29 @@
-// What one save of a typical preference store costs: encoding, writing, syncing and renaming.
-// The figure is dominated by fsync, so it depends on the file system of the temp folder.
+// What saving the preference store costs.
+// BM_StoreSave: one save of a typical store: encoding, writing, syncing and renaming. The figure
+// is dominated by fsync, so it depends on the file system of the temp folder.
+// BM_StoreSaveKeys/N: one save of a store of N keys, in memory (/dev/shm where the machine has
+// it) so the figure is the store's own work; it should grow with N and no faster.
+// BM_CoinFrame/0 and /1: one frame of a level scene, without and with a coin collected in it (the
+// game's StoreMoney: money stored and a save asked for). The store lives on the temp folder's
+// real disk: a coin must cost the frame no fsync, the writer thread does the writing.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
+#include "app/common/content_setup.h"
+#include "app/common/engine_setup.h"
+#include "flow/game_controller.h"
+#include "platform/content/scene_loader.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/core/scene_manager.h"
+#include "platform/prefs/player_prefs.h"
 #include "platform/prefs/preference_store.h"
+#include "platform/services/analytics_sdk.h"
 
 namespace {
 
@@ -41,5 +57,96 @@ void BM_StoreSave(benchmark::State& state) {
     std::filesystem::remove_all(folder, ec);
 }
 BENCHMARK(BM_StoreSave)->Unit(benchmark::kMicrosecond);
+
+// A fresh folder under BASE, removed with everything in it when this goes away.
+class BenchFolder {
+public:
+    explicit BenchFolder(const std::filesystem::path& base) {
+        std::string pattern = (base / "railmag-store-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data())) path_ = pattern;
+    }
+    ~BenchFolder() {
+        std::error_code ec;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+    }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+void BM_StoreSaveKeys(benchmark::State& state) {
+    std::error_code ec;
+    const bool shm = std::filesystem::is_directory("/dev/shm", ec);
+    BenchFolder folder(shm ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path());
+    if (folder.path().empty()) {
+        state.SkipWithError("mkdtemp failed");
+        return;
+    }
+    rm::PreferenceStore store(folder.path() + "/prefs.json");
+    const auto keys = state.range(0);
+    for (int64_t k = 0; k < keys; ++k) {
+        const std::string key = "Key" + std::to_string(k);
+        switch (k % 3) {
+            case 0: store.SetInt(key, static_cast<int>(k)); break;
+            case 1: store.SetFloat(key, static_cast<float>(k) * 0.37f); break;
+            default: store.SetString(key, "value " + std::to_string(k)); break;
+        }
+    }
+    int counter = 0;
+    for (auto _ : state) {
+        store.SetInt("Counter", ++counter);
+        if (!store.Save()) {
+            state.SkipWithError("save failed");
+            break;
+        }
+    }
+    state.counters["ns_per_key"] = benchmark::Counter(
+        static_cast<double>(keys), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.SetLabel(shm ? "in /dev/shm" : "in the temp folder");
+}
+BENCHMARK(BM_StoreSaveKeys)->Arg(200)->Arg(40000)->Unit(benchmark::kMicrosecond);
+
+/// The shipped content: $RAILMAG_SOURCE_DIR/content, else ./content.
+std::string ShippedContent() {
+    if (const char* src = std::getenv("RAILMAG_SOURCE_DIR")) return std::string(src) + "/content";
+    return "content";
+}
+
+void BM_CoinFrame(benchmark::State& state) {
+    const bool coin = state.range(0) != 0;
+    rm::Log::SetEcho(false);
+    std::string error;
+    const std::shared_ptr<rm::ContentLibrary> library = rm::app::LoadContent(ShippedContent(), error);
+    if (!library) {
+        rm::Log::SetEcho(true);
+        state.SkipWithError(("content not found or refused (run from the source folder): " + error).c_str());
+        return;
+    }
+    BenchFolder folder(std::filesystem::temp_directory_path());
+    rm::AnalyticsSdk::Disable();
+    rm::PlayerPrefs::Open(folder.path() + "/prefs.json");
+    std::string scene;
+    {
+        rm::Engine engine;
+        rm::app::InstallEngineSystems(engine);
+        rm::SceneManager::SetBuild(rm::ContentBuildList(library));
+        rm::SceneManager::LoadScene(0);
+        engine.RunFrames(120);  // the loader, then the level scene settles on its start panel
+        if (!GameController::instance) {
+            state.SkipWithError("no game controller in the level scene");
+        } else {
+            for (auto _ : state) {
+                if (coin) GameController::StoreMoney(1.f);
+                engine.Step(1.0 / 60);
+            }
+        }
+        scene = rm::SceneManager::GetActiveScene().name();
+    }
+    rm::PlayerPrefs::Close();
+    rm::Log::SetEcho(true);
+    state.SetLabel(std::string(coin ? "a coin collected in the frame" : "no coin") + ", " + scene);
+}
+BENCHMARK(BM_CoinFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Builds the content-reading fuzz target with clang (libFuzzer, AddressSanitizer, UBSan) and runs
-# it over a fixed number of inputs from the seed corpus. Usage: scripts/fuzz-content.sh [RUNS]
+# Builds the fuzz targets with clang (libFuzzer, AddressSanitizer, UBSan) and runs each over a
+# fixed number of inputs from its seed corpus: the content reader (tests/fuzz/content_fuzz.cpp)
+# and the preference store's file (tests/fuzz/store_fuzz.cpp).
+# Usage: scripts/fuzz-content.sh [RUNS]    (RUNS inputs for each target)
 # Exits 77 (skipped) where clang++ is not installed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,34 +14,53 @@ if ! command -v clang++ >/dev/null; then
 fi
 
 out=build-fuzz
-mkdir -p "$out/obj" "$out/corpus"
+mkdir -p "$out/obj"
 flags=(-std=c++20 -O1 -g -fsanitize=address,undefined -fno-sanitize-recover=undefined
        -DGLM_ENABLE_EXPERIMENTAL -DGLM_FORCE_XYZW_ONLY -Isrc -Itests)
-# Coverage guides the search through the content reader only; clang 14 also fails to build the
+# Coverage guides the search through the code under test only; clang 14 also fails to build the
 # engine's coroutine code with coverage and UBSan together.
 guided=(-fsanitize=fuzzer-no-link)
-sources=(src/platform/core/*.cpp src/platform/math/*.cpp src/platform/content/*.cpp
-         src/platform/services/link_opener.cpp)
+
+# build_target NAME "GUIDED_GLOBS" SOURCES...: compiles what changed and links build-fuzz/NAME;
+# the sources matching one of the globs get coverage.
+build_target() {
+  local name=$1 globs=$2
+  shift 2
+  local objects=() s o extra g
+  for s in "$@"; do
+    [ -n "$s" ] || continue
+    o="$out/obj/$(echo "$s" | tr / _).o"
+    objects+=("$o")
+    # Rebuilt when the source (or any header, roughly: anything newer under src/) changed.
+    if [ ! -f "$o" ] || [ -n "$(find src tests/fuzz tests/platform/content -newer "$o" -name '*.h' -o -newer "$o" -name "$(basename "$s")" | head -1)" ]; then
+      extra=()
+      for g in $globs; do
+        # shellcheck disable=SC2053
+        [[ $s == $g ]] && extra=("${guided[@]}")
+      done
+      clang++ "${flags[@]}" "${extra[@]}" -c "$s" -o "$o" &
+      while [ "$(jobs -rp | wc -l)" -ge "$(nproc)" ]; do wait -n; done
+    fi
+  done
+  wait
+  clang++ -fsanitize=fuzzer,address,undefined "${objects[@]}" -o "$out/$name"
+}
+
+content_sources=(src/platform/core/*.cpp src/platform/math/*.cpp src/platform/content/*.cpp
+                 src/platform/services/link_opener.cpp)
 # The engine's own component list pulls in every subsystem; the fuzzer reads into test types.
-sources=("${sources[@]/src\/platform\/content\/platform_types.cpp/}")
+content_sources=("${content_sources[@]/src\/platform\/content\/platform_types.cpp/}")
+build_target content-fuzz 'src/platform/content/* tests/fuzz/content_fuzz.cpp' \
+  "${content_sources[@]}" tests/fuzz/content_fuzz.cpp
+build_target store-fuzz 'src/platform/prefs/store_format.cpp tests/fuzz/store_fuzz.cpp' \
+  src/platform/prefs/store_format.cpp tests/fuzz/store_fuzz.cpp
 
-objects=()
-for s in "${sources[@]}" tests/fuzz/content_fuzz.cpp; do
-  [ -n "$s" ] || continue
-  o="$out/obj/$(echo "$s" | tr / _).o"
-  objects+=("$o")
-  # Rebuilt when the source (or any header, roughly: anything newer under src/) changed.
-  if [ ! -f "$o" ] || [ -n "$(find src tests/fuzz tests/platform/content -newer "$o" -name '*.h' -o -newer "$o" -name "$(basename "$s")" | head -1)" ]; then
-    extra=()
-    case "$s" in src/platform/content/*|tests/fuzz/*) extra=("${guided[@]}") ;; esac
-    clang++ "${flags[@]}" "${extra[@]}" -c "$s" -o "$o" &
-    while [ "$(jobs -rp | wc -l)" -ge "$(nproc)" ]; do wait -n; done
-  fi
-done
-wait
-clang++ -fsanitize=fuzzer,address,undefined "${objects[@]}" -o "$out/content-fuzz"
-
-# The seeds stay untouched; new inputs found on the way go to the build folder.
-ASAN_OPTIONS=detect_leaks=1 "$out/content-fuzz" -runs="$runs" -seed=1 -max_len=4096 -timeout=10 \
-  -dict=tests/fuzz/content.dict "$out/corpus" tests/fuzz/corpus
-echo "fuzz-content: $runs inputs, no crash"
+# run_target NAME CORPUS DICT: the seeds stay untouched; new inputs go to the build folder.
+run_target() {
+  mkdir -p "$out/corpus-$1"
+  ASAN_OPTIONS=detect_leaks=1 "$out/$1" -runs="$runs" -seed=1 -max_len=4096 -timeout=10 \
+    -dict="$3" "$out/corpus-$1" "$2"
+  echo "fuzz-content: $1, $runs inputs, no crash"
+}
+run_target content-fuzz tests/fuzz/corpus tests/fuzz/content.dict
+run_target store-fuzz tests/fuzz/store_corpus tests/fuzz/store.dict

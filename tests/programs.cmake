@@ -90,3 +90,14 @@ if(TARGET railmag-headless)
   set_tests_properties(balance_run_is_reproducible PROPERTIES LABELS bot TIMEOUT 120)
 endif()
 # --- end balance ---
+
+# --- store: a bot run killed at random moments never loses or damages progress (label "store") ---
+# Not under the sanitizers: the kills must land in the game's own timing, not a slowed-down one.
+if(TARGET railmag-headless AND NOT RAILMAG_SANITIZE)
+  add_test(NAME store_survives_kills_during_play
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/app/kill_during_play.sh $<TARGET_FILE:railmag-headless>
+            ${CMAKE_CURRENT_BINARY_DIR}/kill_during_play 200
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+  set_tests_properties(store_survives_kills_during_play PROPERTIES LABELS store TIMEOUT 300)
+endif()
+# --- end store ---

@@ -38,5 +38,5 @@ void Data::InitializePreferences(std::span<const rm::Ref<UpgradeVariable>> upgra
         if (upgrade) PlayerPrefs::SetInt(upgrade->LevelKey(), 1);
     rm::PrefsExtensions::SetBool(AppTrackingTransparencyShown, false);
     PlayerPrefs::SetFloat(Version, kCurrentVersion);
-    PlayerPrefs::Flush();  // rare, and what every later run builds on
+    PlayerPrefs::Save();
 }

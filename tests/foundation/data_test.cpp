@@ -54,7 +54,8 @@ TEST_F(InitializePreferencesTest, FirstRunWritesEveryValueAndSaves) {
     EXPECT_FALSE(PlayerPrefs::HasKey("CurrentCharacter"));
     EXPECT_EQ(PlayerPrefs::Store().Count(), 13u);
 
-    // Saved: a fresh store on the same file reads the values back.
+    // Saved: once written, a fresh store on the same file reads the values back.
+    PlayerPrefs::Flush();
     rm::PreferenceStore reread(dir.File("prefs.json"));
     EXPECT_EQ(reread.GetFloat("TotalCurrency"), 250.f);
     EXPECT_EQ(reread.GetFloat("Version"), 1.f);

@@ -82,7 +82,8 @@ void PrepareBotStore(long first, const ContentLibrary* library) {
         Data::InitializePreferences(upgrades, money);
     }
     PlayerPrefs::SetInt(Data::Level, static_cast<int>(first));
-    PlayerPrefs::Save();
+    // At once: the first-run values above must never reach the file without the level.
+    PlayerPrefs::Flush();
 }
 
 std::string FormatLevelLine(const BotLevelResult& r) {

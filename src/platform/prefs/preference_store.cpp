@@ -20,7 +20,10 @@ constexpr double kIntLimit = 2147483648.0;
 
 }  // namespace
 
-PreferenceStore::PreferenceStore(std::string filePath) : path_(std::move(filePath)) {
+PreferenceStore::PreferenceStore(std::string filePath)
+    : path_(std::move(filePath)), lastWrite_(std::chrono::steady_clock::now()) {
+    // The writer's first write waits an interval too: the changes made while a program sets up
+    // reach the file together.
     if (path_.empty()) return;
     const int stale = store_file::RemoveStaleTemporaries(path_);
     if (stale > 0)
@@ -161,13 +164,16 @@ void PreferenceStore::DeleteAll() {
 bool PreferenceStore::RequestSave() {
     if (!Writes()) return true;
     bool ok = true;
+    bool wake = false;
     {
         std::lock_guard lock(mutex_);
+        // A writer already waiting out its interval will take this change too: no wake-up.
+        wake = requested_ <= attempted_;
         requested_ = version_;
         ok = writeError_.empty();
         if (!writer_.joinable()) writer_ = std::thread([this] { WriterLoop(); });
     }
-    wake_.notify_one();
+    if (wake) wake_.notify_one();
     ReportWriteFailure();
     return ok;
 }
