@@ -2,6 +2,7 @@
 
 #include "foundation/upgrade_variable.h"
 #include "foundation/variable_assets.h"
+#include "foundation/variable_rows.h"
 
 namespace {
 // Materials' pair has no codec of its own; it is read as two plain fields.
@@ -39,4 +40,5 @@ void RegisterFoundationTypes(rm::TypeRegistry& r) {
         .Field("increaseOfIncrease", &UpgradeVariable::increaseOfIncrease)
         .Field("upgradePrices", &UpgradeVariable::upgradePrices)
         .Field("upgradeValues", &UpgradeVariable::upgradeValues);
+    RegisterVariableRows(r);
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "platform/content/content_validator.h"
+#include "devpage/devpage_types.h"
 #include "flow/flow_types.h"
 #include "foundation/foundation_types.h"
 #include "foundation/sound_types.h"
@@ -38,6 +39,7 @@ void RegisterContentTypes(TypeRegistry& registry) {
     RegisterServicesTypes(registry);
     RegisterFlowTypes(registry);
     RegisterPanelTypes(registry);
+    RegisterDevPageTypes(registry);
     RegisterPlayerTypes(registry);
     RegisterShootablesTypes(registry);
     RegisterMagnetTypes(registry);

@@ -40,6 +40,8 @@ void AddRunFlags(CommandLine& cl, RunOptions& o, const std::string& secondsHelp)
         [&o](const std::string& v) { return CommandLine::ParseInt(v, 0, 4294967295L, o.seed); });
     cl.AddSwitch("--no-analytics", "run without the analytics SDK (its calls only leave a log line)",
                  [&o] { o.analytics = false; });
+    cl.AddSwitch("--dev-page", "offer the developer tuning page on the start panel (for testers)",
+                 [&o] { o.devPage = true; });
 }
 
 std::string PrepareRun(const RunOptions& o) {

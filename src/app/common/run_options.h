@@ -16,6 +16,7 @@ struct RunOptions {
     std::string dataDir;  // empty: the user's data directory
     long seed = 0;
     bool analytics = true;  // false: run as a build without the analytics SDK
+    bool devPage = false;   // the start panel offers the developer tuning page
 };
 
 /// Adds --build, --seconds, --data-dir and --seed to CL, writing into OPTIONS (which must outlive

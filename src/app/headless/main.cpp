@@ -14,6 +14,7 @@
 #include "app/common/command_line.h"
 #include "app/common/content_location.h"
 #include "app/common/content_setup.h"
+#include "app/common/developer_page_switch.h"
 #include "app/common/engine_setup.h"
 #include "app/common/run_report.h"
 #include "app/common/run_options.h"
@@ -106,6 +107,7 @@ int main(int argc, char** argv) {
     auto engineOwner = std::make_unique<Engine>();
     Engine& engine = *engineOwner;
     app::InstallEngineSystems(engine);
+    if (o.devPage) app::ShowDeveloperPageButton();
     engine.AddSystem<app::RunReport>();
     SceneManager::sceneLoaded().Add(&engine, [](const std::string& name) { Log::Info("scene loaded: " + name); });
     SceneManager::SetBuild(library ? ContentBuildList(library) : *app::MakeBuild(o.build));

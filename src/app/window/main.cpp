@@ -15,6 +15,7 @@
 #include "app/common/command_line.h"
 #include "app/common/content_location.h"
 #include "app/common/content_setup.h"
+#include "app/common/developer_page_switch.h"
 #include "app/common/engine_setup.h"
 #include "app/common/run_report.h"
 #include "app/common/run_options.h"
@@ -160,6 +161,7 @@ int main(int argc, char** argv) {
     // The window reads the desktop's events first, so the input layer settles them this frame.
     auto& view = engine.AddSystem<app::WindowSystem>(window, renderer);
     app::InstallEngineSystems(engine, OpenAudioDevice());
+    if (run.devPage) app::ShowDeveloperPageButton();
     engine.AddSystem<app::RunReport>();
     SceneManager::sceneLoaded().Add(
         &engine, [](const std::string& name) { Log::Info("scene loaded: " + name); });

@@ -76,6 +76,8 @@ bool SdlWindow::Open(const WindowConfig& config, std::string& error) {
         return std::string(s ? s : "?");
     };
     glDescription_ = "OpenGL " + text(GL_VERSION) + " / " + text(GL_RENDERER);
+    // Typed text for the input fields (a desktop keyboard; SDL usually has this on already).
+    SDL_StartTextInput();
     return true;
 }
 

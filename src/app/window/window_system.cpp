@@ -9,6 +9,7 @@
 #include "platform/prefs/player_prefs.h"
 #include "platform/core/screen.h"
 #include "platform/input/input_system.h"
+#include "platform/ui/ui_system.h"
 
 namespace rm::app {
 
@@ -47,6 +48,7 @@ void WindowSystem::Handle(Engine& engine, const SDL_Event& e) {
         });
         if (routed) return;
     }
+    if (UISystem* ui = engine.GetSystem<UISystem>(); ui && HandleKeys(*ui, e)) return;
     switch (e.type) {
         case SDL_QUIT:
             closeRequested_ = true;
@@ -72,6 +74,26 @@ void WindowSystem::Handle(Engine& engine, const SDL_Event& e) {
             }
             break;
         default: break;
+    }
+}
+
+bool WindowSystem::HandleKeys(UISystem& ui, const SDL_Event& e) {
+    // Typed text arrives as text (the keyboard layout applied); the field decides what it takes.
+    if (e.type == SDL_TEXTINPUT) {
+        ui.TypeText(e.text.text);
+        return true;
+    }
+    if (e.type != SDL_KEYDOWN) return false;
+    switch (e.key.keysym.sym) {
+        case SDLK_BACKSPACE: ui.Backspace(); return true;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            if (!e.key.repeat) ui.PressKey(UIKey::Submit);
+            return true;
+        case SDLK_ESCAPE:
+            if (!e.key.repeat) ui.PressKey(UIKey::Cancel);
+            return true;
+        default: return false;
     }
 }
 

@@ -11,6 +11,8 @@ class Asset : public Object {
 public:
     Asset() = default;
     ~Asset() override = default;
+    /// Any asset: what a reference to an asset of whatever type names.
+    static const char* StaticTypeName() { return "Asset"; }
     /// The registered type name ("FloatVariable"); set by RM_ASSET.
     virtual const char* TypeName() const = 0;
 };

@@ -77,6 +77,11 @@ struct FieldCodec<F, std::enable_if_t<std::is_floating_point_v<F>>> {
             ctx.Expected("a number", j);
             return;
         }
+        // Narrowing a double past the float's range is undefined, not infinity.
+        if (std::fabs(d) > static_cast<double>(std::numeric_limits<F>::max())) {
+            ctx.Expected(std::is_same_v<F, float> ? "a number a float can hold" : "a smaller number", j);
+            return;
+        }
         out = static_cast<F>(d);
     }
     static Json Write(const F& v, const TypeRegistry&) { return static_cast<double>(v); }

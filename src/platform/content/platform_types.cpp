@@ -298,6 +298,7 @@ void RegisterUi(TypeRegistry& r) {
                                                   {"DecimalNumber", InputContentType::DecimalNumber}});
     r.Component<InputField>()
         .Property("contentType", &InputField::contentType, &InputField::SetContentType)
+        .Field("textComponent", &InputField::textComponent)
         .Field("placeholder", &InputField::placeholder);
 }
 

@@ -50,6 +50,16 @@ struct FieldInfo {
 
 enum class TypeCategory { Component, Asset };
 
+/// One input row a tool (the developer page) shows for a registered field, in the order the type
+/// lists its rows. The text of a row is read back through the field's own codec.
+struct EditRowInfo {
+    std::string label;         // "Max Value"; for each-element rows the prefix ("Value ")
+    std::string field;         // the registered field the row edits
+    int element = -1;          // >= 0: only that element of a list field
+    bool eachElement = false;  // one row per element of a list field, labelled label + index
+    std::string placeholder;   // not empty: the row opens blank and shows this instead
+};
+
 struct TypeInfo {
     std::string name;
     TypeCategory category = TypeCategory::Component;
@@ -60,6 +70,39 @@ struct TypeInfo {
     std::function<Component&(GameObject& object)> addTo;
     /// Assets: makes one. Components: null.
     std::function<std::unique_ptr<Asset>()> create;
+    /// The rows a tool shows to edit an object of this type; none: it cannot be edited there.
+    std::vector<EditRowInfo> editRows;
+};
+
+/// Lists a type's edit rows. Returned by TypeRegistry::EditRows.
+class EditRowBuilder {
+public:
+    explicit EditRowBuilder(TypeInfo& info) : info_(info) {}
+    /// A row for the field FIELD as a whole.
+    EditRowBuilder& Row(std::string label, std::string field) {
+        return Add(std::move(label), std::move(field), -1, false, {});
+    }
+    /// A row for element ELEMENT of the list field FIELD.
+    EditRowBuilder& Row(std::string label, std::string field, int element) {
+        return Add(std::move(label), std::move(field), element, false, {});
+    }
+    /// One row per element of the list field FIELD: "PREFIX0", "PREFIX1", ...
+    EditRowBuilder& ElementRows(std::string prefix, std::string field) {
+        return Add(std::move(prefix), std::move(field), -1, true, {});
+    }
+    /// A row that opens blank with PLACEHOLDER shown; left blank it keeps the value.
+    EditRowBuilder& BlankRow(std::string label, std::string field, std::string placeholder) {
+        return Add(std::move(label), std::move(field), -1, false, std::move(placeholder));
+    }
+
+private:
+    EditRowBuilder& Add(std::string label, std::string field, int element, bool each,
+                        std::string placeholder) {
+        info_.editRows.push_back(
+            {std::move(label), std::move(field), element, each, std::move(placeholder)});
+        return *this;
+    }
+    TypeInfo& info_;
 };
 
 class TypeRegistry;
@@ -172,6 +215,14 @@ public:
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
             info.create = [] { return std::unique_ptr<::rm::Asset>(std::make_unique<T>()); };
         return TypeBuilder<T>(*this, info);
+    }
+    /// Lists anew the edit rows of the registered type T (register its fields first: registering
+    /// them again clears the rows).
+    template <class T>
+    EditRowBuilder EditRows() {
+        TypeInfo* info = byType_.at(typeid(T));
+        info->editRows.clear();
+        return EditRowBuilder(*info);
     }
     /// Registers enum E's members by name. Register it before the fields that use it.
     template <class E>

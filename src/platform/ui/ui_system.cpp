@@ -169,6 +169,8 @@ void UISystem::PollInput(Engine& engine) {
             for (const auto& root : scene->roots()) CollectCanvases(*root, found);
         for (Canvas* c : found) Register(*c);
     }
+    keys_ = pendingKeys_;
+    pendingKeys_ = 0;
     Prune();
     for (Canvas* c : Canvases()) c->Refresh();
     Dispatch(ReadPointer(engine));
@@ -229,6 +231,17 @@ void UISystem::TypeText(std::string_view utf8) {
 
 void UISystem::Backspace() {
     if (InputField* f = focusedInputField()) f->Backspace();
+}
+
+void UISystem::PressKey(UIKey key) {
+    if (key == UIKey::Submit) Submit();
+    pendingKeys_ |= Bit(key);
+}
+
+bool UISystem::GetKeyDown(UIKey key) {
+    Engine* engine = Engine::TryCurrent();
+    const UISystem* ui = engine ? engine->GetSystem<UISystem>() : nullptr;
+    return ui && ui->keyDown(key);
 }
 
 void UISystem::Submit() {

@@ -30,6 +30,9 @@ class Canvas;
 class Graphic;
 class InputField;
 
+/// The keys the UI answers besides typing: Enter and Escape on a desktop.
+enum class UIKey { Submit, Cancel };
+
 class UISystem : public EngineSystem {
 public:
     void PollInput(Engine& engine) override;
@@ -59,8 +62,16 @@ public:
     void TypeText(std::string_view utf8);
     void Backspace();
     void Submit();
+    /// KEY went down (the window forwards Enter and Escape). Submit ends the focused field's edit
+    /// at once; either way KeyDown answers true during the frame that polls it next.
+    void PressKey(UIKey key);
+    /// KEY went down this frame.
+    bool keyDown(UIKey key) const { return (keys_ & Bit(key)) != 0; }
+    /// KEY went down this frame, on the current engine's UI system (false without one).
+    static bool GetKeyDown(UIKey key);
 
 private:
+    static unsigned Bit(UIKey key) { return 1u << static_cast<unsigned>(key); }
     struct Pointer {
         bool held = false;
         bool down = false;
@@ -74,6 +85,7 @@ private:
     std::vector<Ref<Canvas>> canvases_;
     Ref<GameObject> pressed_;
     Ref<InputField> focused_;
+    unsigned keys_ = 0, pendingKeys_ = 0;
     PointerEventData event_;
     bool overUi_ = false;
     bool hookInstalled_ = false;

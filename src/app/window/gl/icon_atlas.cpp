@@ -339,6 +339,77 @@ const std::vector<Recipe>& Recipes() {
                          // The poles' tips, lighter than the yoke once tinted.
                          p.Shade([](Vec2 q) { return q.y > 0.42f ? 1.f : 0.8f; });
                      }});
+        // The developer page's pictures of the tuning assets' types.
+        r.push_back({"var_int", [](Painter& p) {
+                         p.Fill([](Vec2 q) {
+                             return std::min({Segment(q, {-0.18f, -0.75f}, {-0.02f, 0.75f}, 0.1f),
+                                              Segment(q, {0.26f, -0.75f}, {0.42f, 0.75f}, 0.1f),
+                                              Segment(q, {-0.62f, 0.28f}, {0.7f, 0.28f}, 0.1f),
+                                              Segment(q, {-0.7f, -0.28f}, {0.62f, -0.28f}, 0.1f)});
+                         });
+                     }});
+        r.push_back({"var_float", [](Painter& p) {
+                         // A scale with a marker between its ticks: a value that need not be whole.
+                         p.Fill([](Vec2 q) {
+                             float d = Segment(q, {-0.8f, -0.35f}, {0.8f, -0.35f}, 0.07f);
+                             for (int k = 0; k < 5; ++k) {
+                                 const float x = -0.8f + 0.4f * static_cast<float>(k);
+                                 d = std::min(d, Segment(q, {x, -0.35f}, {x, -0.62f}, 0.05f));
+                             }
+                             return d;
+                         });
+                         p.Fill([](Vec2 q) {
+                             return Polygon(q, {{0.12f, -0.2f}, {-0.12f, 0.15f}, {0.36f, 0.15f}});
+                         });
+                         p.Fill([](Vec2 q) { return Circle(q, {0.12f, 0.42f}, 0.26f); });
+                     }});
+        r.push_back({"var_bool", [](Painter& p) {
+                         p.Fill([](Vec2 q) { return Box(q, {0, 0}, {0.85f, 0.45f}, 0.45f); }, 0.5f);
+                         p.Fill([](Vec2 q) { return Circle(q, {0.4f, 0}, 0.34f); });
+                     }});
+        r.push_back({"var_string", [](Painter& p) {
+                         p.Fill([](Vec2 q) {
+                             return std::min({Segment(q, {-0.7f, 0.5f}, {0.7f, 0.5f}, 0.09f),
+                                              Segment(q, {-0.7f, 0.1f}, {0.5f, 0.1f}, 0.09f),
+                                              Segment(q, {-0.7f, -0.3f}, {0.2f, -0.3f}, 0.09f)});
+                         });
+                         // The caret where typing goes on.
+                         p.Fill([](Vec2 q) { return Segment(q, {0.45f, -0.08f}, {0.45f, -0.55f}, 0.06f); });
+                     }});
+        r.push_back({"var_clamp", [](Painter& p) {
+                         // A range between two stops.
+                         p.Fill([](Vec2 q) {
+                             return std::min({Segment(q, {-0.78f, 0.5f}, {-0.78f, -0.5f}, 0.12f),
+                                              Segment(q, {-0.78f, 0.5f}, {-0.55f, 0.5f}, 0.12f),
+                                              Segment(q, {-0.78f, -0.5f}, {-0.55f, -0.5f}, 0.12f),
+                                              Segment(q, {0.78f, 0.5f}, {0.78f, -0.5f}, 0.12f),
+                                              Segment(q, {0.78f, 0.5f}, {0.55f, 0.5f}, 0.12f),
+                                              Segment(q, {0.78f, -0.5f}, {0.55f, -0.5f}, 0.12f)});
+                         });
+                         p.Fill([](Vec2 q) { return Box(q, {0, 0}, {0.42f, 0.13f}, 0.13f); }, 0.7f);
+                     }});
+        auto listRows = [](Painter& p, bool round) {
+            for (int k = 0; k < 3; ++k) {
+                const float y = 0.52f - 0.52f * static_cast<float>(k);
+                p.Fill([y, round](Vec2 q) {
+                    return round ? Circle(q, {-0.62f, y}, 0.15f) : Box(q, {-0.62f, y}, {0.14f, 0.14f}, 0.03f);
+                });
+                p.Fill([y](Vec2 q) { return Segment(q, {-0.28f, y}, {0.75f, y}, 0.08f); }, 0.78f);
+            }
+        };
+        r.push_back({"var_int_list", [listRows](Painter& p) { listRows(p, false); }});
+        r.push_back({"var_float_list", [listRows](Painter& p) { listRows(p, true); }});
+        r.push_back({"var_upgrade", [](Painter& p) {
+                         p.Fill([](Vec2 q) { return Circle(q, {0, 0}, 0.95f); }, 0.45f);
+                         p.Fill([](Vec2 q) {
+                             return std::min(Segment(q, {-0.45f, -0.05f}, {0, 0.42f}, 0.13f),
+                                             Segment(q, {0, 0.42f}, {0.45f, -0.05f}, 0.13f));
+                         });
+                         p.Fill([](Vec2 q) {
+                             return std::min(Segment(q, {-0.45f, -0.45f}, {0, 0.0f}, 0.13f),
+                                             Segment(q, {0, 0.0f}, {0.45f, -0.45f}, 0.13f));
+                         });
+                     }});
         return r;
     }();
     return recipes;

@@ -1,0 +1,27 @@
+#include "app/common/developer_page_switch.h"
+
+#include "platform/core/game_object.h"
+#include "platform/core/scene.h"
+#include "platform/core/scene_manager.h"
+#include "ui/start_panel.h"
+
+namespace rm::app {
+namespace {
+
+void TurnOn(const GameObject& object) {
+    for (StartPanel* panel : object.GetComponentsInChildren<StartPanel>(true))
+        panel->activateDeveloperPage = true;
+}
+
+}  // namespace
+
+void ShowDeveloperPageButton() {
+    // Raised after the scene's Awake and before its first frame, when the start panel shows.
+    static const int owner = 0;
+    SceneManager::sceneLoaded().Remove(&owner);
+    SceneManager::sceneLoaded().Add(&owner, [](const std::string&) {
+        for (const auto& root : SceneManager::GetActiveScene().roots()) TurnOn(*root);
+    });
+}
+
+}  // namespace rm::app
