@@ -24,6 +24,19 @@ if(TARGET railmag_window)
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
   set_tests_properties(window_play_level PROPERTIES LABELS window SKIP_RETURN_CODE 77 TIMEOUT 150)
 endif()
+  # Slow slides (5 px every 30 ms) hand over to the gun and back, at the game's own 60 fps and at
+  # a forced 30 and 144 (the last in a smaller window, so that a software renderer keeps up).
+  foreach(fps IN ITEMS "" 30 144)
+    set(name window_slow_slide_hands_over${fps})
+    if(fps)
+      set(name window_slow_slide_hands_over_at_${fps}_fps)
+    endif()
+    add_test(NAME ${name}
+      COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/window/slow_slide.sh $<TARGET_FILE:railmag>
+              ${CMAKE_CURRENT_BINARY_DIR}/window ${fps})
+    set_tests_properties(${name} PROPERTIES LABELS window SKIP_RETURN_CODE 77 TIMEOUT 90)
+  endforeach()
+  set_tests_properties(window_slow_slide_hands_over_at_144_fps PROPERTIES ENVIRONMENT "SLIDE_SIZE=270x480")
   # With no display the window stops with exit 4 before the store is opened, so nothing is
   # written.
   add_test(NAME window_without_display_exits_4_writing_nothing

@@ -19,6 +19,7 @@
 #include "platform/tween/transform_tweens.h"
 #include "platform/tween/value_tweens.h"
 #include "player/ammo_controller.h"
+#include "player/drag_scale.h"
 #include "player/magnet_effect_controller.h"
 #include "player/negative_magnet_controller.h"
 #include "shootables/manipulative_gate_controller.h"
@@ -99,7 +100,7 @@ void MagnetController::Slide() {
     rm::Transform& t = transform();
     rm::Vec3 local = t.localPosition();
     const float before = local.x;
-    local.x += (pointerX - mouseStartPos) / pixelsPerUnit;
+    local.x += (pointerX - mouseStartPos) / ScreenPixelsPerUnit(pixelsPerUnit);
     const float minX = platformLimits ? platformLimits->MinValue : 0.f;
     const float maxX = platformLimits ? platformLimits->MaxValue : 0.f;
     // Checked before the clamp: only a deliberate push past the edge hands over, not a rest on it.

@@ -39,7 +39,7 @@ public:
     static constexpr float magnetMovementAngle = 275.f;
     /// Seconds a pulled chain or box part takes to vanish into the magnet.
     static constexpr float dummyObjectMovementTime = 0.75f;
-    /// Screen pixels of drag per unit of sideways movement.
+    /// Pixels of drag per unit of sideways movement, on a 540-wide screen (drag_scale.h).
     static constexpr float pixelsPerUnit = 60.f;
     /// How far past the left limit the finger must push to end magnet control.
     static constexpr float leftExitMargin = 0.2f;

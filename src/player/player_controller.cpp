@@ -15,6 +15,7 @@
 #include "platform/tween/transform_tweens.h"
 #include "platform/tween/tween.h"
 #include "platform/tween/value_tweens.h"
+#include "player/drag_scale.h"
 #include "player/gun_controller.h"
 #include "shootables/end_game_magnet_controller.h"
 #include "shootables/enemy_controller.h"
@@ -60,7 +61,7 @@ void PlayerController::Update() {
     rm::Transform& t = transform();
     rm::Vec3 p = t.localPosition();
     const float before = p.x;
-    p.x += (pointerX - mouseStartPos) / kPixelsPerUnit;
+    p.x += (pointerX - mouseStartPos) / ScreenPixelsPerUnit(kPixelsPerUnit);
     const ClampVariable* limits = platformLimits.get();
     const float minX = limits ? limits->MinValue : p.x;
     const float maxX = limits ? limits->MaxValue : p.x;

@@ -23,7 +23,7 @@ class GunController;
 class PlayerController : public Singleton<PlayerController> {
     RM_COMPONENT(PlayerController)
 public:
-    /// Screen pixels of drag that move the character one unit sideways.
+    /// Pixels of drag that move the character one unit sideways, on a 540-wide screen.
     static constexpr float kPixelsPerUnit = 55.f;
     /// How far past the right limit the finger must push to hand over to the magnet.
     static constexpr float kHandOverMargin = 0.2f;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "finger_slide.h"
+#include "platform/core/screen.h"
 #include "magnet_test_scene.h"
 #include "platform/spline/spline.h"
 #include "platform/spline/spline_follower.h"
@@ -124,25 +125,29 @@ TEST_F(MagnetControllerTest, PastTheLeftLimitOnlyAPushOfMoreThanATwoTenthsUnitEn
     }
 }
 
-// A slide at any speed and frame rate hands over once it has pushed 0.2 units (12 px) on past the
-// left limit, about as long after it started as the distance takes at that speed; the frame rate
-// only decides which frame it lands in. Mouse samples come every 30 ms, so at 144 fps most frames
-// see no motion at all, and no single frame ever moves 12 px.
-TEST_F(MagnetControllerTest, ASlowSlidePastTheLeftLimitHandsOverAtAnyFrameRate) {
+// A slide at any speed and frame rate, on a screen of any width, hands over once it has pushed
+// 0.2 units on past the left limit (12 px of a 540-wide screen, drags scale with the width),
+// about as long after it started as the distance takes at that speed; the frame rate only
+// decides which frame it lands in. Mouse samples come every 30 ms, so at 144 fps most frames see
+// no motion at all, and no single frame ever moves 12 px.
+TEST_F(MagnetControllerTest, ASlowSlidePastTheLeftLimitHandsOverAtAnyFrameRateAndWidth) {
     struct Case {
         const char* name;
         float pixelsPerSecond;
         int fps;
+        int width = 540;
     } const cases[] = {
         {"5 px every 30 ms", -5 / 0.03f, 60},
         {"5 px every 30 ms, 30 fps", -5 / 0.03f, 30},
         {"5 px every 30 ms, 144 fps", -5 / 0.03f, 144},
-        {"a 360-wide screen in 4 s", -90, 60},
-        {"a 1080-wide screen in 4 s, 144 fps", -270, 144},
+        {"a 360-wide screen in 4 s", -90, 60, 360},
+        {"a 1080-wide screen in 4 s, 144 fps", -270, 144, 1080},
+        {"the game's part of a 1280 x 720 window", -5 / 0.03f, 60, 405},
         {"a crawl", -30, 144},
         {"a flick", -2000, 60},
     };
     for (const Case& c : cases) {
+        rm::Screen::SetSize(c.width, c.width * 16 / 9);
         Build();
         Play();
         PlaceAt(-3);  // one unit (60 px) from the limit
@@ -150,12 +155,13 @@ TEST_F(MagnetControllerTest, ASlowSlidePastTheLeftLimitHandsOverAtAnyFrameRate) 
         const double took = slide.Run(input, 300, 400, 10, [this](double step) { Frame(step); },
                                       [this] { return !magnet->canMove; });
         ASSERT_GE(took, 0) << c.name << ": never handed over";
-        const double expected = (60 + 12) / -c.pixelsPerSecond;
+        const double expected = (60 + 12) * c.width / 540.0 / -c.pixelsPerSecond;
         EXPECT_NEAR(took, expected, 0.03 + 1.5 / c.fps + 5 / -c.pixelsPerSecond) << c.name;
         EXPECT_FALSE(game->isMagnetControlling) << c.name;
         EXPECT_FLOAT_EQ(MagnetX(), -4) << c.name;
         ClearScene();
     }
+    rm::Screen::Reset();
 }
 
 // The push is kept while the finger rests at the edge, and starts again when it turns back or

@@ -23,6 +23,7 @@
 #include "player/ammo_controller.h"
 #include "player/magnet_controller.h"
 #include "player/negative_magnet_controller.h"
+#include "player/drag_scale.h"
 #include "player/player_controller.h"
 #include "shootables/enemy_controller.h"
 #include "shootables/manipulative_gate_controller.h"
@@ -392,7 +393,7 @@ void Bot::SteerMagnet(InputSystem& input, GameController& game) {
                      Time::time(), position.z, position.x, targetX, game.collectedAmmoList.size(),
                      game.IsMagnetFull(), more, ammo.size());
     finger_.Slide(input,
-                  (AsPlayerWould(targetX) - position.x) * Core::MagnetController::pixelsPerUnit);
+                  (AsPlayerWould(targetX) - position.x) * ScreenPixelsPerUnit(Core::MagnetController::pixelsPerUnit));
 }
 
 void Bot::SteerCharacter(InputSystem& input, GameController& game) {
@@ -438,7 +439,7 @@ void Bot::SteerCharacter(InputSystem& input, GameController& game) {
         std::fprintf(stderr, "G t=%.2f z=%.1f x=%.2f target=%.2f held=%zu back=%d range=%.1f\n",
                      Time::time(), position.z, position.x, targetX, player->ammoLevelsList.size(),
                      handBack, game.GetRange());
-    finger_.Slide(input, (AsPlayerWould(targetX) - position.x) * PlayerController::kPixelsPerUnit);
+    finger_.Slide(input, (AsPlayerWould(targetX) - position.x) * ScreenPixelsPerUnit(PlayerController::kPixelsPerUnit));
 }
 
 void Bot::Report() {

@@ -1,5 +1,6 @@
 #include "app/common/run_report.h"
 
+#include "flow/game_controller.h"
 #include "platform/core/log.h"
 #include "platform/services/analytics_sdk.h"
 #include "ui/panel_manager.h"
@@ -14,6 +15,12 @@ void RunReport::EndOfFrame(Engine&) {
         panel_ = panel;
         if (!panel.empty()) Log::Info("panel: " + panel);
     }
+    const GameController* game = GameController::instance.get();
+    const int magnet = game ? (game->isMagnetControlling ? 1 : 0) : -1;
+    // A new level's controller says nothing until play hands it the magnet.
+    if (magnet >= 0 && magnetControl_ >= 0 && magnet != magnetControl_)
+        Log::Info(magnet ? "control: magnet" : "control: gun");
+    magnetControl_ = magnet;
     const auto& events = AnalyticsSdk::Events();
     if (events.size() < events_) events_ = 0;  // a new SDK instance
     for (; events_ < events.size(); ++events_)

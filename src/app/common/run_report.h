@@ -1,7 +1,8 @@
 #pragma once
 // RunReport: what a run tells whoever watches it, one log line each: every change of the current
-// panel ("panel: GamePlayPanel") and every analytics event ("analytics: level_started 3"). It only
-// watches; it never changes the game.
+// panel ("panel: GamePlayPanel"), every hand-over while a level is played ("control: gun",
+// "control: magnet") and every analytics event ("analytics: level_started 3"). It only watches;
+// it never changes the game.
 
 #include <cstddef>
 #include <string>
@@ -16,6 +17,7 @@ public:
 
 private:
     std::string panel_;
+    int magnetControl_ = -1;  // the game controller's control mode last seen; -1: no level
     std::size_t events_ = 0;
 };
 

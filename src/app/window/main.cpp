@@ -43,6 +43,7 @@ struct WindowOptions {
     long width = 540, height = 960;
     bool vsync = true;
     bool recordingOverlay = false;
+    long frameLimit = 0;  // 0: the rate the game asks for (60)
 };
 
 std::string ParseSize(const std::string& v, long& w, long& h) {
@@ -96,6 +97,10 @@ int main(int argc, char** argv) {
     cl.AddSwitch("--recording-overlay",
                  "draw a hand at the pointer over every panel, for recording trailers",
                  [&] { o.recordingOverlay = true; });
+    cl.AddValue("--frame-limit", "FPS",
+                "draw at most FPS frames a second whatever the game asks for, without vsync "
+                "(to play as a slower or faster display would)",
+                [&](const std::string& v) { return app::CommandLine::ParseInt(v, 10, 1000, o.frameLimit); });
     cl.AddSwitch("--no-vsync",
                  "do not wait for the display's refresh (the frame limiter still holds 60 fps)",
                  [&] { o.vsync = false; });
@@ -130,7 +135,7 @@ int main(int argc, char** argv) {
     app::WindowConfig config;
     config.width = static_cast<int>(o.width);
     config.height = static_cast<int>(o.height);
-    config.vsync = o.vsync && !o.fixedStep;
+    config.vsync = o.vsync && !o.fixedStep && o.frameLimit == 0;
     if (!window.Open(config, error)) {
         std::fprintf(stderr, "railmag: %s; railmag-headless runs the game without a display\n",
                      error.c_str());
@@ -203,7 +208,7 @@ int main(int argc, char** argv) {
         ++frames;
         if (lastFrame || (run.secondsGiven && Time::time() >= run.seconds)) break;
         if (!o.fixedStep) {
-            const int fps = Application::targetFrameRate();
+            const int fps = o.frameLimit > 0 ? static_cast<int>(o.frameLimit) : Application::targetFrameRate();
             pacer.WaitForFrameEnd(fps > 0 ? fps : 60, window.vsync());
         }
     }

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# The hand-over gestures in the window with real X input, as slow as a careful player makes
+# them: after the start press, the finger slides 5 px every 30 ms to the left until the gun takes
+# over, lifts, then slides back the same way until the magnet does. With FPS the game draws at
+# that forced rate (--frame-limit), so the gesture must not depend on the frame rate.
+# usage: slow_slide.sh RAILMAG OUT_DIR [FPS]
+set -euo pipefail
+railmag=$1 out=$2 fps=${3:-}
+source "${BASH_SOURCE[0]%/*}/xvfb.sh"
+command -v xdotool >/dev/null 2>&1 || skip "xdotool is not installed (apt-get install xdotool)"
+start_xvfb
+name=slide${fps:+-$fps}
+mkdir -p "$out"
+rm -rf "$out/$name-data" "$out/$name.log"
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+
+"$railmag" --data-dir "$out/$name-data" --seconds 40 ${fps:+--frame-limit "$fps"} ${SLIDE_SIZE:+--size "$SLIDE_SIZE"} 2>"$out/$name.log" &
+pid=$!
+fail() { echo "FAILED: $*" >&2; cat "$out/$name.log" >&2; kill "$pid" 2>/dev/null || true; exit 1; }
+
+wait_in_log "$out/$name.log" "panel: StartPanel" 20 || fail "the start panel never showed"
+find_game_window || fail "no Railmag window on the display"
+window=$WINDOW
+y=$((HEIGHT * 2 / 5))
+xdotool mousemove --window "$window" $((WIDTH / 2)) $y click 1
+wait_in_log "$out/$name.log" "control: magnet" 10 || fail "the press did not hand the magnet over"
+sleep 0.5
+
+# slide FROM STEP TEXT: presses at FROM and moves STEP pixels every 30 ms until TEXT shows in
+# the log (or the pointer reaches the window's edge); then lifts. Prints how far it slid.
+slide() {
+  local x=$1 step=$2 text=$3 seen=$(grep -c "$3" "$out/$name.log" || true)
+  xdotool mousemove --window "$window" "$x" $y mousedown 1
+  while [ "$x" -gt 4 ] && [ "$x" -lt $((WIDTH - 4)) ]; do
+    x=$((x + step))
+    xdotool mousemove --window "$window" "$x" $y
+    sleep 0.03
+    [ "$(grep -c "$text" "$out/$name.log" || true)" -gt "$seen" ] && break
+  done
+  xdotool mouseup 1
+  [ "$(grep -c "$text" "$out/$name.log" || true)" -gt "$seen" ] || fail "a slow slide to x = $x never showed '$text'"
+  echo "slid to x = $x: $text"
+}
+slide $((WIDTH - 10)) -5 "control: gun"
+sleep 0.5
+slide 10 5 "control: magnet"
+kill "$pid" 2>/dev/null || true
+wait "$pid" 2>/dev/null || true
+echo "slow slides hand over both ways${fps:+ at $fps fps}"
