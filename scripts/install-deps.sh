@@ -9,7 +9,7 @@ packages=(
   build-essential cmake g++ pkg-config
   libsdl2-dev libsdl2-ttf-dev libepoxy-dev libopenal-dev libbullet-dev libglm-dev
   nlohmann-json3-dev libstb-dev libgtest-dev libgmock-dev libbenchmark-dev libtweeny-dev
-  xvfb xauth xdotool libgl1-mesa-dri fonts-dejavu-core
+  xvfb xauth xdotool openbox libgl1-mesa-dri fonts-dejavu-core
 )
 # The balance report's plot (scripts/balance-plot.py) is the only user of matplotlib.
 if [ "${1:-}" = "--plot" ]; then

@@ -12,7 +12,9 @@ start_xvfb() {
   # -displayfd: the server picks a free display number and writes it once it accepts clients.
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$XVFB_FILE" 2>"$XVFB_FILE.log" &
   XVFB_PID=$!
-  trap 'kill "$XVFB_PID" 2>/dev/null; wait "$XVFB_PID" 2>/dev/null; rm -f "$XVFB_FILE" "$XVFB_FILE.log"' EXIT
+  # Helpers started on the display (a window manager) are in EXTRA_PIDS and go first.
+  # Each step may fail (set -e holds inside the trap too), so none may stop the others.
+  trap 'for p in ${EXTRA_PIDS:-}; do kill "$p" 2>/dev/null || true; done; kill "$XVFB_PID" 2>/dev/null || true; wait "$XVFB_PID" 2>/dev/null || true; rm -f "$XVFB_FILE" "$XVFB_FILE.log"' EXIT
   for _ in $(seq 100); do
     [ -s "$XVFB_FILE" ] && break
     kill -0 "$XVFB_PID" 2>/dev/null || { cat "$XVFB_FILE.log" >&2; skip "Xvfb did not start"; }
@@ -23,6 +25,20 @@ start_xvfb() {
   unset WAYLAND_DISPLAY
   # No sound server in a test: OpenAL's null output keeps the run quiet and real-time.
   export ALSOFT_DRIVERS=null
+}
+
+# start_window_manager: openbox on the display, so that windows can be minimised (Xvfb alone has
+# no one to iconify them). Exits 77 when openbox is missing.
+start_window_manager() {
+  command -v openbox >/dev/null 2>&1 || skip "openbox is not installed (apt-get install openbox)"
+  openbox --sm-disable >/dev/null 2>&1 &
+  EXTRA_PIDS="${EXTRA_PIDS:-} $!"
+  # It is ready once it publishes the desktops (xdotool reads them from the root window).
+  for _ in $(seq 100); do
+    xdotool get_desktop >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  skip "openbox did not start within 10 s"
 }
 
 # wait_in_log LOG TEXT SECONDS: true once TEXT shows in LOG, false after SECONDS.
