@@ -119,3 +119,20 @@ if(TARGET railmag-headless AND NOT RAILMAG_SANITIZE)
   set_tests_properties(store_survives_kills_during_play PROPERTIES LABELS store TIMEOUT 300)
 endif()
 # --- end store ---
+
+# --- modes: each mode's content folder validates and the bot completes its three levels ---
+if(TARGET railmag-headless)
+  foreach(mode runner_gate)
+    add_test(NAME mode_${mode}_validates
+      COMMAND railmag-headless --validate content/modes/${mode}
+      WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+    set_tests_properties(mode_${mode}_validates PROPERTIES LABELS "content;modes")
+    add_test(NAME mode_${mode}_bot_plays_levels_1_to_3
+      COMMAND bash -c "out=$(\"$0\" --build $1 --bot --levels 1-3 2>/dev/null); code=$?; echo \"$out\"; [ $code -eq 0 ] || exit 1; \
+[ $(echo \"$out\" | grep -cE '^Level [1-3]: completed in [0-9.]+ s, money \\+[0-9.]+ \\(total [0-9.e+]+\\), xp [0-9.e+]+, bullets fired [1-9][0-9]* hit [1-9][0-9]*, upgrades [0-9]+$') -eq 3 ]"
+        $<TARGET_FILE:railmag-headless> ${mode}
+      WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+    set_tests_properties(mode_${mode}_bot_plays_levels_1_to_3 PROPERTIES LABELS "bot;modes" TIMEOUT 120)
+  endforeach()
+endif()
+# --- end modes ---

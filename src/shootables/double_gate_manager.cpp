@@ -1,5 +1,6 @@
 #include "shootables/double_gate_manager.h"
 
+#include "shootables/grouped_gate.h"
 #include "shootables/shooter_gate_controller.h"
 
 void DoubleGateManager::Start() {
@@ -13,6 +14,8 @@ void DoubleGateManager::DeactivateGates(rm::GameObject& chosenGate) {
         if (!gate || gate == &chosenGate) continue;
         // Shooter gates leave without their buff: the player chose the other side.
         if (auto* shooter = gate->GetComponent<ShooterGateController>()) shooter->DismissGate();
-        // joins when GateController (the runner mode's gate) exists: its DeactivateGate(false).
+        // The runner mode's gates vanish without effects; each calls back here, and the calls
+        // end at gates already taken.
+        else if (auto* grouped = gate->GetComponent<GroupedGate>()) grouped->DeactivateGate(false);
     }
 }

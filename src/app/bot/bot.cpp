@@ -190,6 +190,11 @@ void Bot::OnNewScene(GameController& game) {
     phase_ = Phase::Waiting;
     frames_ = 0;
     timeLimit_ = 0;
+    if (mode_) {
+        mode_->OnNewScene(game);
+        roadEndZ_ = 1e30f;
+        return;
+    }
     BotTrack& track = *track_;
     Gather<AmmoController>(track.ammo);
     Gather<NegativeMagnetController>(track.negativeMagnets);
@@ -261,8 +266,8 @@ void Bot::Shop(InputSystem& input) {
         const Spline* track = player && player->follower ? player->follower->spline.get() : nullptr;
         const float speed =
             std::max(0.1f, std::min(game_->splineFollowerSpeed, game_->splineFollowerGunSpeed));
-        const double trackTime =
-            (track ? track->Length() : 200.f) / speed + game_->levelEndSlowTime;
+        const double trackTime = mode_ ? mode_->TrackTime(*game_)
+                                       : (track ? track->Length() : 200.f) / speed + game_->levelEndSlowTime;
         timeLimit_ = kTimeLimitFactor * trackTime;
         char levels[120];
         std::snprintf(levels, sizeof levels, "FireRate %d, Range %d, Capacity %d",
@@ -314,8 +319,8 @@ void Bot::Play(InputSystem& input, GameController& game) {
     if (PanelManager::IsPanelActive<LevelCompletedPanel>()) {
         result_.seconds = Time::time() - startTime_;
         result_.xp = game.additionalXP;
-        result_.fired = stats_.fired();
-        result_.hits = stats_.hits();
+        result_.fired = mode_ ? mode_->fired() : stats_.fired();
+        result_.hits = mode_ ? mode_->hits() : stats_.hits();
         finger_.Lift(input);
         phase_ = Phase::Completed;
         frames_ = 0;
@@ -332,6 +337,10 @@ void Bot::Play(InputSystem& input, GameController& game) {
     if (TapTutorial(input)) return;
     if (!PanelManager::IsPanelActive<GamePlayPanel>()) {
         finger_.Lift(input);  // paused or in the settings: nothing to steer
+        return;
+    }
+    if (mode_) {
+        mode_->Steer(input, finger_, game);
         return;
     }
     if (game.levelEndStarted) {
@@ -469,8 +478,8 @@ void Bot::Fail(const std::string& why) {
     result_.completed = false;
     result_.failure = why;
     result_.seconds = Time::time() - startTime_;
-    result_.fired = stats_.fired();
-    result_.hits = stats_.hits();
+    result_.fired = mode_ ? mode_->fired() : stats_.fired();
+    result_.hits = mode_ ? mode_->hits() : stats_.hits();
     if (result_.level == 0) result_.level = StoredLevel();
     phase_ = Phase::Reported;
     const BotLevelResult done = result_;

@@ -19,6 +19,7 @@
 #include "app/bot/bot_finger.h"
 #include "app/bot/bot_profile.h"
 #include "app/bot/bot_stats.h"
+#include "app/bot/mode_bot.h"
 #include "platform/core/engine.h"
 #include "platform/core/event.h"
 #include "platform/core/ref.h"
@@ -65,6 +66,11 @@ public:
     /// Game seconds the running level may take (three times its track time); 0 before a level.
     double timeLimit() const { return timeLimit_; }
 
+    /// Plays a mode's levels: while the gameplay panel shows, MODE steers instead of the main
+    /// mode's magnet and gun steering (see mode_bot.h). Null: the main mode.
+    void SetModeBot(std::unique_ptr<ModeBot> mode) { mode_ = std::move(mode); }
+    ModeBot* modeBot() const { return mode_.get(); }
+
 private:
     enum class Phase { Waiting, Shopping, Playing, Completed, Reported };
 
@@ -83,6 +89,7 @@ private:
     const UpgradeButtonController* ChooseUpgrade() const;
 
     std::unique_ptr<BotTrack> track_;  // what the level scene holds, gathered when it loads
+    std::unique_ptr<ModeBot> mode_;    // a mode's own play; null for the main mode
     BotFinger finger_;
     BotStats stats_;
     Ref<GameController> game_;

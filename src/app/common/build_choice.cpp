@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/common/builds.h"
+#include "app/common/game_modes.h"
 #include "platform/content/scene_loader.h"
 
 namespace rm::app {
@@ -10,12 +11,13 @@ namespace rm::app {
 std::optional<BuildList> ChooseBuild(RunOptions& run, const ContentOptions& content,
                                      const std::string& program) {
     if (run.build.empty()) run.build = kContentBuild;
-    if (run.build != kContentBuild) return MakeBuild(run.build);
+    if (!IsContentBuild(run.build)) return MakeBuild(run.build);
     std::string error;
-    std::shared_ptr<ContentLibrary> library = LoadContent(content.dir, error);
+    const std::string dir = ContentDirOf(run.build, content.dir);
+    std::shared_ptr<ContentLibrary> library = LoadContent(dir, error);
     if (!library) {
         std::fprintf(stderr, "%s\n%s: the content in %s was refused\n", error.c_str(),
-                     program.c_str(), content.dir.c_str());
+                     program.c_str(), dir.c_str());
         return std::nullopt;
     }
     return ContentBuildList(library);

@@ -1,15 +1,20 @@
 #include "app/common/builds.h"
 
 #include "app/common/demo_build.h"
+#include "app/common/game_modes.h"
 
 namespace rm::app {
 
-std::vector<std::string> BuildNames() { return {kContentBuild, "demo"}; }
+std::vector<std::string> BuildNames() {
+    std::vector<std::string> names{kContentBuild, "demo"};
+    for (const GameMode& m : GameModes()) names.push_back(m.name);
+    return names;
+}
 
 std::optional<BuildList> MakeBuild(const std::string& name) {
     if (name == "demo") return DemoBuild();
     // The game's scenes are listed by the content folder's build.json; the front end reads it.
-    if (name == kContentBuild) return BuildList{};
+    if (IsContentBuild(name)) return BuildList{};
     return std::nullopt;
 }
 

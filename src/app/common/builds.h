@@ -9,7 +9,8 @@
 
 namespace rm::app {
 
-/// The build whose scenes come from the content folder (see content_setup.h).
+/// The main game: its scenes come from the content folder (see content_setup.h). The modes'
+/// builds come from folders of their own inside it (game_modes.h).
 inline constexpr const char* kContentBuild = "game";
 
 /// Names of every build a front end can run, the default first.

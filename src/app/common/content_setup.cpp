@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "app/common/game_modes.h"
 #include "platform/content/content_validator.h"
 #include "devpage/devpage_types.h"
 #include "flow/flow_types.h"
@@ -43,6 +44,8 @@ void RegisterContentTypes(TypeRegistry& registry) {
     RegisterPlayerTypes(registry);
     RegisterShootablesTypes(registry);
     RegisterMagnetTypes(registry);
+    // Every mode's, so that any content folder validates with one registry.
+    for (const GameMode& mode : GameModes()) mode.registerTypes(registry);
 }
 
 int RunValidate(const ContentOptions& o, const std::string& program) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,8 +17,10 @@
 #include "app/common/content_setup.h"
 #include "app/common/developer_page_switch.h"
 #include "app/common/engine_setup.h"
+#include "app/common/game_modes.h"
 #include "app/common/run_report.h"
 #include "app/common/run_options.h"
+#include "modes/runner_gate/level_end_builder.h"
 #include "platform/content/scene_loader.h"
 #include "platform/core/application.h"
 #include "platform/core/engine.h"
@@ -47,6 +50,15 @@ int main(int argc, char** argv) {
                     tuning.push_back(v);
                     return std::string();
                 });
+    std::string levelEndScene;
+    cl.AddValue("--build-level-end", "SCENE",
+                "write the level-end obstacle fields of scene file SCENE from their EndGameManager fields, "
+                "the sign at a new player's distance, and exit",
+                [&levelEndScene](const std::string& v) {
+                    if (v.empty()) return std::string("expected a scene file");
+                    levelEndScene = v;
+                    return std::string();
+                });
 
     switch (cl.Parse(argc, argv)) {
         case app::CommandLine::Result::Help: std::fputs(cl.Usage().c_str(), stdout); return 0;
@@ -55,18 +67,25 @@ int main(int argc, char** argv) {
             return 2;
         case app::CommandLine::Result::Run: break;
     }
+    if (!levelEndScene.empty()) {
+        // The scene's content folder is the one its scenes/ folder is in.
+        const std::filesystem::path scenes = std::filesystem::path(levelEndScene).parent_path();
+        const std::string folder = scenes.has_parent_path() ? scenes.parent_path().string() : std::string(".");
+        return RunLevelEndBuilder(levelEndScene, folder, 0.f, &app::RegisterContentTypes);
+    }
     if (o.build.empty()) o.build = app::kContentBuild;
     if (!app::ResolveContentDir(content, o.build, argv[0], "railmag-headless")) return 3;
     if (content.validate) return app::RunValidate(content, "railmag-headless");
 
     // Content is read before anything is touched, so a bad file leaves the store as it was.
     std::shared_ptr<ContentLibrary> library;
-    if (o.build == app::kContentBuild) {
+    const std::string contentDir = app::ContentDirOf(o.build, content.dir);
+    if (app::IsContentBuild(o.build)) {
         std::string error;
-        library = app::LoadContent(content.dir, error);
+        library = app::LoadContent(contentDir, error);
         if (!library) {
             std::fprintf(stderr, "%s\nrailmag-headless: the content in %s was refused\n", error.c_str(),
-                         content.dir.c_str());
+                         contentDir.c_str());
             return 3;
         }
     }
@@ -95,7 +114,7 @@ int main(int argc, char** argv) {
     }
     if (bot.enabled && !library) {
         std::fprintf(stderr, "railmag-headless: --bot plays the content build (found none in %s)\n",
-                     content.dir.c_str());
+                     contentDir.c_str());
         return 2;
     }
     if (bot.enabled && !app::ChooseBotDataDir(o)) return 2;
@@ -119,6 +138,7 @@ int main(int argc, char** argv) {
     Log::Info(banner);
     // The bot joins before any level exists, so it watches every bullet from the first.
     app::Bot* player = bot.enabled ? &engine.AddSystem<app::Bot>() : nullptr;
+    if (player) app::UseModeBot(*player, o.build);
     SceneManager::LoadScene(0);
     const auto finish = [&engineOwner](int code) {
         engineOwner.reset();

@@ -17,6 +17,7 @@
 #include "app/common/content_setup.h"
 #include "app/common/developer_page_switch.h"
 #include "app/common/engine_setup.h"
+#include "app/common/game_modes.h"
 #include "app/common/run_report.h"
 #include "app/common/run_options.h"
 #include "app/window/frame_pacer.h"
@@ -153,7 +154,8 @@ int main(int argc, char** argv) {
     if (bot.enabled) {
         // A start past level 1 writes the first-run values, which come from the content.
         std::string contentError;
-        const auto library = bot.first > 1 ? app::LoadContent(content.dir, contentError) : nullptr;
+        const auto library =
+            bot.first > 1 ? app::LoadContent(app::ContentDirOf(run.build, content.dir), contentError) : nullptr;
         app::PrepareBotStore(bot.first, library.get());
     }
 
@@ -180,6 +182,7 @@ int main(int argc, char** argv) {
     bool botFailed = false;
     if (bot.enabled) {
         app::Bot& player = engine.AddSystem<app::Bot>();
+        app::UseModeBot(player, run.build);
         player.onLevelDone.Add(&bot, [&bot, &botFailed](const app::BotLevelResult& r) {
             std::printf("%s\n", app::FormatLevelLine(r).c_str());
             std::fflush(stdout);

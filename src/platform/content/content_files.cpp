@@ -18,7 +18,10 @@ bool ReadTextFile(const std::string& path, std::string& out) {
     return !in.bad();
 }
 
-std::vector<ContentFile> ReadContentFolder(const std::string& root, std::vector<ContentError>& errors) {
+namespace {
+
+/// Every .json file under ROOT except those of its modes/ folder, sorted by path.
+std::vector<ContentFile> ReadOneFolder(const std::string& root, std::vector<ContentError>& errors) {
     std::vector<ContentFile> files;
     std::error_code ec;
     if (!fs::is_directory(root, ec)) {
@@ -27,6 +30,11 @@ std::vector<ContentFile> ReadContentFolder(const std::string& root, std::vector<
     }
     fs::recursive_directory_iterator it(root, fs::directory_options::skip_permission_denied, ec), end;
     for (; !ec && it != end; it.increment(ec)) {
+        // The other builds' folders are content folders of their own.
+        if (it.depth() == 0 && it->is_directory(ec) && it->path().filename() == kModesFolder) {
+            it.disable_recursion_pending();
+            continue;
+        }
         if (!it->is_regular_file(ec) || it->path().extension() != ".json") continue;
         ContentFile f;
         f.relative = fs::relative(it->path(), root, ec).generic_string();
@@ -41,6 +49,40 @@ std::vector<ContentFile> ReadContentFolder(const std::string& root, std::vector<
     std::sort(files.begin(), files.end(),
               [](const ContentFile& a, const ContentFile& b) { return a.relative < b.relative; });
     return files;
+}
+
+/// The "base" that build.json among FILES names, or "" (a build.json that does not parse, or
+/// whose base is not text, is reported when the library reads it).
+std::string BaseOf(const std::vector<ContentFile>& files) {
+    for (const ContentFile& f : files) {
+        if (f.relative != "build.json") continue;
+        const Json j = Json::parse(f.text, nullptr, false);
+        if (j.is_object() && j.contains("base") && j["base"].is_string()) return j["base"].get<std::string>();
+    }
+    return "";
+}
+
+}  // namespace
+
+std::vector<ContentFile> ReadContentFolder(const std::string& root, std::vector<ContentError>& errors) {
+    std::vector<ContentFile> files = ReadOneFolder(root, errors);
+    const std::string base = BaseOf(files);
+    if (base.empty()) return files;
+    const std::string baseRoot = (fs::path(root) / base).lexically_normal().generic_string();
+    std::error_code ec;
+    if (!fs::is_directory(baseRoot, ec)) {
+        errors.push_back({(fs::path(root) / "build.json").generic_string(), "/base",
+                          "no content folder at " + baseRoot});
+        return files;
+    }
+    // The base lends its assets and templates only; its own build list and scenes stay its own.
+    std::vector<ContentFile> shared;
+    for (ContentFile& f : ReadOneFolder(baseRoot, errors)) {
+        const std::string folder = ContentFolder(f.relative);
+        if (folder == "assets" || folder == "templates") shared.push_back(std::move(f));
+    }
+    shared.insert(shared.end(), std::make_move_iterator(files.begin()), std::make_move_iterator(files.end()));
+    return shared;
 }
 
 bool ParseContentJson(const ContentFile& file, Json& out, std::vector<ContentError>& errors) {

@@ -16,7 +16,14 @@ struct ContentFile {
     std::string text;
 };
 
-/// Every .json file under ROOT, sorted by path. A folder that cannot be read is an error.
+/// The folder of a content folder that holds other builds' content folders, one per game mode
+/// ("modes/runner_gate"); it is not part of the folder that holds it.
+inline constexpr const char* kModesFolder = "modes";
+
+/// Every .json file under ROOT but its modes/ folder. When ROOT's build.json names a "base"
+/// folder (relative to ROOT, as "../.."), that folder's assets/ and templates/ files come first,
+/// so that a mode's content uses the main content's templates and assets without copies; the
+/// base's own build.json and scenes are not read. A folder that cannot be read is an error.
 std::vector<ContentFile> ReadContentFolder(const std::string& root, std::vector<ContentError>& errors);
 
 /// The text of PATH, or false.

@@ -125,8 +125,12 @@ void ReadBuildFile(const Json& j, ReadContext& ctx, std::vector<SceneEntry>& sce
                 else
                     layers[name] = n;
             }
+        } else if (key == "base") {
+            // Read with the folder's files (see ReadContentFolder); only its form is checked here.
+            if (!value.is_string() || value.get_ref<const std::string&>().empty())
+                ctx.Expected("a content folder relative to this one (\"../..\")", value);
         } else {
-            ctx.Error("unknown key " + Quoted(key) + " (build.json has scenes, layers)");
+            ctx.Error("unknown key " + Quoted(key) + " (build.json has scenes, layers, base)");
         }
     }
 }

@@ -17,7 +17,7 @@ bool IsKnownKey(std::string_view key, bool templateCopy) {
     static constexpr std::string_view kCommon[] = {"name", "tag", "layer", "active", "transform"};
     for (std::string_view k : kCommon)
         if (k == key) return true;
-    if (templateCopy) return key == "template";
+    if (templateCopy) return key == "template" || key == "fields";
     return key == "components" || key == "children";
 }
 
@@ -125,12 +125,13 @@ void ObjectReader::ReadObject(const Json& j, GameObject& o, int depth, bool isTe
         if (IsKnownKey(key, isTemplateCopy)) continue;
         auto at = ctx_.At(key);
         ctx_.Error("unknown key " + Quoted(key) + (isTemplateCopy
-            ? " (a template copy has template, name, tag, layer, active, transform)"
+            ? " (a template copy has template, name, tag, layer, active, transform, fields)"
             : " (an object has name, tag, layer, active, transform, components, children)"));
     }
     // A fixed order, not the file's (JSON objects have none): an object has its components
     // before its children are built under it, since a child's layout is relative to its parent.
-    static constexpr std::string_view kOrder[] = {"name", "tag", "layer", "transform", "components", "children", "active"};
+    static constexpr std::string_view kOrder[] = {"name",     "tag",    "layer", "transform", "components",
+                                                  "children", "fields", "active"};
     for (std::string_view k : kOrder) {
         const std::string key(k);
         auto it = j.find(key);
@@ -161,6 +162,8 @@ void ObjectReader::ReadObject(const Json& j, GameObject& o, int depth, bool isTe
             ReadTransform(value, o);
         } else if (key == "components") {
             ReadComponents(value, o);
+        } else if (key == "fields") {
+            ReadFieldOverrides(value, o);
         } else if (key == "children") {
             if (!value.is_array()) {
                 ctx_.Expected("a list of objects", value);
@@ -253,6 +256,98 @@ void ObjectReader::ReadComponents(const Json& j, GameObject& o) {
             if (key == "type" || registry.FindField(*type, key)) continue;
             auto atKey = ctx_.At(key);
             ctx_.Error("unknown field " + Quoted(key) + " of " + typeName);
+        }
+    }
+}
+
+namespace {
+
+/// True when a component of registered type TYPE is a NAME (that type or one derived from it).
+bool IsOfType(const TypeRegistry& registry, const TypeInfo* type, const std::string& name) {
+    for (int guard = 0; type && guard < 32; ++guard) {
+        if (type->name == name) return true;
+        type = type->baseName.empty() ? nullptr : registry.Find(type->baseName);
+    }
+    return false;
+}
+
+/// The object at PATH ("Frame/Text") under ROOT, or null with WHY.
+GameObject* ChildAt(GameObject& root, std::string_view path, std::string& why) {
+    GameObject* at = &root;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        const std::size_t slash = path.find('/', start);
+        const std::string_view part = path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        GameObject* found = nullptr;
+        int matches = 0;
+        for (const auto& child : at->children())
+            if (child->name() == part && ++matches == 1) found = child.get();
+        if (matches != 1) {
+            why = "object " + Quoted(path) + (matches == 0 ? " is not in the copy" : " is ambiguous in the copy") +
+                  " (no single child " + Quoted(part) + " of " + Quoted(at->name()) + ")";
+            return nullptr;
+        }
+        at = found;
+        if (slash == std::string_view::npos) break;
+        start = slash + 1;
+    }
+    return at;
+}
+
+}  // namespace
+
+// "fields": [{"type": "NormalGateController", "BuffAmount": -5}, {"type": "TextMesh3D",
+// "object": "Label", "color": "#ffffff"}]: values for components the copy already has (on its
+// root, or on the child at "object"), read and checked as the component's own fields are.
+void ObjectReader::ReadFieldOverrides(const Json& j, GameObject& copy) {
+    if (!j.is_array()) {
+        ctx_.Expected("a list of {\"type\": component, \"object\": path in the copy (optional), fields...}", j);
+        return;
+    }
+    const TypeRegistry& registry = ctx_.registry();
+    for (std::size_t i = 0; i < j.size(); ++i) {
+        auto at = ctx_.At(i);
+        const Json& entry = j[i];
+        if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
+            ctx_.Expected("{\"type\": a component of the copy, fields...}", entry);
+            continue;
+        }
+        const std::string& typeName = entry["type"].get_ref<const std::string&>();
+        const TypeInfo* type = registry.Find(typeName);
+        if (!type || type->category != TypeCategory::Component) {
+            auto atType = ctx_.At("type");
+            ctx_.Error("unknown component type " + Quoted(typeName));
+            continue;
+        }
+        GameObject* target = &copy;
+        if (auto path = entry.find("object"); path != entry.end()) {
+            auto atObject = ctx_.At("object");
+            std::string why;
+            target = path->is_string() && !path->get_ref<const std::string&>().empty()
+                         ? ChildAt(copy, path->get_ref<const std::string&>(), why)
+                         : nullptr;
+            if (!target) {
+                if (why.empty()) ctx_.Expected("a path inside the copy (\"Frame/Text\")", *path);
+                else ctx_.Error(why);
+                continue;
+            }
+        }
+        Component* component = nullptr;
+        for (const auto& c : target->components())
+            if (IsOfType(registry, registry.TypeOf(*c), typeName)) {
+                component = c.get();
+                break;
+            }
+        if (!component) {
+            ctx_.Error("the copy's object " + Quoted(target->name()) + " has no " + typeName + " to set fields of");
+            continue;
+        }
+        for (const auto& [key, value] : entry.items()) {
+            if (key == "type" || key == "object") continue;
+            auto atKey = ctx_.At(key);
+            const FieldInfo* field = registry.FindField(*type, key);
+            if (!field) ctx_.Error("unknown field " + Quoted(key) + " of " + typeName);
+            else field->read(*component, value, ctx_);
         }
     }
 }

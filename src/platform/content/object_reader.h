@@ -8,7 +8,11 @@
 //
 // or a copy of a template, with the same keys except components and children:
 //
-//   {"template": "Coin", "name": "Coin (2)", "transform": {"position": [0, 0, 12]}}
+//   {"template": "Coin", "name": "Coin (2)", "transform": {"position": [0, 0, 12]},
+//    "fields": [{"type": "Pickup", "value": 5}, {"type": "Text", "object": "Label", "text": "5"}]}
+//
+// where "fields" sets fields of components the copy already has: on its root, or on the child
+// at "object" (a path inside the copy); "type" may name a base of the component's type.
 //
 // Rotation is local Euler angles in degrees; every key may be left out. References are resolved
 // by the caller once the whole tree exists (ReadContext::ResolveDeferred with a TreeResolver).
@@ -66,6 +70,7 @@ private:
     GameObject* ReadChild(const Json& j, GameObject& parent, int depth);
     void ReadTransform(const Json& j, GameObject& object);
     void ReadComponents(const Json& j, GameObject& object);
+    void ReadFieldOverrides(const Json& j, GameObject& copy);
     /// Builds a copy of template NAME under PARENT (or as a root of SCENE).
     GameObject* CopyTemplate(const Json& j, GameObject* parent, Scene* scene, int depth);
 

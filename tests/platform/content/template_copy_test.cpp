@@ -170,6 +170,42 @@ TEST_F(TemplateCopyTest, EditingACopyLeavesTheTemplateAsItWas) {
               Template("Turret").FindChild("Barrel/Muzzle")->GetComponent<Muzzle>());
 }
 
+TEST_F(TemplateCopyTest, FieldsOfACopySetItsOwnComponentsAndNoOtherCopyOrTheTemplate) {
+    const TypeRegistry& types = library->types();
+    const Json before = Normalised(Template("Turret"), types);
+    // On the root by the type's own name and by a base's, on a child by path, a reference into
+    // the scene, and on a copy read again from its file (Homing names itself).
+    LoadScene(R"({"objects": [
+      {"name": "Aim"},
+      {"template": "Turret", "name": "Tuned", "fields": [
+         {"type": "Gun", "capacity": 9, "mode": "Burst", "target": "Aim", "ranges": [2, 3]},
+         {"type": "Weapon", "damage": 5},
+         {"type": "Muzzle", "object": "Barrel/Muzzle", "flash": "#0000ff"}]},
+      {"template": "Turret", "name": "Plain"},
+      {"template": "Homing", "fields": [{"type": "Gun", "capacity": 4}]}]})");
+    ASSERT_TRUE(SceneManager::lastLoadError().empty()) << SceneManager::lastLoadError();
+    GameObject& tuned = *scene().roots()[1];
+    const Gun& gun = *tuned.GetComponent<Gun>();
+    EXPECT_EQ(gun.capacity, 9);
+    EXPECT_EQ(gun.mode, Mode::Burst);
+    EXPECT_EQ(gun.ranges, (std::vector<float>{2, 3}));
+    EXPECT_EQ(gun.target.get(), scene().roots()[0].get());
+    EXPECT_EQ(tuned.GetComponent<Rifle>()->damage, 5);
+    EXPECT_EQ(tuned.FindChild("Barrel/Muzzle")->GetComponent<Muzzle>()->flash, Color(0, 0, 1, 1));
+    // What the copy does not set stays as the template has it; its own references stay its own.
+    EXPECT_EQ(gun.label, "turret");
+    EXPECT_EQ(gun.ammo(), 7);
+    EXPECT_EQ(gun.muzzle.get(), tuned.FindChild("Barrel/Muzzle")->GetComponent<Muzzle>());
+    EXPECT_TRUE(gun.awoken);
+
+    GameObject& plain = *scene().roots()[2];
+    GameObject* fresh = Instantiate(Template("Turret"));
+    fresh->set_name("Plain");
+    EXPECT_EQ(Normalised(plain, types), Normalised(*fresh, types));
+    EXPECT_EQ(Normalised(Template("Turret"), types), before);
+    EXPECT_EQ(scene().roots()[3]->GetComponent<Gun>()->capacity, 4);
+}
+
 TEST_F(TemplateCopyTest, BadCopiesAreRefusedWithWhereAndWhy) {
     // Deep enough that the template's own child is one level too many: the copy is read again from
     // the template's file, so the error is the one that file gives.

@@ -1,0 +1,110 @@
+#include "app/bot/modes/runner_gate_bot.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/bot/modes/runner_gate_steering.h"
+#include "modes/runner_gate/gate_controller.h"
+#include "modes/runner_gate/money_collectable_controller.h"
+#include "modes/runner_gate/obstacle_controller.h"
+#include "modes/runner_gate/runner_bullet.h"
+#include "modes/runner_gate/runner_game_controller.h"
+#include "modes/runner_gate/runner_gun_controller.h"
+#include "modes/runner_gate/runner_player_controller.h"
+#include "platform/core/scene_manager.h"
+#include "platform/core/time.h"
+#include "platform/physics/box_collider.h"
+#include "platform/spline/spline.h"
+
+namespace rm::app {
+namespace {
+
+template <class T>
+void Gather(std::vector<Ref<T>>& out) {
+    out.clear();
+    for (const auto& root : SceneManager::GetActiveScene().roots())
+        for (T* t : root->template GetComponentsInChildren<T>(true)) out.emplace_back(t);
+}
+
+float HalfWidth(const ObstacleController& o) {
+    const BoxCollider* box = o.GetComponent<BoxCollider>();
+    const float width = box ? box->size().x * o.transform().lossyScale().x : 1.f;
+    return width * 0.5f;
+}
+
+}  // namespace
+
+RunnerGateBot::RunnerGateBot() {
+    RunnerGunController::OnShot.Add(this, [this] { ++fired_; });
+    RunnerBullet::OnStruck.Add(this, [this] { ++hits_; });
+}
+
+RunnerGateBot::~RunnerGateBot() {
+    RunnerGunController::OnShot.Remove(this);
+    RunnerBullet::OnStruck.Remove(this);
+}
+
+void RunnerGateBot::OnNewScene(GameController&) {
+    Gather(gates_);
+    Gather(obstacles_);
+    Gather(money_);
+    fired_ = hits_ = 0;
+}
+
+double RunnerGateBot::TrackTime(const GameController& game) const {
+    const auto* runnerGame = dynamic_cast<const RunnerGameController*>(&game);
+    const RunnerPlayerController* runner = runnerGame ? runnerGame->runner.get() : nullptr;
+    const Spline* track = runner && runner->follower ? runner->follower->spline.get() : nullptr;
+    const float speed = runnerGame ? runnerGame->minimumRunnerSpeed : 3.f;
+    return (track ? track->Length() : 200.f) / std::max(0.1f, speed);
+}
+
+void RunnerGateBot::Steer(InputSystem& input, BotFinger& finger, GameController& game) {
+    auto* runnerGame = dynamic_cast<RunnerGameController*>(&game);
+    RunnerPlayerController* runner = runnerGame ? runnerGame->runner.get() : nullptr;
+    if (!runner || !runner->isRunning || runner->isStopped) {
+        if (finger.isDown()) finger.Slide(input, 0);
+        return;
+    }
+    const Vec3 position = runner->transform().position();
+    Lane lane;
+    if (const ClampVariable* limits = runner->platformLimits.get()) {
+        const float toWorld = position.x - runner->transform().localPosition().x;
+        lane = {limits->MinValue + toWorld, limits->MaxValue + toWorld};
+    }
+    RunnerView view;
+    for (const auto& g : gates_)
+        if (g && g->gameObject().activeInHierarchy() && !g->IsDeactivated()) {
+            const Vec3 p = g->transform().position();
+            view.gates.push_back({p.x, p.z, g->GetBuffAmount()});
+        }
+    for (const auto& o : obstacles_)
+        if (o && !o->IsEndGameObstacle() && o->IsStanding()) {
+            const Vec3 p = o->transform().position();
+            view.obstacles.push_back({p.x, p.z, HalfWidth(*o)});
+        }
+    for (const auto& m : money_)
+        if (m && m->gameObject().activeInHierarchy()) {
+            const Vec3 p = m->transform().position();
+            view.money.push_back({p.x, p.z, 0});
+        }
+    float targetX = position.x;
+    if (runner->isOnField) {
+        targetX = position.x;  // the field's rows are even: straight on
+    } else if (crashIntoFirstObstacle) {
+        const TrackThing* first = nullptr;
+        for (const TrackThing& o : view.obstacles)
+            if (o.z > position.z && (!first || o.z < first->z)) first = &o;
+        if (first) targetX = first->x;
+    } else {
+        targetX = ChooseRunnerX(position.x, position.z, view, lane);
+    }
+    if (std::getenv("RM_BOT_TRACE") && Time::frameCount() % 10 == 0)
+        std::fprintf(stderr, "R t=%.2f z=%.1f x=%.2f target=%.2f gates=%zu obstacles=%zu\n", Time::time(),
+                     position.z, position.x, targetX, view.gates.size(), view.obstacles.size());
+    finger.Slide(input, (targetX - position.x) * RunnerPlayerController::kPixelsPerUnit);
+}
+
+std::unique_ptr<ModeBot> MakeRunnerGateBot() { return std::make_unique<RunnerGateBot>(); }
+
+}  // namespace rm::app

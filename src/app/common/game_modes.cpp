@@ -1,0 +1,37 @@
+#include "app/common/game_modes.h"
+
+#include "app/bot/bot.h"
+#include "app/bot/modes/runner_gate_bot.h"
+#include "app/common/builds.h"
+#include "modes/runner_gate/runner_gate_mode.h"
+#include "platform/content/content_files.h"
+
+namespace rm::app {
+
+const std::vector<GameMode>& GameModes() {
+    static const std::vector<GameMode> modes = [] {
+        std::vector<GameMode> m;
+        m.push_back({"runner_gate", &RegisterRunnerGateMode, &MakeRunnerGateBot});
+        return m;
+    }();
+    return modes;
+}
+
+const GameMode* FindGameMode(const std::string& name) {
+    for (const GameMode& m : GameModes())
+        if (m.name == name) return &m;
+    return nullptr;
+}
+
+bool IsContentBuild(const std::string& build) { return build == kContentBuild || FindGameMode(build); }
+
+std::string ContentDirOf(const std::string& build, const std::string& contentDir) {
+    if (!FindGameMode(build)) return contentDir;
+    return contentDir + "/" + kModesFolder + "/" + build;
+}
+
+void UseModeBot(Bot& bot, const std::string& build) {
+    if (const GameMode* mode = FindGameMode(build)) bot.SetModeBot(mode->makeBot());
+}
+
+}  // namespace rm::app

@@ -1,0 +1,5 @@
+#include "modes/runner_gate/runner_gate_mode.h"
+
+#include "modes/runner_gate/runner_gate_types.h"
+
+void RegisterRunnerGateMode(rm::TypeRegistry& registry) { RegisterRunnerGateTypes(registry); }

@@ -1,0 +1,120 @@
+#include "modes/runner_gate/runner_gate_types.h"
+
+#include "modes/runner_gate/end_game_manager.h"
+#include "modes/runner_gate/gate_controller.h"
+#include "modes/runner_gate/layer_gate_controller.h"
+#include "modes/runner_gate/money_collectable_controller.h"
+#include "modes/runner_gate/obstacle_controller.h"
+#include "modes/runner_gate/runner_bullet.h"
+#include "modes/runner_gate/runner_game_controller.h"
+#include "modes/runner_gate/runner_gun_controller.h"
+#include "modes/runner_gate/runner_player_controller.h"
+#include "modes/runner_gate/stackable_controller.h"
+#include "modes/runner_gate/stackable_reward.h"
+#include "platform/content/type_registry.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/box_collider.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/text_mesh_3d.h"
+#include "platform/ui/image.h"
+
+namespace {
+
+// The fields every runner gate has, for the registration of each concrete kind.
+template <class T>
+void GateFields(rm::TypeBuilder<T>& b) {
+    b.Field("editOnEditor", &T::editOnEditor, false)
+        .Field("currentGateBuffType", &T::currentGateBuffType)
+        .Field("BuffAmount", &T::BuffAmount, 0.f)
+        .Field("shouldIncreaseAmountPerLevel", &T::shouldIncreaseAmountPerLevel, false)
+        .Field("numOfIncreasePerLevel", &T::numOfIncreasePerLevel, 4)
+        .Field("increasePerLevelMultiplier", &T::increasePerLevelMultiplier, 1.f)
+        .Field("GateText", &T::GateText)
+        .Field("GatePositiveMaterial", &T::GatePositiveMaterial)
+        .Field("GateNegativeMaterial", &T::GateNegativeMaterial)
+        .Field("GatePositiveGradientMaterial", &T::GatePositiveGradientMaterial)
+        .Field("GateNegativeGradientMaterial", &T::GateNegativeGradientMaterial)
+        .Field("PositiveModel", &T::PositiveModel)
+        .Field("NegativeModel", &T::NegativeModel)
+        .Field("GradientMeshRenderer", &T::GradientMeshRenderer)
+        .Field("GateParticle", &T::GateParticle);
+}
+
+}  // namespace
+
+void RegisterRunnerGateTypes(rm::TypeRegistry& r) {
+    {
+        auto b = r.Component<NormalGateController>();
+        GateFields(b);
+    }
+    {
+        using L = LayerGateController;
+        auto b = r.Component<L>();
+        GateFields(b);
+        b.Field("layerMaterial", &L::layerMaterial)
+            .Field("layerGradientMaterial", &L::layerGradientMaterial)
+            .Field("layerModel", &L::layerModel)
+            .Field("layerStepCount", &L::layerStepCount, 1.f)
+            .Field("isSliderActive", &L::isSliderActive, false)
+            .Field("sliderParent", &L::sliderParent)
+            .Field("slider", &L::slider);
+    }
+
+    using O = ObstacleController;
+    r.Component<O>()
+        .Field("showHealthText", &O::showHealthText, true)
+        .Field("isObstacleImmune", &O::isObstacleImmune, false)
+        .Field("colliders", &O::colliders)
+        .Field("maxHealth", &O::maxHealth, 1.f)
+        .Field("healthText", &O::healthText)
+        .Field("shouldIncreaseHealthPerLevel", &O::shouldIncreaseHealthPerLevel, false)
+        .Field("numOfIncreasePerHealth", &O::numOfIncreasePerHealth, 4)
+        .Field("increasePerLevelMultiplier", &O::increasePerLevelMultiplier, 1.f);
+
+    using E = EndGameManager;
+    r.Component<E>()
+        .Field("obstaclePrefab", &E::obstaclePrefab)
+        .Field("bigObstaclePrefab", &E::bigObstaclePrefab)
+        .Field("bigPrizePrefab", &E::bigPrizePrefab)
+        .Field("obstacleStartHealth", &E::obstacleStartHealth, 1)
+        .Field("obstacleHealthIncrease", &E::obstacleHealthIncrease, 1)
+        .Field("obstacleHealthIncreaseOfIncrease", &E::obstacleHealthIncreaseOfIncrease, 0)
+        .Field("bigObstacleExtraHealth", &E::bigObstacleExtraHealth, 0)
+        .Field("obstacleXAmount", &E::obstacleXAmount, 2.f)
+        .Field("obstacleZAmount", &E::obstacleZAmount, 4.f)
+        .Field("bigObstacleAppearanceNumber", &E::bigObstacleAppearanceNumber, 0)
+        .Field("showBigPrize", &E::showBigPrize, false)
+        .Field("obstacleLength", &E::obstacleLength, 0)
+        .Field("useHighscorePost", &E::useHighscorePost, false)
+        .Field("highscoreSign", &E::highscoreSign)
+        .Field("highscoreText", &E::highscoreText);
+
+    r.Component<MoneyCollectableController>().Field("moneyAmount", &MoneyCollectableController::moneyAmount, 1.f);
+
+    using S = StackableController;
+    r.Component<S>()
+        .Field("isSliderActive", &S::isSliderActive, true)
+        .Field("isTextActive", &S::isTextActive, true)
+        .Field("maxStackCount", &S::maxStackCount, 10.f)
+        .Field("currentStackCount", &S::currentStackCount, 0.f)
+        .Field("sliderParent", &S::sliderParent)
+        .Field("textParent", &S::textParent)
+        .Field("slider", &S::slider)
+        .Field("text", &S::text);
+    r.Component<StackableReward>().Field("moneyAmount", &StackableReward::moneyAmount, 5.f);
+
+    using G = RunnerGameController;
+    r.Component<G>()
+        .Base<GameController>()
+        .Field("runner", &G::runner)
+        .Field("minimumRunnerSpeed", &G::minimumRunnerSpeed, 3.f)
+        .Field("fieldMoneyPerUnit", &G::fieldMoneyPerUnit, 1.f)
+        .Field("damagePerCapacity", &G::damagePerCapacity, 0.25f);
+
+    using P = RunnerPlayerController;
+    r.Component<P>().Field("platformLimits", &P::platformLimits).Field("gun", &P::gun);
+    r.Component<RunnerGunController>()
+        .Field("bulletPrefab", &RunnerGunController::bulletPrefab)
+        .Field("muzzle", &RunnerGunController::muzzle);
+    r.Component<RunnerBullet>();
+}

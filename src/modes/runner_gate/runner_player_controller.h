@@ -1,0 +1,49 @@
+#pragma once
+// RunnerPlayerController: the runner of the runner-gate mode. It rides its parent's spline
+// follower from the first gameplay frame, slides sideways under the finger as the main mode's
+// character does, and acts on what it runs into: a gate is taken and its amount applied, money is
+// collected, an obstacle on the track loses the level. On the level-end field its gun keeps
+// firing and the run stops at the first obstacle it cannot clear, which scores the run.
+
+#include "foundation/variable_assets.h"
+#include "platform/core/behaviour.h"
+#include "platform/core/game_object.h"
+#include "platform/spline/spline_follower.h"
+
+class ObstacleController;
+class RunnerGunController;
+
+class RunnerPlayerController : public rm::Behaviour {
+    RM_COMPONENT(RunnerPlayerController)
+public:
+    /// Screen pixels of drag that move the runner one unit sideways (as the main character).
+    static constexpr float kPixelsPerUnit = 55.f;
+
+    // Editor-set.
+    rm::Ref<ClampVariable> platformLimits;  // sideways limits of the local x
+    rm::Ref<RunnerGunController> gun;
+
+    // Run-time.
+    rm::Ref<rm::SplineFollower> follower;  // the parent's
+    bool isRunning = false;   // set off on the first gameplay frame
+    bool isStopped = false;   // crashed, or stopped on the field
+    bool isOnField = false;   // past the level-end field's entry
+    float fieldStartZ = 0;    // world z where the field's entry was crossed
+    float mouseStartPos = 0;  // pointer x (pixels) at the last frame
+
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+    void OnTriggerEnter(rm::Collider& other) override;
+
+    /// The track speed changed (a speed gate): the runner takes it unless it is on the field.
+    void OnSpeedChanged();
+
+private:
+    void SetOff();
+    void Steer();
+    void EnterField();
+    void HitObstacle(ObstacleController& obstacle);
+    void Stop();
+    void ReachTrackEnd();
+};
