@@ -1,5 +1,6 @@
 #include "ui/game_over_panel.h"
 
+#include "flow/game_controller.h"
 #include "foundation/data.h"
 #include "foundation/number_format.h"
 #include "platform/core/game_object.h"
@@ -12,9 +13,15 @@
 using rm::PlayerPrefs;
 
 void GameOverPanel::Initialize() {
+    // A purchase on the upgrade panel beside this one changes the stored money shown here.
+    GameController::OnTotalMoneyChanged.Add(this, [this] {
+        if (activateCollectable) AdjustCollectable();
+    });
     if (rm::Button* b = tapToRestartButton.get()) b->onClick.Add(this, [this] { TapToRestartButtonClicked(); });
     if (rm::Button* b = settingsButton.get()) b->onClick.Add(this, [this] { SettingButtonClicked(); });
 }
+
+void GameOverPanel::OnDestroy() { GameController::OnTotalMoneyChanged.Remove(this); }
 
 void GameOverPanel::Show() {
     Panel::Show();

@@ -29,6 +29,7 @@ public:
     bool activateShowLevelText = false;
 
     void Initialize() override;
+    void OnDestroy() override;
     void Show() override;
     void Hide() override;
 

@@ -6,6 +6,7 @@
 #include "foundation/data.h"
 #include "foundation/quorl_extensions.h"
 #include "platform/core/game_object.h"
+#include "platform/core/time.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -29,12 +30,19 @@ rm::Text* PercentTextOf(rm::GameObject* bar) {
 }  // namespace
 
 void LevelCompletedPanel::Initialize() {
+    // A purchase on the upgrade panel beside this one changes the stored money shown here.
+    GameController::OnTotalMoneyChanged.Add(this, [this] {
+        if (activateCollectable) SetCollectableText();
+    });
     if (rm::Button* b = settingsButton.get()) b->onClick.Add(this, [this] { SettingsButtonClicked(); });
     if (rm::Button* b = nextLevelButton.get()) b->onClick.Add(this, [this] { NextLevelButtonPressed(); });
 }
 
+void LevelCompletedPanel::OnDestroy() { GameController::OnTotalMoneyChanged.Remove(this); }
+
 void LevelCompletedPanel::Show() {
     Panel::Show();
+    nextLevelPressed = false;
     if (openLevelEndProgressSlider) FillProgressSlider(3);
     else if (rm::GameObject* bar = progressSlider.get()) bar->SetActive(false);
     OnLevelCompletedPanelShown.Raise();
@@ -50,7 +58,11 @@ void LevelCompletedPanel::Hide() {
 
 void LevelCompletedPanel::FillProgressSlider(float perLevel) {
     const int level = Data::StoredLevel(Data::Level);
-    const int unlocked = PlayerPrefs::GetInt(Data::CurrentCharacter, 0);
+    // Shown again for the same level (back from the settings): the same picture, counted once.
+    const bool counted = progressCountedLevel == level;
+    const int unlocked = counted ? progressPicture : PlayerPrefs::GetInt(Data::CurrentCharacter, 0);
+    progressCountedLevel = level;
+    progressPicture = unlocked;
     const float step = 1.f / perLevel;
     float target = std::fmod(static_cast<float>(level), perLevel) * step;
     if (target == 0.f) target = 1.f;
@@ -68,7 +80,7 @@ void LevelCompletedPanel::FillProgressSlider(float perLevel) {
         if (target < 1.f) percent->SetText("%" + std::to_string(static_cast<int>(target * 100.f)));
         else percent->SetText("UNLOCKED");
     }
-    if (target >= 1.f) PlayerPrefs::SetInt(Data::CurrentCharacter, unlocked + 1);
+    if (target >= 1.f && !counted) PlayerPrefs::SetInt(Data::CurrentCharacter, unlocked + 1);
     StartRoutine(FillImage(target));
 }
 
@@ -105,6 +117,10 @@ void LevelCompletedPanel::AdjustSettingButton() {
 }
 
 void LevelCompletedPanel::NextLevelButtonPressed() {
+    // Two presses before the next scene loads (a double click in a long frame) are one.
+    if (nextLevelPressed) return;
+    nextLevelPressed = true;
+    nextLevelPressTime = rm::Time::unscaledTime();
     const int level = Data::StoredLevel(Data::Level);
     EventController::SendLevelCompletedEvent(level);
     PlayerPrefs::SetInt(Data::Level, level + 1);

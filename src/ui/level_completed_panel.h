@@ -22,6 +22,11 @@ public:
     inline static rm::Event<> OnLevelCompletedPanelHide;
     inline static rm::Event<> OnNextLevelButtonPressed;
     inline static rm::Event<> OnSettingsButtonPressed;
+    /// Real time (unscaled seconds) of the last next-level press; the next scene's start panel
+    /// takes a press that follows it at once for the rest of a double click.
+    inline static double nextLevelPressTime = -1e9;
+    /// The longest gap between the two presses of a double click, seconds.
+    static constexpr double kDoubleClickTime = 0.5;
 
     rm::Ref<rm::GameObject> level;
     rm::Ref<rm::Text> levelText;
@@ -37,7 +42,14 @@ public:
     bool activateSettingButton = false;
     bool activateShowLevelText = false;
 
+    // Run-time: the level whose unlock step has run in this scene, and the picture it showed. The
+    // panel shows again when the settings close; the unlock must count only once per level.
+    int progressCountedLevel = 0;
+    int progressPicture = 0;
+    bool nextLevelPressed = false;  // since the last show: a second press must not skip a level
+
     void Initialize() override;
+    void OnDestroy() override;
     void Show() override;
     void Hide() override;
 

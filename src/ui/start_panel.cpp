@@ -12,6 +12,8 @@
 #include "platform/ui/text.h"
 #include "services/event_controller.h"
 #include "ui/gameplay_panel.h"
+#include "ui/level_completed_panel.h"
+#include "platform/core/time.h"
 #include "ui/panel_manager.h"
 #include "ui/xp_bar.h"
 #include "ui/settings_panel.h"
@@ -31,6 +33,13 @@ void StartPanel::OnDestroy() { GameController::OnTotalMoneyChanged.Remove(this);
 
 void StartPanel::Show() {
     Panel::Show();
+    // The second press of a double click on the last level's next-level button lands here as the
+    // new scene appears: it is not a start, or the level would skip this panel and its shop. The
+    // press time is taken once; one from before this run's clock began is no double click.
+    const double now = rm::Time::unscaledTime(), pressed = LevelCompletedPanel::nextLevelPressTime;
+    if (now >= pressed && now - pressed < LevelCompletedPanel::kDoubleClickTime)
+        ignorePressesUntil = pressed + LevelCompletedPanel::kDoubleClickTime;
+    LevelCompletedPanel::nextLevelPressTime = -1e9;
     OnStartPanelShown.Raise();
     AdjustCollectable();
     AdjustSettingButton();
@@ -69,6 +78,7 @@ void StartPanel::SetCollectableText() {
 }
 
 void StartPanel::StartGameButtonClicked() {
+    if (rm::Time::unscaledTime() < ignorePressesUntil) return;
     PanelManager::ShowPanel<GamePlayPanel>(false, true);
     EventController::SendLevelStartedEvent(Data::StoredLevel(Data::Level));
     OnLevelStarted.Raise();

@@ -35,6 +35,8 @@ public:
     bool activateShowLevelText = false;
     bool activateDeveloperPage = false;
 
+    double ignorePressesUntil = -1e9;  // run-time: real time until which a press is no start
+
     void Initialize() override;
     void Show() override;
     void Hide() override;
