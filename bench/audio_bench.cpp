@@ -10,7 +10,6 @@
 #include "foundation/simple_audio_event.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/sound_bank.h"
-#include "platform/audio/synth.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/transform.h"
@@ -97,7 +96,8 @@ BENCHMARK(BM_AudioFrameWithVoices)->Arg(8)->Arg(32);
 void BM_SynthesiseSixEffects(benchmark::State& state) {
     constexpr std::string_view kNames[] = {"shot", "hit", "pickup", "click", "chain", "levelend"};
     for (auto _ : state)
-        for (std::string_view name : kNames) benchmark::DoNotOptimize(rm::Synth::ByName(name));
+        for (std::string_view name : kNames)
+            benchmark::DoNotOptimize(rm::SoundBank::MakeEffect(name));
 }
 BENCHMARK(BM_SynthesiseSixEffects)->Unit(benchmark::kMillisecond);
 

@@ -24,6 +24,7 @@
 #include "player/magnet_controller.h"
 #include "player/magnet_effect_controller.h"
 #include "player/negative_magnet_controller.h"
+#include "platform/core/layers.h"
 #include "support/engine_fixture.h"
 #include "ui/gameplay_panel.h"
 #include "ui/panel_manager.h"
@@ -37,11 +38,17 @@ protected:
         : input(engine.AddSystem<rm::InputSystem>()), physics(engine.AddSystem<rm::PhysicsWorld>()) {
         rm::TweenSystem::Install(engine);
         rm::PlayerPrefs::DeleteAll();
+        // The layers the magnet's ray looks in, as content/build.json names them.
+        rm::LayerMask::Define(9, "LayerGate");
+        rm::LayerMask::Define(12, "SandMoneyBox");
         limits = std::make_unique<ClampVariable>();
         limits->MinValue = -4;
         limits->MaxValue = 4;
     }
-    ~MagnetScene() override { rm::PlayerPrefs::DeleteAll(); }
+    ~MagnetScene() override {
+        rm::PlayerPrefs::DeleteAll();
+        rm::LayerMask::ResetToDefaults();
+    }
 
     /// A canvas with the start and gameplay panels, the start panel showing first.
     void BuildPanels() {

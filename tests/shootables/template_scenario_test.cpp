@@ -35,6 +35,9 @@ using shootables_test::ShootablesTest;
 class TemplateScenarioTest : public ShootablesTest {
 protected:
     TemplateScenarioTest() {
+        // The game's layers, as content/build.json names them.
+        rm::LayerMask::Define(9, "LayerGate");
+        rm::LayerMask::Define(12, "SandMoneyBox");
         rm::LayerMask::Define(13, "EndGameObject");
         AddHud();
         game->levelEndMagnetIntervals = {0.05f};

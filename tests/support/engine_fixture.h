@@ -1,5 +1,6 @@
 #pragma once
-// A fresh headless engine per test, with the log kept off stderr and captured for checks.
+// A fresh headless engine per test, with the log kept off stderr and captured for checks, and the
+// game's models and sound recipes registered as the programs register them at start-up.
 
 #include <gtest/gtest.h>
 
@@ -9,12 +10,17 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "look/look.h"
 
 namespace rm::test {
 
 class EngineTest : public ::testing::Test {
 protected:
-    EngineTest() { Log::SetEcho(false); Random::InitState(1234); }
+    EngineTest() {
+        look::RegisterLook();
+        Log::SetEcho(false);
+        Random::InitState(1234);
+    }
     ~EngineTest() override { Log::SetEcho(true); }
 
     /// One frame of STEP real seconds (60 fps by default).

@@ -4,6 +4,7 @@
 #include <glm/ext/matrix_transform.hpp>
 
 #include "app/window/gl/instanced_mesh_pass.h"
+#include "look/look.h"
 
 namespace rm::app {
 namespace {
@@ -38,6 +39,7 @@ TEST(InstancedMeshPassSort, GroupsByKindOpaqueFirstAndKeepsOrderWithinAGroup) {
 
 TEST(InstancedMeshPassLevel, RoundShapesGetCoarserAsTheyShrinkOnScreen) {
     using Level = InstancedMeshPass::Level;
+    look::RegisterLook();
     const MeshKind coin = NamedMeshKind("Coin");
     const struct {
         MeshKind kind;

@@ -17,6 +17,8 @@
 #include "app/window/screenshot.h"
 #include "app/window/scene_view.h"
 #include "app/window/sdl_window.h"
+#include "look/look.h"
+#include "platform/render/model_library.h"
 
 #if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/lsan_interface.h>)
 #include <sanitizer/lsan_interface.h>
@@ -38,6 +40,7 @@ class MeshRenderTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         RM_LEAKS_IGNORED_BEGIN();
+        look::RegisterLook();  // the game's models, as the programs register them
         // With no X display, SDL draws through EGL without one.
         if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
         window_ = std::make_unique<SdlWindow>();
@@ -139,7 +142,10 @@ Mat4 Placement(MeshKind kind) {
 }
 
 TEST_F(MeshRenderTest, EveryKindCoversPixelsAndRoundOnesAreShaded) {
-    for (int k = 0; k < static_cast<int>(MeshKind::Count); ++k) {
+    const int kinds =
+        static_cast<int>(MeshKind::FirstModel) + static_cast<int>(ModelLibrary::Shared().Count());
+    ASSERT_GT(kinds, static_cast<int>(MeshKind::FirstModel)) << "no models registered";
+    for (int k = 0; k < kinds; ++k) {
         const auto kind = static_cast<MeshKind>(k);
         const bool flat = kind == MeshKind::Plane || kind == MeshKind::Quad;
         DrawList list = Scene();

@@ -9,6 +9,7 @@
 #include "flow/flow_types.h"
 #include "foundation/foundation_types.h"
 #include "foundation/sound_types.h"
+#include "look/look.h"
 #include "platform/content/platform_types.h"
 #include "player/player_types.h"
 #include "player/magnet_types.h"
@@ -33,6 +34,8 @@ void AddContentFlags(CommandLine& cl, ContentOptions& o) {
 }
 
 void RegisterContentTypes(TypeRegistry& registry) {
+    // The models and sounds content names, before any file is read.
+    look::RegisterLook();
     RegisterPlatformTypes(registry);
     // The game's layers, lowest first; each adds its own line.
     RegisterFoundationTypes(registry);

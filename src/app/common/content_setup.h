@@ -19,7 +19,8 @@ struct ContentOptions {
 /// Adds --content DIR and --validate [PATH] to CL, writing into OPTIONS (which must outlive the parse).
 void AddContentFlags(CommandLine& cl, ContentOptions& options);
 
-/// Registers every type a content file may hold: the engine's, then the game's.
+/// Registers every type a content file may hold (the engine's, then the game's), and the game's
+/// models and sound recipes.
 void RegisterContentTypes(TypeRegistry& registry);
 
 /// --validate: checks the content, prints each fault on stderr and a summary on stdout.

@@ -24,11 +24,14 @@ namespace rm::app {
 namespace {
 
 bool KindOf(const rm::Mesh& mesh, MeshKind& out) {
-    // The built-in shapes keep the engine's order; a name we have no model for draws nothing
-    // rather than a wrong shape.
-    out = mesh.kind == rm::MeshKind::Named ? NamedMeshKind(mesh.name)
-                                           : static_cast<MeshKind>(static_cast<int>(mesh.kind));
-    return out != MeshKind::Count;
+    // The built-in shapes keep the engine's order; a model is drawn by the id the library gave
+    // the mesh (or, for a mesh made before its model was registered, by its name). A name we
+    // have no model for draws nothing rather than a wrong shape.
+    if (mesh.kind != rm::MeshKind::Named)
+        out = static_cast<MeshKind>(static_cast<int>(mesh.kind));
+    else
+        out = mesh.model ? ModelMeshKind(mesh.model) : NamedMeshKind(mesh.name);
+    return out != MeshKind::None;
 }
 
 Color MaterialColor(const Renderer& r) {

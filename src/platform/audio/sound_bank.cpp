@@ -6,18 +6,15 @@
 #include <map>
 #include <optional>
 
-#include "platform/audio/synth.h"
 
 namespace rm {
 namespace {
-
-constexpr std::string_view kEffects[] = {"shot",     "hit",   "pickup", "click",  "chain",
-                                         "levelend", "catch", "gate",   "upgrade"};
 
 // The bank's clips: read-only data once made, shared by every source that plays them.
 struct Store {
     std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> files;
     std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> effects;  // by full name
+    std::map<std::string, SoundRecipe, std::less<>> recipes;
 };
 
 Store& Bank() {
@@ -39,19 +36,36 @@ std::optional<std::pair<std::string_view, uint32_t>> SplitVariation(std::string_
 
 }  // namespace
 
+void SoundBank::AddRecipe(std::string name, SoundRecipe recipe) {
+    Store& bank = Bank();
+    // Clips made by the recipe it replaces are forgotten (sources playing them keep theirs).
+    std::erase_if(bank.effects, [&](const auto& entry) {
+        const auto split = SplitVariation(entry.first);
+        return split && split->first == name;
+    });
+    bank.recipes[std::move(name)] = std::move(recipe);
+}
+
 std::shared_ptr<const AudioClip> SoundBank::Get(std::string_view name) {
     Store& bank = Bank();
     if (auto it = bank.files.find(name); it != bank.files.end()) return it->second;
     if (auto it = bank.effects.find(name); it != bank.effects.end()) return it->second;
-    const auto split = SplitVariation(name);
-    if (!split) return nullptr;
-    std::optional<AudioClip> made = Synth::ByName(split->first, split->second);
+    std::optional<AudioClip> made = MakeEffect(name);
     if (!made) return nullptr;
-    // Named as asked, so that a content file written back names the same variation.
-    auto clip =
-        std::make_shared<const AudioClip>(std::string(name), made->Samples(), made->SampleRate());
+    auto clip = std::make_shared<const AudioClip>(std::move(*made));
     bank.effects.emplace(std::string(name), clip);
     return clip;
+}
+
+std::optional<AudioClip> SoundBank::MakeEffect(std::string_view name) {
+    const Store& bank = Bank();
+    const auto split = SplitVariation(name);
+    if (!split) return std::nullopt;
+    const auto recipe = bank.recipes.find(split->first);
+    if (recipe == bank.recipes.end() || !recipe->second) return std::nullopt;
+    const AudioClip made = recipe->second(split->second);
+    // Named as asked, so that a content file written back names the same variation.
+    return AudioClip(std::string(name), made.Samples(), made.SampleRate());
 }
 
 bool SoundBank::LoadFolder(const std::string& folder, std::vector<std::string>& errors) {
@@ -100,8 +114,8 @@ bool SoundBank::LoadFolder(const std::string& folder, std::vector<std::string>& 
 void SoundBank::UnloadFiles() { Bank().files.clear(); }
 
 std::vector<std::string> SoundBank::Names() {
-    std::vector<std::string> names(std::begin(kEffects), std::end(kEffects));
-    std::sort(names.begin(), names.end());
+    std::vector<std::string> names;
+    for (const auto& [n, recipe] : Bank().recipes) names.push_back(n);
     for (const auto& [n, clip] : Bank().files) names.push_back(n);
     return names;
 }

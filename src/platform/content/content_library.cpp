@@ -115,8 +115,16 @@ void ReadBuildFile(const Json& j, ReadContext& ctx, std::vector<SceneEntry>& sce
                     continue;
                 }
                 const int n = number.get<int>();
-                const int existing = LayerMask::NameToLayer(name);
-                const std::string holder = LayerMask::LayerToName(n);
+                // A layer collides with the engine's own layers and with the list's others; what
+                // an earlier build defined does not count, as the build's list replaces it.
+                int existing = -1;
+                for (int i = 0; i < 32 && existing < 0; ++i)
+                    if (LayerMask::BuiltInName(i) == name) existing = i;
+                std::string holder = LayerMask::BuiltInName(n);
+                for (const auto& [other, on] : layers) {
+                    if (other == name) existing = on;
+                    if (on == n && holder.empty()) holder = other;
+                }
                 if (name.empty()) ctx.Error("a layer needs a name");
                 else if (existing >= 0 && existing != n)
                     ctx.Error("layer " + Quoted(name) + " is layer " + std::to_string(existing) + " already");
@@ -193,8 +201,10 @@ bool ContentLibrary::Load(const std::vector<ContentFile>& files, std::vector<Con
     // Layers first: templates name them.
     bool layersOk = true;
     for (const auto& c : contexts) layersOk = layersOk && c->ok();
-    if (layersOk)
+    if (layersOk && !s.layers.empty()) {
+        LayerMask::ResetToDefaults();
         for (const auto& [name, n] : s.layers) LayerMask::Define(n, name);
+    }
 
     // Every asset exists before any field is read, so that they may name each other.
     for (Pending& p : assetFiles) {

@@ -16,7 +16,7 @@
 #include "platform/physics/sphere_collider.h"
 #include "platform/render/animator.h"
 #include "platform/render/mesh_renderer.h"
-#include "platform/render/named_meshes.h"
+#include "platform/render/model_library.h"
 #include "platform/render/outline.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/skinned_mesh_renderer.h"
@@ -45,15 +45,6 @@ struct ModelName {
     std::string value;
 };
 
-std::string ModelNameList() {
-    std::string list;
-    for (std::string_view name : kNamedMeshNames) {
-        if (!list.empty()) list += ", ";
-        list += name;
-    }
-    return list;
-}
-
 }  // namespace
 
 template <>
@@ -66,8 +57,9 @@ struct FieldCodec<ModelName> {
         }
         const std::string& name = j.get_ref<const std::string&>();
         // Empty is the renderer's own default: no model, for a built-in shape.
-        if (!name.empty() && NamedMeshIndex(name) < 0) {
-            ctx.Error("no model named \"" + name + "\" (the models are " + ModelNameList() + ")");
+        if (!name.empty() && !ModelLibrary::Shared().Find(name)) {
+            ctx.Error("no model named \"" + name + "\" (the models are " +
+                      ModelLibrary::Shared().NameList() + ")");
             return;
         }
         out.value = name;
@@ -165,17 +157,17 @@ void RegisterRendering(TypeRegistry& r) {
     auto meshKind = [](const auto& c) { return c.mesh().kind; };
     auto meshName = [](const auto& c) { return ModelName{c.mesh().name}; };
     r.Component<MeshRenderer>()
-        .Property("mesh", meshKind, [](MeshRenderer& c, MeshKind k) { c.SetMesh(Mesh{k, c.mesh().name}); })
+        .Property("mesh", meshKind, [](MeshRenderer& c, MeshKind k) { c.SetMesh(Mesh::Make(k, c.mesh().name)); })
         .Property("meshName", meshName,
-                  [](MeshRenderer& c, const ModelName& n) { c.SetMesh(Mesh{c.mesh().kind, n.value}); })
+                  [](MeshRenderer& c, const ModelName& n) { c.SetMesh(Mesh::Make(c.mesh().kind, n.value)); })
         .Property("color", color, [=](MeshRenderer& c, const Color& v) { setColor(c, v); })
         .Property("texture", texture, [=](MeshRenderer& c, const std::string& v) { setTexture(c, v); })
         .Property("sortingOrder", &Renderer::sortingOrder, &Renderer::SetSortingOrder);
     r.Component<SkinnedMeshRenderer>()
-        .Property("mesh", meshKind, [](SkinnedMeshRenderer& c, MeshKind k) { c.SetMesh(Mesh{k, c.mesh().name}); })
+        .Property("mesh", meshKind, [](SkinnedMeshRenderer& c, MeshKind k) { c.SetMesh(Mesh::Make(k, c.mesh().name)); })
         .Property("meshName", meshName,
                   [](SkinnedMeshRenderer& c, const ModelName& n) {
-                      c.SetMesh(Mesh{c.mesh().kind, n.value});
+                      c.SetMesh(Mesh::Make(c.mesh().kind, n.value));
                   })
         .Property("blendShapeCount", &SkinnedMeshRenderer::blendShapeCount, &SkinnedMeshRenderer::SetBlendShapeCount)
         .Property("color", color, [=](SkinnedMeshRenderer& c, const Color& v) { setColor(c, v); })

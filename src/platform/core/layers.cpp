@@ -10,12 +10,8 @@ namespace {
 std::array<std::string, 32> Defaults() {
     std::array<std::string, 32> names{};
     names[0] = "Default";
-    names[1] = "TransparentFX";
     names[2] = "Ignore Raycast";
-    names[4] = "Water";
     names[5] = "UI";
-    names[9] = "LayerGate";      // the magnet's ray looks for chained gates here
-    names[12] = "SandMoneyBox";  // and for sand money boxes here
     return names;
 }
 std::array<std::string, 32>& Names() {
@@ -65,6 +61,11 @@ bool LayerMask::Define(int layer, std::string name) {
     }
     n[layer] = std::move(name);
     return true;
+}
+
+std::string LayerMask::BuiltInName(int layer) {
+    static const std::array<std::string, 32> builtIn = Defaults();
+    return layer >= 0 && layer < 32 ? builtIn[static_cast<std::size_t>(layer)] : std::string();
 }
 
 void LayerMask::ResetToDefaults() { Names() = Defaults(); }

@@ -1,6 +1,7 @@
 #pragma once
-// Layers: a table of up to 32 named layers. "LayerGate" is 9 and "SandMoneyBox" is 12; content
-// adds the rest. A mask has bit N set for layer N.
+// Layers: a table of up to 32 named layers. The engine names three, as every engine does:
+// 0 "Default", 2 "Ignore Raycast" and 5 "UI"; a content build's build.json names the rest.
+// A mask has bit N set for layer N.
 
 #include <cstdint>
 #include <initializer_list>
@@ -19,6 +20,8 @@ public:
     static uint32_t GetMask(std::initializer_list<std::string_view> names);
     /// Names layer N (0..31). Returns false (and logs) for a bad number or a clash.
     static bool Define(int layer, std::string name);
+    /// The engine's own name for layer N ("Default", "Ignore Raycast", "UI"), or "".
+    static std::string BuiltInName(int layer);
     /// Back to the built-in table.
     static void ResetToDefaults();
     static constexpr uint32_t kEverything = 0xffffffffu;

@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "platform/render/model_library.h"
+
 namespace rm {
 namespace {
 
@@ -17,6 +19,11 @@ constexpr std::array<std::pair<MeshKind, const char*>, 7> kNames{{
 }};
 
 }  // namespace
+
+Mesh Mesh::Make(MeshKind kind, std::string name) {
+    const ModelId model = name.empty() ? ModelId{} : ModelLibrary::Shared().Find(name);
+    return {kind, std::move(name), model};
+}
 
 const char* MeshKindName(MeshKind kind) {
     for (const auto& [k, name] : kNames)

@@ -1,8 +1,10 @@
 #pragma once
-// Mesh: which shape a renderer draws. The built-in shapes are made by the window; a named mesh is
-// one that code builds and the window looks up by its name.
+// Mesh: which shape a renderer draws. The built-in shapes are made by the engine; a named mesh is
+// a model from the ModelLibrary (model_library.h), which the game fills at start-up.
 
 #include <string>
+
+#include "platform/render/model_id.h"
 
 namespace rm {
 
@@ -11,10 +13,14 @@ enum class MeshKind { Cube, Sphere, Cylinder, Capsule, Plane, Quad, Named };
 struct Mesh {
     MeshKind kind = MeshKind::Cube;
     std::string name;  // only for MeshKind::Named
+    ModelId model;     // NAME's id in ModelLibrary::Shared(), when it had one as the mesh was made
 
-    static Mesh Of(MeshKind kind) { return {kind, {}}; }
-    static Mesh Named(std::string name) { return {MeshKind::Named, std::move(name)}; }
-    bool operator==(const Mesh&) const = default;
+    static Mesh Of(MeshKind kind) { return {kind, {}, {}}; }
+    /// A named mesh, its model looked up in ModelLibrary::Shared() now.
+    static Mesh Named(std::string name) { return Make(MeshKind::Named, std::move(name)); }
+    /// A mesh of KIND with NAME (content sets the two one at a time), its model looked up now.
+    static Mesh Make(MeshKind kind, std::string name);
+    bool operator==(const Mesh& o) const { return kind == o.kind && name == o.name; }
 };
 
 /// "Cube", "Sphere", ... ("Named" for a named mesh).

@@ -1,6 +1,6 @@
 #include "platform/render/mesh_builder.h"
 
-#include "platform/render/model_meshes.h"
+#include "platform/render/model_library.h"
 #include "platform/render/primitive_meshes.h"
 
 namespace rm {
@@ -19,9 +19,6 @@ Cuts CutsFor(MeshDetail d) {
     }
     return {6, 4};
 }
-
-const Color kMagnetRed = Color::Hex(0xd8342c), kMagnetBlue = Color::Hex(0x2f5fd0);
-const Color kPoleSilver = Color::Hex(0xdfe3ea);
 
 }  // namespace
 
@@ -44,29 +41,10 @@ MeshData BuildPrimitive(MeshKind kind, MeshDetail detail) {
     return {};
 }
 
-MeshData BuildNamedMesh(std::size_t index, MeshDetail detail) {
-    // The models have no coarse cut: past their low one they lose their shape first.
-    const bool low = detail != MeshDetail::High;
-    const int quarter = low ? 2 : 4;
-    if (index >= kNamedMeshNames.size()) return {};
-    const std::string_view name = kNamedMeshNames[index];
-    if (name == "RoundedBox") return meshes::RoundedBox(0.12f, quarter);
-    if (name == "SoftBox") return meshes::RoundedBox(0.3f, quarter);
-    if (name == "MagnetArch") return meshes::Arch(0.54f, low ? 8 : 12, low ? 8 : 16);
-    if (name == "Coin") return meshes::Coin(low ? 12 : 24);
-    if (name == "Bullet") return meshes::Bullet(low ? 8 : 16, low ? 3 : 6);
-    if (name == "GateFrame") return meshes::GateFrame(low ? 1 : 3);
-    if (name == "Magnet")
-        return meshes::Magnet(kMagnetRed, kPoleSilver, low ? 8 : 16, low ? 6 : 14);
-    if (name == "BlueMagnet")
-        return meshes::Magnet(kMagnetBlue, kPoleSilver, low ? 8 : 16, low ? 6 : 14);
-    return {};
-}
-
 MeshData BuildMesh(const Mesh& mesh, MeshDetail detail) {
     if (mesh.kind != MeshKind::Named) return BuildPrimitive(mesh.kind, detail);
-    const int index = NamedMeshIndex(mesh.name);
-    return index < 0 ? MeshData{} : BuildNamedMesh(static_cast<std::size_t>(index), detail);
+    ModelLibrary& models = ModelLibrary::Shared();
+    return models.Get(mesh.model ? mesh.model : models.Find(mesh.name), detail);
 }
 
 }  // namespace rm

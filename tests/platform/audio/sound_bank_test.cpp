@@ -11,6 +11,7 @@
 
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_types.h"
+#include "platform/audio/synth_score.h"
 #include "platform/content/type_registry.h"
 #include "platform/core/game_object.h"
 #include "support/engine_fixture.h"
@@ -20,9 +21,24 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Two recipes of the test's own, as a game registers its effects.
+void AddTestRecipes() {
+    SoundBank::AddRecipe("beep", [](uint32_t seed) {
+        SynthScore s(0.1f, seed, 1);
+        s.Tone(SynthWave::Square, 0, 0.1f, 900, 700, 0.5f, 0.002f);
+        return s.Finish("beep");
+    });
+    SoundBank::AddRecipe("hiss", [](uint32_t seed) {
+        SynthScore s(0.2f, seed, 2);
+        s.Noise(0, 0.2f, 0.6f, 0.01f, 4000, 2000);
+        return s.Finish("hiss");
+    });
+}
+
 TEST(SoundBankTest, EveryNameGivesOnePlayableSharedClip) {
+    AddTestRecipes();
     const std::vector<std::string> names = SoundBank::Names();
-    for (const char* wanted : {"shot", "hit", "pickup", "click", "chain", "levelend"})
+    for (const char* wanted : {"beep", "hiss"})
         EXPECT_NE(std::find(names.begin(), names.end(), wanted), names.end()) << wanted;
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
@@ -35,18 +51,30 @@ TEST(SoundBankTest, EveryNameGivesOnePlayableSharedClip) {
 }
 
 TEST(SoundBankTest, VariationsAreRepeatableCopiesNamedAsAsked) {
-    const auto shot = SoundBank::Get("shot");
-    const auto third = SoundBank::Get("shot:3");
+    AddTestRecipes();
+    const auto beep = SoundBank::Get("beep");
+    const auto third = SoundBank::Get("beep:3");
     ASSERT_NE(third, nullptr);
-    EXPECT_EQ(third->Name(), "shot:3");
-    EXPECT_NE(third->Samples(), shot->Samples());
-    EXPECT_EQ(SoundBank::Get("shot:3"), third);
-    EXPECT_EQ(SoundBank::Get("shot:0")->Samples(), shot->Samples());
+    EXPECT_EQ(third->Name(), "beep:3");
+    EXPECT_NE(third->Samples(), beep->Samples());
+    EXPECT_EQ(SoundBank::Get("beep:3"), third);
+    EXPECT_EQ(SoundBank::Get("beep:0")->Samples(), beep->Samples());
+}
+
+TEST(SoundBankTest, ARecipeAddedAgainReplacesTheClipsItMade) {
+    AddTestRecipes();
+    const auto before = SoundBank::Get("hiss:2");
+    SoundBank::AddRecipe("hiss", [](uint32_t) { return AudioClip("x", std::vector<float>(50, 0.1f), 8000); });
+    EXPECT_EQ(SoundBank::Get("hiss:2")->SampleCount(), 50u);
+    EXPECT_EQ(SoundBank::Get("hiss:2")->Name(), "hiss:2");
+    EXPECT_NE(before->SampleCount(), 50u) << "a clip handed out before stays as it was";
+    AddTestRecipes();
 }
 
 TEST(SoundBankTest, UnknownNamesGiveNothing) {
+    AddTestRecipes();
     for (const char* name :
-         {"", "Shot", "shot ", "shot:", "shot:x", "shot:-1", "shot:3:4", ":3", "nope", "nope:1"})
+         {"", "Beep", "beep ", "beep:", "beep:x", "beep:-1", "beep:3:4", ":3", "nope", "nope:1"})
         EXPECT_EQ(SoundBank::Get(name), nullptr) << '"' << name << '"';
 }
 
@@ -70,19 +98,20 @@ protected:
 };
 
 TEST_F(SoundFolderTest, FilesAddNamesAndReplaceEffectsOfTheSameName) {
+    AddTestRecipes();
     Write("horn", 800);
-    Write("shot", 400);
+    Write("beep", 400);
     std::ofstream(folder / "notes.txt") << "not a sound";
     ASSERT_TRUE(SoundBank::LoadFolder(folder.string(), errors));
     EXPECT_TRUE(errors.empty());
     ASSERT_NE(SoundBank::Get("horn"), nullptr);
     EXPECT_DOUBLE_EQ(SoundBank::Get("horn")->Length(), 0.1);
-    EXPECT_EQ(SoundBank::Get("shot")->SampleCount(), 400u);  // the file, not the synthesised shot
+    EXPECT_EQ(SoundBank::Get("beep")->SampleCount(), 400u);  // the file, not the synthesised beep
     EXPECT_EQ(SoundBank::Get("notes"), nullptr);
 
     SoundBank::UnloadFiles();
     EXPECT_EQ(SoundBank::Get("horn"), nullptr);
-    EXPECT_NE(SoundBank::Get("shot")->SampleCount(), 400u);
+    EXPECT_NE(SoundBank::Get("beep")->SampleCount(), 400u);
 }
 
 TEST_F(SoundFolderTest, ABadFileRefusesTheWholeFolder) {

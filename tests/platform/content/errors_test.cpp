@@ -8,6 +8,7 @@
 #include "platform/content/content_validator.h"
 #include "platform/content/platform_types.h"
 #include "platform/core/layers.h"
+#include "look/look.h"
 
 namespace rm::test {
 namespace {
@@ -124,8 +125,12 @@ const BadContent kCases[] = {
      R"(content/build.json: /scenes/1/file: no such scene file "scenes/level2.json")"},
     {"build list naming a scene twice", "build.json", R"({"scenes": [{"name": "Level 1", "file": "scenes/level1.json"}, {"name": "Level 1", "file": "scenes/level1.json"}]})",
      R"(content/build.json: /scenes/1/name: scene "Level 1" is listed twice)"},
-    {"layer number taken", "build.json", R"({"scenes": [], "layers": {"Rails": 9}})",
-     R"(content/build.json: /layers/Rails: layer 9 is "LayerGate" already)"},
+    {"layer number taken by the engine", "build.json", R"({"scenes": [], "layers": {"Rails": 5}})",
+     R"(content/build.json: /layers/Rails: layer 5 is "UI" already)"},
+    {"layer name taken by the engine", "build.json", R"({"scenes": [], "layers": {"UI": 7}})",
+     R"(content/build.json: /layers/UI: layer "UI" is layer 5 already)"},
+    {"two layers on one number", "build.json", R"({"scenes": [], "layers": {"Rails": 9, "Gates": 9}})",
+     R"(content/build.json: /layers/Rails: layer 9 is "Gates" already)"},
     {"copy field of the wrong type", "scenes/level1.json",
      R"({"objects": [{"template": "Bullet", "fields": [{"type": "Bullet", "speed": "fast"}]}]})",
      R"(content/scenes/level1.json: /objects/0/fields/0/speed: expected a number, got "fast")"},
@@ -161,6 +166,7 @@ const char* kGunFields[] = {
 
 class ContentErrorTest : public ::testing::TestWithParam<std::size_t> {
 protected:
+    void SetUp() override { look::RegisterLook(); }  // the models a renderer may name
     void TearDown() override { LayerMask::ResetToDefaults(); }
 };
 

@@ -14,7 +14,7 @@
 namespace rm::test {
 namespace {
 
-const char* kBuild = R"({"scenes": [{"name": "Level 1", "file": "scenes/level1.json"}], "layers": {"Guns": 20}})";
+const char* kBuild = R"({"scenes": [{"name": "Level 1", "file": "scenes/level1.json"}], "layers": {"Guns": 20, "LayerGate": 9, "SandMoneyBox": 12}})";
 
 const char* kAssets[][2] = {
     {"assets/Easy.json", R"({"type": "Level", "Id": 4, "Value": 2.5})"},

@@ -105,9 +105,17 @@ TEST_F(SceneTest, KeptObjectsSurviveLoadsAndTagsAreFoundInSceneOrder) {
 
 TEST(Layers, BuiltInNumbersAndMasks) {
     LayerMask::ResetToDefaults();
-    EXPECT_EQ(LayerMask::NameToLayer("LayerGate"), 9);
-    EXPECT_EQ(LayerMask::NameToLayer("SandMoneyBox"), 12);
-    EXPECT_EQ(LayerMask::GetMask({"LayerGate", "SandMoneyBox"}), (1u << 9) | (1u << 12));
+    // The engine names only its own three; every other layer comes from a build's list.
+    EXPECT_EQ(LayerMask::NameToLayer("Default"), 0);
+    EXPECT_EQ(LayerMask::NameToLayer("Ignore Raycast"), 2);
+    EXPECT_EQ(LayerMask::NameToLayer("UI"), 5);
+    for (int layer = 0; layer < 32; ++layer)
+        EXPECT_EQ(LayerMask::LayerToName(layer), LayerMask::BuiltInName(layer)) << layer;
+    EXPECT_EQ(LayerMask::BuiltInName(9), "");
+    EXPECT_EQ(LayerMask::GetMask({"Default", "UI"}), (1u << 0) | (1u << 5));
+    EXPECT_TRUE(LayerMask::Define(9, "LayerGate"));
+    EXPECT_EQ(LayerMask::GetMask({"LayerGate", "UI"}), (1u << 9) | (1u << 5));
+    EXPECT_EQ(LayerMask::BuiltInName(9), "") << "a defined layer is not the engine's";
     EXPECT_TRUE(LayerMask::Define(10, "Bullet"));
     EXPECT_EQ(LayerMask::NameToLayer("Bullet"), 10);
     Log::SetEcho(false);

@@ -11,6 +11,7 @@ namespace {
 
 class RaycastTest : public PhysicsTest {
 protected:
+    ~RaycastTest() override { LayerMask::ResetToDefaults(); }
     GameObject& BoxOn(const std::string& name, const Vec3& at, const char* layer,
                       bool trigger = false) {
         GameObject& o = Box(name, at, trigger);
@@ -28,6 +29,8 @@ protected:
 // A magnet above a chained gate (LayerGate, 9) that stands on a sand money box (SandMoneyBox,
 // 12), over a plain floor.
 TEST_F(RaycastTest, LayerMaskedRayReturnsTheNearestHit) {
+    LayerMask::Define(9, "LayerGate");
+    LayerMask::Define(12, "SandMoneyBox");
     BoxOn("Floor", {0, 0, 0}, "Default");
     BoxOn("SandBox", {0, 2, 0}, "SandMoneyBox");
     BoxOn("Gate", {0, 4, 0}, "LayerGate");

@@ -3,35 +3,43 @@
 // Meshes are drawn through the camera with one directional light; the UI on top in screen
 // pixels (origin bottom left) in the order given.
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/screen.h"
 #include "platform/math/math.h"
-#include "platform/render/named_meshes.h"
+#include "platform/render/model_id.h"
 
 namespace rm::app {
 
 /// The meshes the renderer draws, as one dense index the instanced pass sorts by: the built-in
-/// shapes in rm::MeshKind's order, then the game's own models in rm::kNamedMeshNames' order
-/// (sizes in platform/render/primitive_meshes.h and model_meshes.h).
-enum class MeshKind {
-    Cube,      // 1 x 1 x 1, centred
-    Sphere,    // diameter 1
-    Cylinder,  // diameter 1, height 2, along y
-    Capsule,   // diameter 1, height 2, along y
-    Plane,     // 10 x 10 in x and z, facing +y
-    Quad,      // 1 x 1 in x and y, facing -z (towards a camera looking along +z)
-    FirstNamed,  // FirstNamed + i draws rm::kNamedMeshNames[i]
-    Count = FirstNamed + static_cast<int>(kNamedMeshNames.size())
+/// shapes in rm::MeshKind's order, then the models of rm::ModelLibrary::Shared() in id order
+/// (sizes in platform/render/primitive_meshes.h and in each model's builder).
+enum class MeshKind : int32_t {
+    None = -1,  // draws nothing: a name no model has
+    Cube,       // 1 x 1 x 1, centred
+    Sphere,     // diameter 1
+    Cylinder,   // diameter 1, height 2, along y
+    Capsule,    // diameter 1, height 2, along y
+    Plane,      // 10 x 10 in x and z, facing +y
+    Quad,       // 1 x 1 in x and y, facing -z (towards a camera looking along +z)
+    FirstModel,  // FirstModel + id draws the model whose ModelId is id
 };
 
-/// The kind that draws the model called NAME; MeshKind::Count when no model has that name.
-constexpr MeshKind NamedMeshKind(std::string_view name) {
-    const int index = NamedMeshIndex(name);
-    return index < 0 ? MeshKind::Count
-                     : static_cast<MeshKind>(static_cast<int>(MeshKind::FirstNamed) + index);
+/// The kind that draws model ID; MeshKind::None for a null id.
+constexpr MeshKind ModelMeshKind(ModelId id) {
+    return id ? static_cast<MeshKind>(static_cast<int32_t>(MeshKind::FirstModel) + id.index)
+              : MeshKind::None;
 }
+/// The model a kind past the built-in shapes draws; a null id for a built-in shape or None.
+constexpr ModelId MeshKindModel(MeshKind kind) {
+    const int32_t k = static_cast<int32_t>(kind) - static_cast<int32_t>(MeshKind::FirstModel);
+    return k >= 0 ? ModelId{k} : ModelId{};
+}
+/// The kind that draws the model called NAME in ModelLibrary::Shared(); None when there is none.
+MeshKind NamedMeshKind(std::string_view name);
 
 struct MeshDraw {
     MeshKind kind = MeshKind::Cube;

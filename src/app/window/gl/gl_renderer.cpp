@@ -43,6 +43,7 @@ void GlRenderer::Render(const DrawList& list, const GameViewport& game, int draw
     glClearColor(list.clearColor.r, list.clearColor.g, list.clearColor.b, 1.f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
+    meshCache_.Upload();  // models registered after start-up
     meshes_.Prepare(list, width, height);
     meshes_.DrawSolid(meshCache_, list, width, height);
     // The sky after what writes depth: it then fills only the pixels nothing covers.

@@ -149,10 +149,14 @@ void InstancedMeshPass::SetUniforms(const Program& p, const DrawList& list, int 
 
 void InstancedMeshPass::Sort(const DrawList& list, int screenHeight,
                              std::vector<Instance>& instances, std::vector<Batch>& batches) {
-    constexpr std::size_t kinds = static_cast<std::size_t>(MeshKind::Count);
+    auto drawn = [](const MeshDraw& m) { return m.kind != MeshKind::None && m.color.a > 0.f; };
+    // Kinds run from the built-in shapes up to the highest model the list draws.
+    std::size_t kinds = static_cast<std::size_t>(MeshKind::FirstModel);
+    for (const MeshDraw& m : list.meshes)
+        if (drawn(m)) kinds = std::max(kinds, static_cast<std::size_t>(m.kind) + 1);
     // (category, level, kind); categories: opaque, outline shells, see-through.
-    constexpr std::size_t levels = kMeshDetailCount, perCategory = levels * kinds,
-                          slots = 3 * perCategory;
+    const std::size_t levels = kMeshDetailCount, perCategory = levels * kinds,
+                      slots = 3 * perCategory;
     const Mat4 viewProjection = list.projection * list.view;
     const Vec4 depthRow(viewProjection[0][3], viewProjection[1][3], viewProjection[2][3],
                         viewProjection[3][3]);
@@ -173,15 +177,15 @@ void InstancedMeshPass::Sort(const DrawList& list, int screenHeight,
                static_cast<std::size_t>(LevelFor(m.kind, pixels(m))) * kinds +
                static_cast<std::size_t>(m.kind);
     };
-    auto drawn = [](const MeshDraw& m) { return m.kind != MeshKind::Count && m.color.a > 0.f; };
 
     // Counting sort on the slot: stable, so see-through meshes keep the list's order in a slot.
-    std::size_t counts[slots] = {};
+    thread_local std::vector<std::size_t> counts, starts;
+    counts.assign(slots, 0);
+    starts.resize(slots);
     std::vector<std::size_t>& slotOf = SlotScratch();
     slotOf.resize(list.meshes.size());
     for (std::size_t i = 0; i < list.meshes.size(); ++i)
         if (drawn(list.meshes[i])) ++counts[slotOf[i] = slot(list.meshes[i])];
-    std::size_t starts[slots];
     std::size_t total = 0;
     batches.clear();
     for (std::size_t s = 0; s < slots; ++s) {

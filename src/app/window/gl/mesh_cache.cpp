@@ -2,11 +2,13 @@
 
 #include <cstddef>
 
+#include "platform/render/model_library.h"
+
 namespace rm::app {
 
 // The window's kinds start with the engine's built-in shapes, in the same order.
 static_assert(static_cast<int>(MeshKind::Quad) == static_cast<int>(rm::MeshKind::Quad) &&
-              static_cast<int>(MeshKind::FirstNamed) == static_cast<int>(rm::MeshKind::Named));
+              static_cast<int>(MeshKind::FirstModel) == static_cast<int>(rm::MeshKind::Named));
 // Meshes are kept level by level under each kind, indexed by the level's value.
 static_assert(static_cast<int>(MeshDetail::Coarse) == kMeshDetailCount - 1);
 
@@ -19,20 +21,25 @@ MeshCache::~MeshCache() {
 }
 
 MeshData MeshCache::Build(MeshKind kind, MeshDetail detail) {
-    const int k = static_cast<int>(kind), named = static_cast<int>(MeshKind::FirstNamed);
-    if (k < named) return BuildPrimitive(static_cast<rm::MeshKind>(k), detail);
-    return BuildNamedMesh(static_cast<std::size_t>(k - named), detail);
+    if (kind == MeshKind::None) return {};
+    if (const ModelId model = MeshKindModel(kind)) return ModelLibrary::Shared().Get(model, detail);
+    return BuildPrimitive(static_cast<rm::MeshKind>(kind), detail);
 }
 
 bool MeshCache::HasCoarseCut(MeshKind kind) {
     const int k = static_cast<int>(kind);
-    return k < static_cast<int>(MeshKind::FirstNamed) &&
+    return k >= 0 && k < static_cast<int>(MeshKind::FirstModel) &&
            rm::HasCoarseCut(static_cast<rm::MeshKind>(k));
 }
 
 void MeshCache::Upload() {
     using Vertex = MeshData::Vertex;
-    for (std::size_t k = 0; k < meshes_.size(); ++k) {
+    const std::size_t kinds =
+        static_cast<std::size_t>(MeshKind::FirstModel) + ModelLibrary::Shared().Count();
+    std::size_t k = meshes_.size();
+    if (k >= kinds * kLevels) return;
+    meshes_.resize(kinds * kLevels);
+    for (; k < meshes_.size(); ++k) {
         const MeshData g =
             Build(static_cast<MeshKind>(k / kLevels), static_cast<MeshDetail>(k % kLevels));
         Mesh& m = meshes_[k];

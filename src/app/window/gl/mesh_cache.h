@@ -1,11 +1,12 @@
 #pragma once
-// MeshCache: every mesh the engine's builder makes, uploaded once at each level of detail, each
-// in its own vertex array. The instanced pass attaches its per-instance buffer to these arrays
+// MeshCache: every mesh the window draws, uploaded once at each level of detail, each in its own
+// vertex array: the engine's built-in shapes and the models of ModelLibrary::Shared(), keyed by
+// their ModelId. The instanced pass attaches its per-instance buffer to these arrays
 // (attributes 3 to 8).
 
 #include <epoxy/gl.h>
 
-#include <array>
+#include <vector>
 
 #include "app/window/gl/draw_list.h"
 #include "platform/render/mesh_builder.h"
@@ -22,20 +23,26 @@ public:
     MeshCache(const MeshCache&) = delete;
     MeshCache& operator=(const MeshCache&) = delete;
 
-    /// What KIND draws, as the engine's builder makes it.
+    /// What KIND draws, as the engine's builder or the model library makes it.
     static MeshData Build(MeshKind kind, MeshDetail detail);
     /// Whether KIND has a coarse cut of its own (otherwise its coarse level is its low one).
     static bool HasCoarseCut(MeshKind kind);
 
-    /// Builds and uploads every kind; needs a current GL context.
+    /// Builds and uploads every kind not uploaded yet, models added to the library since the last
+    /// call included; needs a current GL context. Cheap when nothing is new.
     void Upload();
+    /// How many kinds are uploaded: the built-in shapes and the models known at the last Upload.
+    std::size_t KindCount() const { return meshes_.size() / kLevels; }
 
     struct Mesh {
         GLuint vao = 0, vertexBuffer = 0, indexBuffer = 0;
         GLsizei indexCount = 0;
     };
+    /// KIND at DETAIL; an empty mesh (nothing to draw) for a kind not uploaded.
     const Mesh& Get(MeshKind kind, MeshDetail detail = MeshDetail::High) const {
-        return meshes_[Index(kind, detail)];
+        static const Mesh kNone;
+        const std::size_t i = Index(kind, detail);
+        return kind == MeshKind::None || i >= meshes_.size() ? kNone : meshes_[i];
     }
 
 private:
@@ -43,7 +50,7 @@ private:
     static std::size_t Index(MeshKind kind, MeshDetail detail) {
         return static_cast<std::size_t>(kind) * kLevels + static_cast<std::size_t>(detail);
     }
-    std::array<Mesh, static_cast<std::size_t>(MeshKind::Count) * kLevels> meshes_{};
+    std::vector<Mesh> meshes_;
 };
 
 }  // namespace rm::app

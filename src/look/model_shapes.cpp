@@ -1,11 +1,11 @@
-#include "platform/render/model_meshes.h"
+#include "look/model_shapes.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "platform/render/mesh_stitch.h"
 
-namespace rm::meshes {
+namespace rm::look {
 
 using stitch::kTau;
 using stitch::ProfilePoint;
@@ -203,4 +203,4 @@ MeshData Magnet(Color bodyColor, Color poleColor, int sides, int segments) {
     return m;
 }
 
-}  // namespace rm::meshes
+}  // namespace rm::look

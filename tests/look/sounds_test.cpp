@@ -1,14 +1,23 @@
-#include "platform/audio/synth.h"
+// The game's sound recipes, as content gets them from the sound bank.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+
+#include "look/look.h"
+#include "platform/audio/sound_bank.h"
 
 namespace rm {
 namespace {
 
 const char* const kEffects[] = {"shot", "hit", "pickup", "click", "chain", "levelend", "catch", "gate", "upgrade"};
+
+std::shared_ptr<const AudioClip> Effect(const std::string& name, uint32_t seed = 0) {
+    look::RegisterLook();
+    return SoundBank::Get(seed ? name + ":" + std::to_string(seed) : name);
+}
 
 float Peak(const AudioClip& clip) {
     float peak = 0;
@@ -16,10 +25,10 @@ float Peak(const AudioClip& clip) {
     return peak;
 }
 
-TEST(SynthTest, EveryEffectIsAShortAudibleClipWithHeadroom) {
+TEST(GameSoundsTest, EveryEffectIsAShortAudibleClipWithHeadroom) {
     for (const char* name : kEffects) {
         SCOPED_TRACE(name);
-        const std::optional<AudioClip> clip = Synth::ByName(name);
+        const std::shared_ptr<const AudioClip> clip = Effect(name);
         ASSERT_TRUE(clip);
         EXPECT_EQ(clip->Name(), name);
         EXPECT_EQ(clip->SampleRate(), 44100);
@@ -36,22 +45,22 @@ TEST(SynthTest, EveryEffectIsAShortAudibleClipWithHeadroom) {
     }
 }
 
-TEST(SynthTest, VariationIsRepeatableAndSmall) {
+TEST(GameSoundsTest, VariationIsRepeatableAndSmall) {
     for (const char* name : kEffects) {
         SCOPED_TRACE(name);
-        const AudioClip plain = *Synth::ByName(name);
-        const AudioClip varied = *Synth::ByName(name, 12345);
-        EXPECT_EQ(Synth::ByName(name)->Samples(), plain.Samples());
-        EXPECT_EQ(Synth::ByName(name, 12345)->Samples(), varied.Samples());
+        const AudioClip plain = *Effect(name);
+        const AudioClip varied = *Effect(name, 12345);
+        EXPECT_EQ(SoundBank::MakeEffect(name)->Samples(), plain.Samples());  // made afresh
+        EXPECT_EQ(SoundBank::MakeEffect(std::string(name) + ":12345")->Samples(), varied.Samples());
         EXPECT_NE(varied.Samples(), plain.Samples());
-        EXPECT_NE(Synth::ByName(name, 12346)->Samples(), varied.Samples());
+        EXPECT_NE(Effect(name, 12346)->Samples(), varied.Samples());
         EXPECT_NEAR(varied.Length() / plain.Length(), 1.0, 0.06);
         EXPECT_NEAR(Peak(varied), 0.8f, 1e-4f);
     }
 }
 
-TEST(SynthTest, UnknownNamesGiveNothing) {
-    for (const char* name : {"", "Shot", "shot ", "explosion", "level_end"}) EXPECT_FALSE(Synth::ByName(name)) << name;
+TEST(GameSoundsTest, UnknownNamesGiveNothing) {
+    for (const char* name : {"", "Shot", "shot ", "explosion", "level_end"}) EXPECT_FALSE(Effect(name)) << name;
 }
 
 }  // namespace

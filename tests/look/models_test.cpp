@@ -1,3 +1,6 @@
+// The built-in shapes and the game's models, as the window gets them: well formed at every
+// level of detail.
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,8 +10,10 @@
 #include <tuple>
 #include <vector>
 
+#include "look/look.h"
+#include "look/model_shapes.h"
 #include "platform/render/mesh_builder.h"
-#include "platform/render/model_meshes.h"
+#include "platform/render/model_library.h"
 
 namespace rm {
 namespace {
@@ -51,7 +56,10 @@ float SignedVolume(const MeshData& m) {
     return static_cast<float>(v);
 }
 
-class MeshBuilderTest : public ::testing::TestWithParam<MeshCase> {};
+class MeshBuilderTest : public ::testing::TestWithParam<MeshCase> {
+protected:
+    void SetUp() override { look::RegisterLook(); }
+};
 
 const char* DetailName(MeshDetail d) {
     switch (d) {
@@ -156,6 +164,7 @@ TEST_P(MeshBuilderTest, OnlyTheMagnetsCarryTheirOwnColours) {
 
 // Everything the builder makes: the built-in shapes in their usual sizes, and every named model.
 std::vector<MeshCase> AllMeshes() {
+    look::RegisterLook();  // before the named meshes below look their models up
     std::vector<MeshCase> cases = {
         {Mesh::Of(MeshKind::Cube), Vec3(-0.5f), Vec3(0.5f), true, false, false},
         {Mesh::Of(MeshKind::Sphere), Vec3(-0.5f), Vec3(0.5f), true, true, true},
@@ -181,17 +190,19 @@ INSTANTIATE_TEST_SUITE_P(Meshes, MeshBuilderTest, ::testing::ValuesIn(AllMeshes(
                              return CaseName(info.param);
                          });
 
-TEST(MeshBuilder, EveryNamedMeshHasACaseAndUnknownNamesBuildNothing) {
+TEST(MeshBuilder, EveryModelHasACaseAndUnknownNamesBuildNothing) {
+    look::RegisterLook();
     std::set<std::string> tested;
     for (const MeshCase& c : AllMeshes())
         if (c.mesh.kind == MeshKind::Named) tested.insert(c.mesh.name);
-    for (std::string_view name : kNamedMeshNames) {
-        EXPECT_TRUE(tested.count(std::string(name))) << name << " has no case above";
-        EXPECT_EQ(kNamedMeshNames[static_cast<std::size_t>(NamedMeshIndex(name))], name);
+    const ModelLibrary& models = ModelLibrary::Shared();
+    for (int32_t i = 0; i < static_cast<int32_t>(models.Count()); ++i) {
+        const std::string& name = models.Name(ModelId{i});
+        EXPECT_TRUE(tested.count(name)) << name << " has no case above";
+        EXPECT_EQ(models.Find(name), ModelId{i});
     }
-    EXPECT_EQ(NamedMeshIndex("no such mesh"), -1);
+    EXPECT_FALSE(models.Find("no such mesh"));
     EXPECT_TRUE(BuildMesh(Mesh::Named("no such mesh")).vertices.empty());
-    EXPECT_TRUE(BuildNamedMesh(kNamedMeshNames.size()).vertices.empty());
     EXPECT_TRUE(BuildPrimitive(MeshKind::Named).vertices.empty());
 }
 
@@ -203,6 +214,7 @@ TEST(MeshBuilder, FlatShapesFaceTheirSide) {
 }
 
 TEST(MeshBuilder, TheBulletPointsAlongPlusZWithItsRimAtTheBase) {
+    look::RegisterLook();
     const MeshData m = BuildMesh(Mesh::Named("Bullet"));
     for (const MeshData::Vertex& v : m.vertices) {
         const Vec3 p = v.position * Vec3(1, 1, 3);  // at the scale it is made for
@@ -218,7 +230,8 @@ TEST(MeshBuilder, TheBulletPointsAlongPlusZWithItsRimAtTheBase) {
 }
 
 TEST(MeshBuilder, TheGateFrameLeavesRoomForAPanel) {
-    using S = meshes::GateFrameSize;
+    look::RegisterLook();
+    using S = look::GateFrameSize;
     EXPECT_GE(S::kOpeningWidth, 2.95f);
     EXPECT_GE(S::kOpeningHeight, 3.0f);
     // Nothing of the frame inside the opening, at the scale it is made for (base at y = 0).
@@ -232,6 +245,7 @@ TEST(MeshBuilder, TheGateFrameLeavesRoomForAPanel) {
 }
 
 TEST(MeshBuilder, MagnetPolesAreTheLegEndsInTheirOwnColour) {
+    look::RegisterLook();
     const MeshData red = BuildMesh(Mesh::Named("Magnet"));
     const MeshData blue = BuildMesh(Mesh::Named("BlueMagnet"));
     // The lowest vertices are pole, the highest body; the two magnets differ only in body.

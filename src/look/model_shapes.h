@@ -1,10 +1,11 @@
 #pragma once
-// The game's own models, built by code (no model files). Sizes fit the unit box (-0.5..0.5 on
-// every axis) unless said, so a transform's scale sizes them like the built-in cube.
+// The shapes of the game's own models, built by code (no model files). Sizes fit the unit box
+// (-0.5..0.5 on every axis) unless said, so a transform's scale sizes them like the built-in cube.
+// models.cpp registers them by name.
 
 #include "platform/render/mesh_data.h"
 
-namespace rm::meshes {
+namespace rm::look {
 
 /// A unit cube with its edges and corners rounded by RADIUS (0 to 0.5), SEGMENTS per quarter.
 MeshData RoundedBox(float radius, int segments);
@@ -35,4 +36,4 @@ MeshData GateFrame(int segments);
 /// Fills the unit box in x and y; the tube is 0.24 thick in z.
 MeshData Magnet(Color bodyColor, Color poleColor, int sides, int segments);
 
-}  // namespace rm::meshes
+}  // namespace rm::look

@@ -1,0 +1,15 @@
+#pragma once
+// The look and sound of the main game: its models and sound recipes, registered with the
+// engine's libraries (ModelLibrary, SoundBank) before any content is read. A mode with models
+// of its own registers them the same way from its own folder.
+
+namespace rm::look {
+
+/// Registers every model the game's content names ("Coin", "Bullet", "GateFrame", ...).
+void RegisterModels();
+/// Registers every sound recipe the game's content names ("shot", "hit", "pickup", ...).
+void RegisterSounds();
+/// Both of the above; safe to call more than once.
+void RegisterLook();
+
+}  // namespace rm::look
