@@ -24,3 +24,29 @@ shot magnet-control --bot --seconds 7
 shot gun-control --bot --seconds ${GUN_SECONDS:-13}
 shot level-end --bot --seconds ${END_SECONDS:-24}
 shot level-completed --bot --seconds ${DONE_SECONDS:-29.8}
+
+# The developer page, opened with real clicks (xdotool) before the frame at 4 s is written.
+pageshot() {  # NAME X,Y...: points of the 540 x 960 layout pressed one after another
+  local name=$1; shift
+  command -v xdotool >/dev/null || { echo "screenshots: xdotool is missing, $name skipped" >&2; return; }
+  rm -rf "$data/$name"
+  xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+    railmag=$1 dir=$2 png=$3; shift 3
+    "$railmag" --dev-page --data-dir "$dir" --seconds 4 --screenshot "$png" >/dev/null 2>&1 &
+    pid=$!
+    for _ in $(seq 100); do
+      w=$(xdotool search --onlyvisible --name Railmag 2>/dev/null | head -n1) && [ -n "$w" ] && break
+      sleep 0.1
+    done
+    eval "$(xdotool getwindowgeometry --shell "$w")"
+    sleep 1.5
+    for p in "$@"; do
+      xdotool mousemove --window "$w" $((${p%,*} * WIDTH / 540)) $((${p#*,} * HEIGHT / 960)) click 1
+      sleep 0.4
+    done
+    wait "$pid"' _ "$railmag" "$data/$name" "docs/$name.png" "$@"
+  echo "docs/$name.png"
+}
+
+pageshot dev-page 60,140
+pageshot dev-page-editor 60,140 150,108

@@ -28,6 +28,11 @@ if(TARGET railmag_window)
             ${CMAKE_CURRENT_BINARY_DIR}/window
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
   set_tests_properties(window_pause_and_settings PROPERTIES LABELS window SKIP_RETURN_CODE 77 TIMEOUT 120)
+  add_test(NAME window_dev_page
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/window/dev_page.sh $<TARGET_FILE:railmag>
+            ${CMAKE_CURRENT_BINARY_DIR}/window
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+  set_tests_properties(window_dev_page PROPERTIES LABELS window SKIP_RETURN_CODE 77 TIMEOUT 120)
 endif()
   # Slow slides (5 px every 30 ms) hand over to the gun and back, at the game's own 60 fps and at
   # a forced 30 and 144 (the last in a smaller window, so that a software renderer keeps up).

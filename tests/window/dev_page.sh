@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# The developer page in the window with real X input: xdotool opens the page from the start
+# panel, opens the fire-rate upgrade, types a new level-1 fire rate with real key presses and
+# saves with Enter, starts the level from the page, and catches ammo for the gun. The gun must
+# then fire at the new interval: fire rate 0 is one shot a second (the shipped 12 is 0.32 s).
+# usage: dev_page.sh RAILMAG OUT_DIR
+set -euo pipefail
+railmag=$1 out=$2
+source "${BASH_SOURCE[0]%/*}/xvfb.sh"
+command -v xdotool >/dev/null 2>&1 || skip "xdotool is not installed (apt-get install xdotool)"
+start_xvfb
+mkdir -p "$out"
+rm -rf "$out/dev-data" "$out/dev.log"
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+
+"$railmag" --dev-page --data-dir "$out/dev-data" --seconds 60 2>"$out/dev.log" &
+pid=$!
+fail() { echo "FAILED: $*" >&2; cat "$out/dev.log" >&2; kill "$pid" 2>/dev/null || true; exit 1; }
+waitfor() { wait_in_log "$out/dev.log" "$1" "$2"; }
+
+waitfor "panel: StartPanel" 20 || fail "the start panel never showed"
+find_game_window || fail "no Railmag window on the display"
+window=$WINDOW
+# Points of the 540 x 960 layout, scaled to the window.
+at() { xdotool mousemove --window "$window" $(($1 * WIDTH / 540)) $(($2 * HEIGHT / 960)); }
+press() { at "$1" "$2"; xdotool click 1; sleep 0.4; }
+
+sleep 0.5
+press 60 140    # the developer button under the settings
+press 150 108   # FireRate, the first of the list
+press 376 171   # its "Initial Value" row (fire rate at level 1, 12 as shipped)
+xdotool key --window "$window" --delay 80 BackSpace BackSpace
+xdotool type --window "$window" --delay 80 "x0"  # the decimal row refuses the letter
+xdotool key --window "$window" Return
+waitfor "developer page: FireRate saved" 5 || fail "Enter did not save the upgrade"
+press 110 408   # START
+waitfor "panel: GamePlayPanel" 5 || fail "the page's start button did not start the level"
+grep -q "analytics: level_started 1" "$out/dev.log" || fail "no level-started event"
+
+cx=$((WIDTH / 2)) cy=$((HEIGHT * 2 / 5))
+drag() {  # FROM_X TO_X: one finger drag across the window's middle
+  xdotool mousemove --window "$window" "$1" $cy mousedown 1
+  for x in $(seq "$1" $(( ($2 - $1) / 8 )) "$2"); do xdotool mousemove --window "$window" "$x" $cy; sleep 0.03; done
+  xdotool mouseup 1
+}
+sleep 1
+drag $cx $((cx + 120))            # the magnet slides right over the ammo
+sleep 2
+# Past its left limit, pushed on: the gun takes over (again, should a slow frame eat the push).
+for _ in 1 2 3; do
+  drag $((cx + 200)) $((cx - 250))
+  waitfor "control: gun" 1 && break
+done
+grep -q "control: gun" "$out/dev.log" || fail "the magnet never handed over to the gun"
+waitfor "gun: [0-9]* shots" 30 || fail "the gun never emptied its magazine"
+kill "$pid" 2>/dev/null || true
+wait "$pid" 2>/dev/null || true
+line=$(grep -m1 "gun: [0-9]* shots" "$out/dev.log")
+apart=$(echo "$line" | sed 's/.*shots, \([0-9.]*\) s apart.*/\1/')
+echo "$line"
+# One second a shot, give or take the frames the shot waits for.
+awk -v t="$apart" 'BEGIN { exit !(t >= 0.95 && t <= 1.15) }' || fail "the gun fired $apart s apart, not 1 s"
+echo "the gun fires once a second after the edit"
