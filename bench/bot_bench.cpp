@@ -1,4 +1,4 @@
-// One whole level played by the bot headless, from the loader's first frame to the press of the
+// One whole level played by the bot headless (the main game's, and each mode's), from the loader's first frame to the press of the
 // next-level button: the whole game (physics, tweens, UI, the bot's look at the scene) as fast as
 // it runs. sim_speed is seconds of game time per second of wall time; peak_rss_mb is the
 // process's peak resident memory after the run (getrusage), which includes the content read once.
@@ -17,7 +17,9 @@
 
 #include "app/bot/bot.h"
 #include "app/bot/bot_run.h"
+#include "app/common/builds.h"
 #include "app/common/content_setup.h"
+#include "app/common/game_modes.h"
 #include "app/common/engine_setup.h"
 #include "platform/content/scene_loader.h"
 #include "platform/core/engine.h"
@@ -51,10 +53,12 @@ double PeakRssMb() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
 }
 
-void BM_HeadlessLevel(benchmark::State& state) {
+/// Level 1 of BUILD ("game" or a mode) played by the bot, once per iteration.
+void BotLevel(benchmark::State& state, const std::string& build) {
     rm::Log::SetEcho(false);
     std::string error;
-    const std::shared_ptr<rm::ContentLibrary> library = rm::app::LoadContent(ContentDir(), error);
+    const std::shared_ptr<rm::ContentLibrary> library =
+        rm::app::LoadContent(rm::app::ContentDirOf(build, ContentDir()), error);
     if (!library) {
         state.SkipWithError(("content not found or refused: " + error).c_str());
         return;
@@ -72,6 +76,7 @@ void BM_HeadlessLevel(benchmark::State& state) {
             rm::Engine engine;
             rm::app::InstallEngineSystems(engine);
             rm::app::Bot& bot = engine.AddSystem<rm::app::Bot>();
+            rm::app::UseModeBot(bot, build);
             rm::SceneManager::SetBuild(rm::ContentBuildList(library));
             rm::app::PrepareBotStore(1, library.get());
             rm::SceneManager::LoadScene(0);
@@ -90,6 +95,12 @@ void BM_HeadlessLevel(benchmark::State& state) {
     state.counters["game_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kAvgIterations);
     state.counters["peak_rss_mb"] = PeakRssMb();
 }
+
+void BM_HeadlessLevel(benchmark::State& state) { BotLevel(state, rm::app::kContentBuild); }
 BENCHMARK(BM_HeadlessLevel)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same for the runner-gate mode's level 1: runner, gun, gates, obstacles and the field.
+void BM_RunnerGateLevel(benchmark::State& state) { BotLevel(state, "runner_gate"); }
+BENCHMARK(BM_RunnerGateLevel)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/camera/virtual_camera.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
+#include "player/drag_scale.h"
 #include "ui/gameplay_panel.h"
 #include "ui/level_slider_controller.h"
 #include "ui/panel_manager.h"
@@ -60,7 +61,7 @@ void RunnerPlayerController::Steer() {
     if (!rm::Input::GetMouseButton(0)) return;
     rm::Transform& t = transform();
     rm::Vec3 p = t.localPosition();
-    p.x += (pointerX - mouseStartPos) / kPixelsPerUnit;
+    p.x += (pointerX - mouseStartPos) / ScreenPixelsPerUnit(kPixelsPerUnit);
     if (const ClampVariable* limits = platformLimits.get())
         p.x = std::clamp(p.x, std::min(limits->MinValue, limits->MaxValue), limits->MaxValue);
     t.SetLocalPosition(p);

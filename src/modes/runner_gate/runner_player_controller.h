@@ -16,7 +16,8 @@ class RunnerGunController;
 class RunnerPlayerController : public rm::Behaviour {
     RM_COMPONENT(RunnerPlayerController)
 public:
-    /// Screen pixels of drag that move the runner one unit sideways (as the main character).
+    /// Pixels of drag on the 540-wide screen that move the runner one unit sideways (as the main
+    /// character; they scale with the screen's width).
     static constexpr float kPixelsPerUnit = 55.f;
 
     // Editor-set.

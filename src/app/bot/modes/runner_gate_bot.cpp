@@ -15,6 +15,7 @@
 #include "platform/core/time.h"
 #include "platform/physics/box_collider.h"
 #include "platform/spline/spline.h"
+#include "player/drag_scale.h"
 
 namespace rm::app {
 namespace {
@@ -97,12 +98,12 @@ void RunnerGateBot::Steer(InputSystem& input, BotFinger& finger, GameController&
             if (o.z > position.z && (!first || o.z < first->z)) first = &o;
         if (first) targetX = first->x;
     } else {
-        targetX = ChooseRunnerX(position.x, position.z, view, lane);
+        targetX = ChooseRunnerX(position.x, position.z, view, lane, gatePick);
     }
     if (std::getenv("RM_BOT_TRACE") && Time::frameCount() % 10 == 0)
         std::fprintf(stderr, "R t=%.2f z=%.1f x=%.2f target=%.2f gates=%zu obstacles=%zu\n", Time::time(),
                      position.z, position.x, targetX, view.gates.size(), view.obstacles.size());
-    finger.Slide(input, (targetX - position.x) * RunnerPlayerController::kPixelsPerUnit);
+    finger.Slide(input, (targetX - position.x) * ScreenPixelsPerUnit(RunnerPlayerController::kPixelsPerUnit));
 }
 
 std::unique_ptr<ModeBot> MakeRunnerGateBot() { return std::make_unique<RunnerGateBot>(); }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/bot/mode_bot.h"
+#include "app/bot/modes/runner_gate_steering.h"
 #include "platform/core/ref.h"
 
 class GateController;
@@ -22,6 +23,8 @@ public:
 
     /// Steer into the first track obstacle instead of around it.
     bool crashIntoFirstObstacle = false;
+    /// Which gate of each row to take (the worst shows what the better gates are worth).
+    GatePick gatePick = GatePick::Best;
 
     void OnNewScene(GameController& game) override;
     double TrackTime(const GameController& game) const override;

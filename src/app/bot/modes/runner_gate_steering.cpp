@@ -38,7 +38,7 @@ bool Blocked(float x, float fromZ, float toZ, const std::vector<TrackThing>& obs
     return false;
 }
 
-float ChooseRunnerX(float runnerX, float runnerZ, const RunnerView& view, const Lane& lane) {
+float ChooseRunnerX(float runnerX, float runnerZ, const RunnerView& view, const Lane& lane, GatePick pick) {
     const float ahead = runnerZ + kRunnerLookAhead;
     // The next row of gates: the best signed amount in it.
     const TrackThing* nearest = nullptr;
@@ -49,7 +49,9 @@ float ChooseRunnerX(float runnerX, float runnerZ, const RunnerView& view, const 
     if (nearest) {
         const TrackThing* best = nullptr;
         for (const TrackThing& g : view.gates)
-            if (std::fabs(g.z - nearest->z) < kRowDepth && (!best || g.value > best->value)) best = &g;
+            if (std::fabs(g.z - nearest->z) < kRowDepth &&
+                (!best || (pick == GatePick::Best ? g.value > best->value : g.value < best->value)))
+                best = &g;
         wanted = best->x;
         untilZ = best->z;
     } else {

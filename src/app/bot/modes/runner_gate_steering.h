@@ -19,10 +19,15 @@ struct RunnerView {
 inline constexpr float kRunnerHalfWidth = 0.5f;
 inline constexpr float kRunnerLookAhead = 16.f;
 
+/// Which gate of a row the runner goes for.
+enum class GatePick { Best, Worst };
+
 /// The runner's best world x: through the gate with the best signed amount of the next row of
-/// gates, over the money just ahead otherwise, and never into an obstacle ahead (a crash loses
-/// the level): a blocked choice moves to the nearest free x of the lane.
-float ChooseRunnerX(float runnerX, float runnerZ, const RunnerView& view, const Lane& lane);
+/// gates (the worst, with PICK Worst), over the money just ahead otherwise, and never into an
+/// obstacle ahead (a crash loses the level): a blocked choice moves to the nearest free x of the
+/// lane, and the runner never crosses the front of an obstacle it is about to pass.
+float ChooseRunnerX(float runnerX, float runnerZ, const RunnerView& view, const Lane& lane,
+                    GatePick pick = GatePick::Best);
 
 /// True when an obstacle between FROM_Z and TO_Z covers X.
 bool Blocked(float x, float fromZ, float toZ, const std::vector<TrackThing>& obstacles);

@@ -1,0 +1,142 @@
+// Whole runner-gate levels from the shipped content, played by the bot through the pointer: a
+// run scores on the level-end field, a crash into a track block loses the level, and the better
+// gates take a run further into the field.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "app/bot/bot.h"
+#include "app/bot/bot_run.h"
+#include "app/bot/modes/runner_gate_bot.h"
+#include "app/common/content_setup.h"
+#include "app/common/engine_setup.h"
+#include "foundation/data.h"
+#include "modes/runner_gate/end_game_manager.h"
+#include "modes/runner_gate/obstacle_controller.h"
+#include "modes/runner_gate/runner_game_controller.h"
+#include "modes/runner_gate/runner_player_controller.h"
+#include "platform/content/scene_loader.h"
+#include "platform/core/layers.h"
+#include "platform/core/scene_manager.h"
+#include "platform/prefs/player_prefs.h"
+#include "platform/services/analytics_sdk.h"
+#include "platform/ui/button.h"
+#include "support/engine_fixture.h"
+#include "ui/game_over_panel.h"
+#include "ui/panel_manager.h"
+#include "ui/start_panel.h"
+
+namespace runner_gate_test {
+namespace {
+
+class RunnerLevelTest : public rm::test::EngineTest {
+protected:
+    RunnerLevelTest() {
+        rm::PlayerPrefs::DeleteAll();
+        rm::AnalyticsSdk::Open("", "");
+        rm::app::InstallEngineSystems(engine);
+    }
+    ~RunnerLevelTest() override {
+        rm::AnalyticsSdk::Disable();
+        rm::PlayerPrefs::DeleteAll();
+        rm::LayerMask::ResetToDefaults();
+    }
+
+    /// Plays stored level LEVEL from a fresh store, with the bot set up by SETUP; returns its
+    /// line's result. One bot plays every run of a test, as it plays level after level.
+    template <class Setup>
+    rm::app::BotLevelResult Play(int level, Setup setup) {
+        if (!library) {
+            std::string error;
+            library = rm::app::LoadContent(std::string(std::getenv("RAILMAG_SOURCE_DIR")) + "/content/modes/runner_gate", error);
+            EXPECT_TRUE(library) << error;
+            if (!library) return {};
+            bot = &engine.AddSystem<rm::app::Bot>();
+            auto m = std::make_unique<rm::app::RunnerGateBot>();
+            mode = m.get();
+            bot->SetModeBot(std::move(m));
+            rm::SceneManager::SetBuild(rm::ContentBuildList(library));
+        }
+        setup(*mode);
+        rm::app::PrepareBotStore(level, library.get());
+        rm::SceneManager::LoadScene(0);
+        rm::app::BotOptions options;
+        options.enabled = true;
+        options.first = options.last = level;
+        rm::app::BotLevelResult result;
+        bot->onLevelDone.Add(this, [&result](const rm::app::BotLevelResult& r) { result = r; });
+        rm::app::RunBotLevels(engine, *bot, options, [](const std::string&) {});
+        bot->onLevelDone.Remove(this);
+        last = result;
+        return result;
+    }
+
+    /// How far into the field a run of LEVEL gets when the bot takes the PICK gate of each row.
+    float FieldDistance(int level, rm::app::GatePick pick) {
+        float distance = -1;
+        // Read when the level completes, before the next scene replaces it.
+        GameController::OnLevelCompleted.Add(this, [&distance] {
+            if (RunnerGameController* game = RunnerGameController::instance.get())
+                if (const RunnerPlayerController* r = game->runner.get())
+                    distance = r->transform().position().z - r->fieldStartZ;
+        });
+        Play(level, [pick](rm::app::RunnerGateBot& b) { b.gatePick = pick; });
+        GameController::OnLevelCompleted.Remove(this);
+        return distance;
+    }
+
+    std::shared_ptr<rm::ContentLibrary> library;
+    rm::app::Bot* bot = nullptr;
+    rm::app::RunnerGateBot* mode = nullptr;
+    rm::app::BotLevelResult last;
+};
+
+TEST_F(RunnerLevelTest, ARunStopsOnTheFieldMovesTheSignAndCompletesWithMoney) {
+    const float distance = FieldDistance(1, rm::app::GatePick::Best);
+    const rm::app::BotLevelResult r = last;
+    ASSERT_TRUE(r.completed) << r.failure;
+    EXPECT_GT(distance, 5);
+    EXPECT_GT(r.moneyEarned, 0);
+    EXPECT_GT(r.hits, 0);
+    // The run went back to the start panel of the next level; the store tells where it stopped.
+    // The sign stands, and the store keeps, the distance it stopped at.
+    EXPECT_NEAR(rm::PlayerPrefs::GetFloat(Data::HighscoreZPos, 0), distance, 3.5f);
+    for (const rm::LogLine& line : log.Lines()) EXPECT_NE(line.level, rm::LogLevel::Error) << line.text;
+}
+
+TEST_F(RunnerLevelTest, RunningIntoATrackBlockEndsOnTheGameOverPanelAndItsRestart) {
+    const rm::app::BotLevelResult r = Play(1, [](rm::app::RunnerGateBot& b) { b.crashIntoFirstObstacle = true; });
+    EXPECT_FALSE(r.completed);
+    EXPECT_EQ(r.failure, "the game-over panel showed");
+    ASSERT_TRUE(PanelManager::IsPanelActive<GameOverPanel>());
+    EXPECT_TRUE(log.Contains("Vornik Level Failed Event: Level1"));
+    RunnerPlayerController* runner = RunnerGameController::instance->runner.get();
+    ASSERT_NE(runner, nullptr);
+    EXPECT_TRUE(runner->isStopped);
+    EXPECT_FALSE(runner->isOnField);
+
+    // The panel's restart opens the level again, at its start.
+    GameOverPanel* over = PanelManager::GetPanel<GameOverPanel>();
+    ASSERT_NE(over, nullptr);
+    over->tapToRestartButton->Click();
+    Frames(3);
+    EXPECT_EQ(rm::SceneManager::GetActiveScene().name(), "Level 1");
+    EXPECT_TRUE(PanelManager::IsPanelActive<StartPanel>());
+    EXPECT_EQ(rm::PlayerPrefs::GetInt(Data::Level, 0), 1);
+}
+
+TEST_F(RunnerLevelTest, TheBetterGatesTakeARunFurtherIntoTheField) {
+    for (int level = 1; level <= 3; ++level) {
+        SCOPED_TRACE(level);
+        const float better = FieldDistance(level, rm::app::GatePick::Best);
+        const float worse = FieldDistance(level, rm::app::GatePick::Worst);
+        EXPECT_GT(better, worse + 4) << "better gates reached " << better << ", worse ones " << worse;
+        EXPECT_GT(worse, 0);
+    }
+}
+
+}  // namespace
+}  // namespace runner_gate_test
