@@ -1,5 +1,5 @@
-// One whole level played by the bot headless (the main game's, and each mode's), from the loader's first frame to the press of the
-// next-level button: the whole game (physics, tweens, UI, the bot's look at the scene) as fast as
+// One whole level played by the bot headless (the main game's, and each mode's), from the
+// loader's first frame to the press of the next-level button: the whole game (physics, tweens, UI, the bot's look at the scene) as fast as
 // it runs. sim_speed is seconds of game time per second of wall time; peak_rss_mb is the
 // process's peak resident memory after the run (getrusage), which includes the content read once.
 // The game saves its store at every coin, each save synced to disk: the store lives in memory
