@@ -75,6 +75,16 @@ if(TARGET railmag-headless)
       $<TARGET_FILE:railmag-headless> ${CMAKE_CURRENT_SOURCE_DIR}/platform/content/bad_content
       ${CMAKE_CURRENT_BINARY_DIR}/content_bad_scene_data)
   set_tests_properties(content_bad_scene_exits_3 PROPERTIES LABELS content)
+  # Paths that are no content folder end at once with the reason, never walk the file system.
+  add_test(NAME content_paths_outside_a_content_folder_are_refused
+    COMMAND bash -c "h=\"$0\"; d=\"$1\"; \
+out=$(\"$h\" --validate /etc/passwd 2>&1); [ $? -eq 1 ] && echo \"$out\" | grep -q 'not inside a content folder' || { echo \"$out\"; exit 1; }; \
+out=$(\"$h\" --validate / 2>&1); [ $? -eq 1 ] && echo \"$out\" | grep -q 'not a content folder' || { echo \"$out\"; exit 1; }; \
+for c in /nonexistent /etc/passwd /tmp; do out=$(\"$h\" --content $c --seconds 1 --data-dir \"$d\" 2>&1); \
+  [ $? -eq 3 ] && echo \"$out\" | grep -q \"content in $c was refused\" || { echo \"$out\"; exit 1; }; done; \
+out=$(\"$h\" --seconds 0x10 --data-dir \"$d\" 2>&1); [ $? -eq 2 ] || { echo \"$out\"; exit 1; }; [ ! -e \"$d/prefs.json\" ]"
+      $<TARGET_FILE:railmag-headless> ${CMAKE_CURRENT_BINARY_DIR}/content_paths_data)
+  set_tests_properties(content_paths_outside_a_content_folder_are_refused PROPERTIES LABELS content TIMEOUT 30)
 endif()
   # Both programs find the content next to themselves from any folder, and say where they
   # looked when there is none.

@@ -13,27 +13,36 @@ void SetPairValue(Materials& m, const int& value) { m.pair.second = value; }
 }  // namespace
 
 void RegisterFoundationTypes(rm::TypeRegistry& r) {
-    r.Asset<BoolVariable>().Field("Id", &BoolVariable::id).Field("Value", &BoolVariable::Value);
+    // Id names a variable's row on the developer page: one Id, one variable.
+    r.Asset<BoolVariable>()
+        .Field("Id", &BoolVariable::id).Unique("variable Id")
+        .Field("Value", &BoolVariable::Value);
     r.Asset<ClampVariable>()
-        .Field("Id", &ClampVariable::id)
+        .Field("Id", &ClampVariable::id).Unique("variable Id")
         .Field("MaxValue", &ClampVariable::MaxValue)
         .Field("MinValue", &ClampVariable::MinValue);
     r.Asset<FloatListVariable>()
-        .Field("Id", &FloatListVariable::id)
+        .Field("Id", &FloatListVariable::id).Unique("variable Id")
         .Field("Value", &FloatListVariable::Value);
-    r.Asset<FloatVariable>().Field("Id", &FloatVariable::id).Field("Value", &FloatVariable::Value);
+    r.Asset<FloatVariable>()
+        .Field("Id", &FloatVariable::id).Unique("variable Id")
+        .Field("Value", &FloatVariable::Value);
     r.Asset<IntListVariable>()
-        .Field("Id", &IntListVariable::id)
+        .Field("Id", &IntListVariable::id).Unique("variable Id")
         .Field("Value", &IntListVariable::Value);
-    r.Asset<IntVariable>().Field("Id", &IntVariable::id).Field("Value", &IntVariable::Value);
+    r.Asset<IntVariable>()
+        .Field("Id", &IntVariable::id).Unique("variable Id")
+        .Field("Value", &IntVariable::Value);
     r.Asset<StringVariable>()
-        .Field("Id", &StringVariable::id)
+        .Field("Id", &StringVariable::id).Unique("variable Id")
         .Field("Value", &StringVariable::Value);
     r.Asset<Materials>()
         .Property("pairKey", &PairKey, &SetPairKey)
         .Property("pairValue", &PairValue, &SetPairValue);
     r.Asset<UpgradeVariable>()
         .Field("UpgradeName", &UpgradeVariable::UpgradeName)
+        .Unique("UpgradeName")
+        .NotEmpty("the upgrade's level is stored under it (an empty one would be the player's Level)")
         .Field("UpgradeMaxLevel", &UpgradeVariable::UpgradeMaxLevel, -1)
         .Field("InitialPrice", &UpgradeVariable::InitialPrice)
         .Field("increasePerLevel", &UpgradeVariable::increasePerLevel)

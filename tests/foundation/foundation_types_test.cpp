@@ -5,6 +5,7 @@
 #include "foundation/foundation_types.h"
 #include "foundation/upgrade_variable.h"
 #include "foundation/variable_assets.h"
+#include "platform/content/content_library.h"
 #include "platform/content/read_context.h"
 
 namespace {
@@ -78,6 +79,47 @@ TEST_F(FoundationTypesTest, BadValuesAreReportedWithTheirPlace) {
     auto pair = ReadAsset(registry, "Materials", {{"pairKey", "Gold"}, {"pairValue", 4}}, pairCtx);
     ASSERT_TRUE(pairCtx.ok()) << rm::FormatErrors(pairCtx.errors());
     EXPECT_EQ(dynamic_cast<Materials&>(*pair).pair, (std::pair<std::string, int>{"Gold", 4}));
+}
+
+// The names that stand for one thing must name one thing: a variable's Id (its row on the
+// developer page) and an upgrade's UpgradeName (the key its level is stored under).
+TEST(FoundationContent, NamesThatStandForOneThingAreRefusedWhenEmptyOrTaken) {
+    const std::string fireRate = R"({"type": "UpgradeVariable", "UpgradeName": "FireRate"})";
+    struct Case {
+        const char* label;
+        std::vector<std::pair<std::string, std::string>> files;
+        std::vector<std::string> errors;
+    };
+    const Case cases[] = {
+        {"distinct names, Ids left out", {{"assets/A.json", R"({"type": "IntVariable", "Id": 1})"},
+                                          {"assets/B.json", R"({"type": "FloatVariable", "Id": 2})"},
+                                          {"assets/C.json", R"({"type": "IntVariable"})"},
+                                          {"assets/D.json", R"({"type": "BoolVariable"})"},
+                                          {"assets/FireRate.json", fireRate}}, {}},
+        {"one Id on two variables", {{"assets/A.json", R"({"type": "IntVariable", "Id": 7})"},
+                                     {"assets/B.json", R"({"type": "ClampVariable", "Id": 7})"}},
+         {"content/assets/B.json: /Id: Id 7 is taken by content/assets/A.json already"}},
+        {"one UpgradeName on two upgrades", {{"assets/FireRate.json", fireRate}, {"assets/Rate.json", fireRate}},
+         {R"(content/assets/Rate.json: /UpgradeName: UpgradeName "FireRate" is taken by content/assets/FireRate.json already)"}},
+        {"empty UpgradeName", {{"assets/Range.json", R"({"type": "UpgradeVariable", "UpgradeName": ""})"}},
+         {"content/assets/Range.json: /UpgradeName: UpgradeName must not be empty: the upgrade's level is "
+          "stored under it (an empty one would be the player's Level)"}},
+        {"UpgradeName left out", {{"assets/Range.json", R"({"type": "UpgradeVariable"})"}},
+         {"content/assets/Range.json: /UpgradeName: UpgradeName must not be empty: the upgrade's level is "
+          "stored under it (an empty one would be the player's Level)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        rm::ContentLibrary library;
+        RegisterFoundationTypes(library.types());
+        std::vector<rm::ContentFile> files;
+        for (const auto& [path, text] : c.files) files.push_back({path, "content/" + path, text});
+        std::vector<rm::ContentError> errors;
+        EXPECT_EQ(library.Load(files, errors, "content"), c.errors.empty());
+        std::vector<std::string> lines;
+        for (const rm::ContentError& e : errors) lines.push_back(e.ToString());
+        EXPECT_EQ(lines, c.errors);
+    }
 }
 
 }  // namespace

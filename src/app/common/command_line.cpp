@@ -82,7 +82,10 @@ std::string CommandLine::Usage() const {
 }
 
 std::string CommandLine::ParseDouble(const std::string& text, double min, double max, double& out) {
-    if (text.empty()) return "expected a number";
+    // Decimal only: strtod would also take "0x10", "inf", "nan" and leading blanks.
+    if (text.empty() || text.find_first_not_of("0123456789.eE+-") != std::string::npos ||
+        text.find_first_of("0123456789") == std::string::npos)
+        return "expected a number";
     char* end = nullptr;
     errno = 0;
     const double v = std::strtod(text.c_str(), &end);

@@ -76,10 +76,10 @@ std::shared_ptr<ContentLibrary> LoadContent(const std::string& dir, std::string&
     RegisterContentTypes(library->types());
     // Every scene is checked now, not when it loads: a bad one stops the run before it starts.
     std::vector<ContentError> errors;
-    if (!HasContentBuild(dir)) errors.push_back({dir + "/build.json", "", "missing: it lists the build's scenes"});
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dir, ec)) errors.push_back({dir, "", "not a content folder (no such directory)"});
+    else if (!HasContentBuild(dir)) errors.push_back({dir + "/build.json", "", "missing: it lists the build's scenes"});
     else errors = ValidateContent(*library, dir);
-    if (library->scenes().empty() && errors.empty())
-        errors.push_back({dir + "/build.json", "/scenes", "the build lists no scenes"});
     error = FormatErrors(errors);
     return errors.empty() ? library : nullptr;
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 namespace rm {
 
@@ -85,7 +86,45 @@ std::vector<ContentFile> ReadContentFolder(const std::string& root, std::vector<
     return shared;
 }
 
+namespace {
+
+// Where TEXT first nests arrays and objects deeper than kMaxContentNesting, as "line L, column
+// C"; "" when it never does. Brackets inside strings do not count.
+std::string TooDeepAt(std::string_view text) {
+    int depth = 0, line = 1;
+    std::size_t lineStart = 0;
+    bool inString = false, escaped = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\n') {
+            ++line;
+            lineStart = i + 1;
+        }
+        if (inString) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxContentNesting)
+                return "line " + std::to_string(line) + ", column " + std::to_string(i - lineStart + 1);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return "";
+}
+
+}  // namespace
+
 bool ParseContentJson(const ContentFile& file, Json& out, std::vector<ContentError>& errors) {
+    // Checked before parsing: everything that reads a parsed file walks it by recursion.
+    if (const std::string at = TooDeepAt(file.text); !at.empty()) {
+        errors.push_back({file.shown, "", "arrays and objects are nested more than " +
+                                              std::to_string(kMaxContentNesting) + " deep (at " + at + ")"});
+        return false;
+    }
     try {
         out = Json::parse(file.text);
         return true;

@@ -29,7 +29,11 @@ std::vector<ContentFile> ReadContentFolder(const std::string& root, std::vector<
 /// The text of PATH, or false.
 bool ReadTextFile(const std::string& path, std::string& out);
 
-/// Parses FILE's text; a syntax error is reported with its line and column.
+/// How deep arrays and objects may nest in a content file; real content stays under ten.
+constexpr int kMaxContentNesting = 256;
+
+/// Parses FILE's text; a syntax error is reported with its line and column, and so is nesting
+/// deeper than kMaxContentNesting.
 bool ParseContentJson(const ContentFile& file, Json& out, std::vector<ContentError>& errors);
 
 /// "FireRate" for "assets/upgrades/FireRate.json": the name that references use.

@@ -252,6 +252,29 @@ bool ContentLibrary::Load(const std::vector<ContentFile>& files, std::vector<Con
             else field->read(asset, value, ctx);
         }
     }
+    // Fields that name a thing (a stored key, a row of the developer page) must name one thing.
+    std::map<std::string, std::string> takenBy;  // group and value -> the file that gave it
+    for (Pending& p : assetFiles) {
+        auto it = s.assets.find(p.name);
+        if (it == s.assets.end()) continue;
+        ReadContext& ctx = *p.ctx;
+        for (const FieldInfo* f : registry.AllFields(*registry.TypeOf(*it->second))) {
+            if (!f->notEmptyBecause.empty()) {
+                const Json v = f->write(*it->second, registry);
+                if (v.is_string() && v.get_ref<const std::string&>().empty()) {
+                    auto at = ctx.At(f->name);
+                    ctx.Error(f->name + " must not be empty: " + f->notEmptyBecause);
+                }
+            }
+            if (f->uniqueIn.empty() || !p.json.contains(f->name) || !p.json[f->name].is_primitive()) continue;
+            const Json& given = p.json[f->name];
+            const std::string shown = given.dump(-1, ' ', false, Json::error_handler_t::replace);
+            auto [slot, fresh] = takenBy.emplace(f->uniqueIn + '\n' + shown, ctx.file());
+            if (fresh) continue;
+            auto at = ctx.At(f->name);
+            ctx.Error(f->name + " " + DescribeValue(given) + " is taken by " + slot->second + " already");
+        }
+    }
     for (Pending& p : templateFiles) {
         auto src = s.sources.find(p.name);
         if (src == s.sources.end()) continue;

@@ -27,6 +27,9 @@ std::vector<ContentError> ValidateContentFiles(ContentLibrary& library, const st
     // Scenes can only be judged against good assets and templates; with bad ones every copy
     // and asset reference would add a second error for the same fault.
     if (!library.Load(files, errors, root)) return errors;
+    if (hasBuild && library.scenes().empty())
+        errors.push_back({root.empty() ? std::string("build.json") : root + "/build.json", "/scenes",
+                          "the build lists no scenes"});
 
     for (std::size_t i = 0; i < library.scenes().size(); ++i) {
         const SceneEntry& e = library.scenes()[i];
@@ -49,6 +52,12 @@ std::vector<ContentError> ValidateContentFiles(ContentLibrary& library, const st
 std::vector<ContentError> ValidateContent(ContentLibrary& library, const std::string& path) {
     std::error_code ec;
     if (fs::is_directory(path, ec)) {
+        // Anything else (a home folder, "/") would be walked whole only to report every file.
+        bool looksLikeContent = false;
+        for (const char* part : {"build.json", "scenes", "templates", "assets"})
+            looksLikeContent = looksLikeContent || fs::exists(fs::path(path) / part, ec);
+        if (!looksLikeContent)
+            return {{path, "", "not a content folder: it has no build.json, scenes/, templates/ or assets/"}};
         std::vector<ContentError> errors;
         std::vector<ContentFile> files = ReadContentFolder(path, errors);
         if (!errors.empty()) return errors;
@@ -60,10 +69,11 @@ std::vector<ContentError> ValidateContent(ContentLibrary& library, const std::st
     // templates), and the faults of that file are kept, with the library's that it depends on.
     fs::path p(path);
     fs::path root = p.parent_path();
-    while (!root.empty() && root.filename() != "scenes" && root.filename() != "templates" &&
-           root.filename() != "assets")
+    // Up to the folder's scenes/, templates/ or assets/; "/" is its own parent, and ends the walk.
+    while (!root.empty() && root != root.parent_path() && root.filename() != "scenes" &&
+           root.filename() != "templates" && root.filename() != "assets")
         root = root.parent_path();
-    if (root.empty()) return {{path, "", "not inside a content folder's scenes/, templates/ or assets/"}};
+    if (root.empty() || root == root.parent_path()) return {{path, "", "not inside a content folder's scenes/, templates/ or assets/"}};
     root = root.parent_path();
     const std::string rootText = root.empty() ? std::string(".") : root.generic_string();
     std::vector<ContentError> all = ValidateContent(library, rootText);

@@ -25,7 +25,7 @@ bool ReadVector(const Json& j, float* out, int n, ReadContext& ctx, std::string_
     }
     for (int i = 0; i < n; ++i) {
         double d = 0;
-        if (!ReadNumber(j[i], d)) {
+        if (!ReadNumber(j[i], d) || !FitsIn<float>(d)) {
             ctx.Expected(what, j);
             return false;
         }
@@ -58,7 +58,7 @@ bool ReadColor(const Json& j, Color& out, ReadContext& ctx) {
     float c[4] = {1, 1, 1, 1};
     for (std::size_t i = 0; i < j.size(); ++i) {
         double d = 0;
-        if (!ReadNumber(j[i], d)) {
+        if (!ReadNumber(j[i], d) || !FitsIn<float>(d)) {
             ctx.Expected(kWhat, j);
             return false;
         }

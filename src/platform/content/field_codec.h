@@ -35,6 +35,11 @@ struct FieldCodec;  // no codec: the type cannot be an editor field
 namespace codec {
 bool ReadNumber(const Json& j, double& out);
 bool ReadVector(const Json& j, float* out, int n, ReadContext& ctx, std::string_view what);
+/// True when D (finite) converts to F without leaving F's range.
+template <class F>
+bool FitsIn(double d) {
+    return std::fabs(d) <= static_cast<double>(std::numeric_limits<F>::max());
+}
 bool ReadColor(const Json& j, Color& out, ReadContext& ctx);
 Json WriteVector(const float* v, int n);
 /// Resolves a path or template reference to an object; "" when fine.

@@ -59,11 +59,39 @@ void ReadContext::ResolveDeferred(RefResolver& resolver) {
     deferred_.clear();
 }
 
+namespace {
+
+constexpr std::size_t kShownChars = 40;
+
+// VALUE as compact JSON, stopping once OUT has more than LIMIT characters: a huge or deeply
+// nested value costs no more than its first few characters (and a bounded depth of calls).
+void AppendPreview(const Json& value, std::string& out, std::size_t limit) {
+    if (out.size() > limit) return;
+    if (value.is_array() || value.is_object()) {
+        const bool array = value.is_array();
+        out += array ? '[' : '{';
+        bool first = true;
+        for (auto it = value.begin(); it != value.end(); ++it) {
+            if (out.size() > limit) return;
+            if (!first) out += ',';
+            first = false;
+            if (!array) out += Json(it.key()).dump(-1, ' ', false, Json::error_handler_t::replace) + ':';
+            AppendPreview(*it, out, limit);
+        }
+        out += array ? ']' : '}';
+        return;
+    }
+    out += value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace
+
 std::string DescribeValue(const Json& value) {
     if (value.is_null()) return "null";
     if (value.is_object()) return value.empty() ? "{}" : "an object";
-    std::string text = value.dump(-1, ' ', false, Json::error_handler_t::replace);
-    if (text.size() > 40) text = text.substr(0, 37) + "...";
+    std::string text;
+    AppendPreview(value, text, kShownChars);
+    if (text.size() > kShownChars) text = text.substr(0, kShownChars - 3) + "...";
     return text;
 }
 

@@ -46,6 +46,12 @@ struct FieldInfo {
     std::function<Json(const Object& object, const TypeRegistry& registry)> write;
     /// The registered default as JSON; null when the member's own initialiser is the default.
     Json defaultValue;
+    /// Non-empty: the values files give this field must differ across every asset whose field
+    /// names the same group (a field left out is not compared).
+    std::string uniqueIn;
+    /// Non-empty: the field's text must not be empty, whether a file gives it or not; this says
+    /// why, in the error.
+    std::string notEmptyBecause;
 };
 
 enum class TypeCategory { Component, Asset };
@@ -160,6 +166,17 @@ public:
             return Codec::Write(std::invoke(getter, static_cast<const T&>(o)), r);
         };
         info_.fields.push_back(std::move(f));
+        return *this;
+    }
+    /// The field added last must differ, where files give it, across the assets of GROUP
+    /// (asset fields only; checked when a library loads).
+    TypeBuilder& Unique(std::string group) {
+        info_.fields.back().uniqueIn = std::move(group);
+        return *this;
+    }
+    /// The text field added last must not be empty (asset fields only); BECAUSE says why.
+    TypeBuilder& NotEmpty(std::string because) {
+        info_.fields.back().notEmptyBecause = std::move(because);
         return *this;
     }
     /// Declares that T derives from the registered type BASE and has its fields too.

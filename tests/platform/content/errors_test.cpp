@@ -151,6 +151,15 @@ const BadContent kCases[] = {
      R"(content/scenes/level1.json: /objects/0/fields: expected a list of {"type": component, "object": path in the copy (optional), fields...}, got an object)"},
     {"base that is not text", "build.json", R"({"base": 3, "scenes": [{"name": "Level 1", "file": "scenes/level1.json"}]})",
      R"(content/build.json: /base: expected a content folder relative to this one ("../.."), got 3)"},
+    {"float beyond float range", "assets/Easy.json", R"({"type": "Level", "Value": 1e39})",
+     "content/assets/Easy.json: /Value: expected a number a float can hold, got 1e+39"},
+    {"vector beyond float range", "scenes/level1.json", R"({"objects": [{"name": "A", "transform": {"position": [0, -1e39, 0]}}]})",
+     "content/scenes/level1.json: /objects/0/transform/position: expected a 3D vector [x, y, z], got [0,-1e+39,0]"},
+    {"two layers of one number", "build.json",
+     R"({"scenes": [{"name": "Level 1", "file": "scenes/level1.json"}], "layers": {"Rails": 20, "Roads": 20}})",
+     R"(content/build.json: /layers/Roads: layer 20 is "Rails" already)"},
+    {"build listing no scenes", "build.json", R"({"scenes": []})",
+     "content/build.json: /scenes: the build lists no scenes"},
     {"stray file", "levels/level3.json", "{}",
      "content/levels/level3.json: /: not a content file: scenes go in scenes/, templates in templates/, assets in assets/"},
 };
@@ -209,20 +218,57 @@ TEST(ContentValidation, AGoodSetHasNoErrorsAndAllFaultsOfAFileAreListed) {
     EXPECT_EQ(ValidateContentFiles(library, list, "content").size(), 3u);
 }
 
-TEST(ContentValidation, ObjectsNestedTooDeepAreRefusedWithoutTakingTheStack) {
-    std::string deep = R"({"name": "A")";
-    for (int i = 0; i < 5000; ++i) deep += R"(, "children": [{"name": "A")";
-    for (int i = 0; i < 5000; ++i) deep += "}]";
-    deep += "}";
+// An array nested 50,000 deep in a field (a 100 kB file) is refused with where it happens; and
+// describing a deep or huge value for an error costs only the characters shown.
+TEST(ContentValidation, DeepArraysAreRefusedAndValuesAreDescribedShortly) {
     std::map<std::string, std::string> files = GoodFiles();
-    files["scenes/level1.json"] = R"({"objects": [)" + deep + "]}";
+    files["scenes/level1.json"] = Gun((R"("ranges": )" + std::string(50000, '[') + std::string(50000, ']')).c_str());
     std::vector<ContentFile> list;
     for (const auto& [path, text] : files) list.push_back({path, "content/" + path, text});
     ContentLibrary library;
     RegisterTestTypes(library.types());
     const auto errors = ValidateContentFiles(library, list, "content");
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].message.find("nest deeper than 64"), std::string::npos) << errors[0].ToString();
+    EXPECT_EQ(errors[0].ToString(), "content/scenes/level1.json: /: arrays and objects are nested more than "
+                                    "256 deep (at line 2, column 321)");
+
+    Json deep = Json::array();
+    for (int i = 0; i < 200; ++i) deep = Json::array({deep});
+    Json wide = Json::array();
+    for (int i = 0; i < 100000; ++i) wide.push_back(i);
+    // Row: the value, what an error shows of it.
+    const std::pair<Json, std::string> rows[] = {
+        {deep, std::string(37, '[') + "..."},
+        {wide, "[0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,1..."},
+        {Json::array({1, Json::object({{"a", "b"}}), "x"}), R"([1,{"a":"b"},"x"])"},
+        {Json(std::string(100000, 'x')), "\"" + std::string(36, 'x') + "..."},
+    };
+    for (const auto& [value, shown] : rows) EXPECT_EQ(DescribeValue(value), shown);
+}
+
+TEST(ContentValidation, ObjectsNestedTooDeepAreRefusedWithoutTakingTheStack) {
+    // Row: object levels, the fault. Past 256 levels of JSON the file is refused before it is
+    // read at all; below that the object reader's own limit names the object.
+    const std::pair<int, const char*> rows[] = {
+        {100, "objects nest deeper than 64"},
+        {5000, "arrays and objects are nested more than 256 deep"},
+    };
+    for (const auto& [levels, fault] : rows) {
+        SCOPED_TRACE(levels);
+        std::string deep = R"({"name": "A")";
+        for (int i = 0; i < levels; ++i) deep += R"(, "children": [{"name": "A")";
+        for (int i = 0; i < levels; ++i) deep += "}]";
+        deep += "}";
+        std::map<std::string, std::string> files = GoodFiles();
+        files["scenes/level1.json"] = R"({"objects": [)" + deep + "]}";
+        std::vector<ContentFile> list;
+        for (const auto& [path, text] : files) list.push_back({path, "content/" + path, text});
+        ContentLibrary library;
+        RegisterTestTypes(library.types());
+        const auto errors = ValidateContentFiles(library, list, "content");
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].message.find(fault), std::string::npos) << errors[0].ToString();
+    }
 }
 
 }  // namespace
