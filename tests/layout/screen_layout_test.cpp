@@ -87,7 +87,7 @@ void ScreenLayoutTest::CheckStartPanel(int width, int height) {
         {"Canvas/SafeArea/StartPanel/Level", 0.5f, 1 - 120 / 960.f},
         {"Canvas/SafeArea/StartPanel/Money", 1 - 110 / 540.f, 1 - 50 / 960.f},
         {"Canvas/SafeArea/StartPanel/Settings", 60 / 540.f, 1 - 50 / 960.f},
-        {"Canvas/SafeArea/StartPanel/Hint", 0.5f, 0.5f + 60 / 960.f},
+        {"Canvas/SafeArea/StartPanel/Hint", 0.5f, 0.5f - 325 / 960.f},
     };
     for (const Expected& e : expected) {
         const ScreenRect r = Fraction(e.path);

@@ -113,16 +113,17 @@ struct Recipe {
     float cornerPixels = 0;
 };
 
-void Speaker(Painter& p) {
-    p.Fill([](Vec2 q) { return Box(q, {-0.6f, 0}, {0.16f, 0.22f}, 0.04f); });
+// GREY below 1 darkens the picture: a switched-off setting shows its device dimmed.
+void Speaker(Painter& p, float grey = 1) {
+    p.Fill([](Vec2 q) { return Box(q, {-0.6f, 0}, {0.16f, 0.22f}, 0.04f); }, grey);
     p.Fill([](Vec2 q) {
         return Polygon(q, {{-0.5f, 0.22f}, {-0.08f, 0.58f}, {-0.08f, -0.58f}, {-0.5f, -0.22f}});
-    });
+    }, grey);
 }
 
-void Phone(Painter& p) {
-    p.Fill([](Vec2 q) { return Box(q, {0, 0}, {0.32f, 0.6f}, 0.1f); });
-    p.Fill([](Vec2 q) { return Box(q, {0, 0.04f}, {0.22f, 0.44f}, 0.03f); }, 0.55f);
+void Phone(Painter& p, float grey = 1) {
+    p.Fill([](Vec2 q) { return Box(q, {0, 0}, {0.32f, 0.6f}, 0.1f); }, grey);
+    p.Fill([](Vec2 q) { return Box(q, {0, 0.04f}, {0.22f, 0.44f}, 0.03f); }, 0.55f * grey);
 }
 
 // A hand with its forefinger up; the fingertip is the point it shows.
@@ -216,11 +217,12 @@ const std::vector<Recipe>& Recipes() {
                                              Arc(q, {-0.1f, 0}, 0.65f, -45, 45, 0.07f));
                          });
                      }});
+        // Off: the device dimmed under a bold mark, so on and off read apart at a glance.
         r.push_back({"sound_off", [](Painter& p) {
-                         Speaker(p);
+                         Speaker(p, 0.35f);
                          p.Fill([](Vec2 q) {
-                             return std::min(Segment(q, {0.2f, -0.3f}, {0.75f, 0.3f}, 0.08f),
-                                             Segment(q, {0.2f, 0.3f}, {0.75f, -0.3f}, 0.08f));
+                             return std::min(Segment(q, {0.15f, -0.35f}, {0.8f, 0.35f}, 0.12f),
+                                             Segment(q, {0.15f, 0.35f}, {0.8f, -0.35f}, 0.12f));
                          });
                      }});
         auto wiggles = [](Vec2 q) {
@@ -236,7 +238,7 @@ const std::vector<Recipe>& Recipes() {
                          p.Fill(wiggles);
                      }});
         r.push_back({"vibration_off", [](Painter& p) {
-                         Phone(p);
+                         Phone(p, 0.35f);
                          p.Cut([](Vec2 q) { return Slash(q) - 0.08f; });
                          p.Fill(Slash);
                      }});
