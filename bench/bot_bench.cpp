@@ -16,6 +16,7 @@
 #include <string>
 
 #include "app/bot/bot.h"
+#include "bench_support.h"
 #include "app/bot/bot_run.h"
 #include "app/common/builds.h"
 #include "app/common/content_setup.h"
@@ -34,19 +35,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The shipped content: $RAILMAG_SOURCE_DIR/content, ./content, or two folders above the program.
-std::string ContentDir() {
-    if (const char* src = std::getenv("RAILMAG_SOURCE_DIR"))
-        if (fs::is_directory(fs::path(src) / "content"))
-            return (fs::path(src) / "content").string();
-    if (fs::is_directory("content")) return "content";
-    std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec && fs::is_directory(exe.parent_path() / "../../content"))
-        return (exe.parent_path() / "../../content").string();
-    return "content";
-}
-
 double PeakRssMb() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -58,13 +46,13 @@ void BotLevel(benchmark::State& state, const std::string& build) {
     rm::Log::SetEcho(false);
     std::string error;
     const std::shared_ptr<rm::ContentLibrary> library =
-        rm::app::LoadContent(rm::app::ContentDirOf(build, ContentDir()), error);
+        rm::app::LoadContent(rm::app::ContentDirOf(build, rm::bench::ContentDir()), error);
     if (!library) {
         state.SkipWithError(("content not found or refused: " + error).c_str());
         return;
     }
     std::error_code ec;
-    const fs::path folder = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+    const fs::path folder = rm::bench::StoreFolder();
     const fs::path store = folder / ("railmag-bot-bench-" + std::to_string(getpid()) + ".json");
     rm::AnalyticsSdk::Disable();
     double gameSeconds = 0;

@@ -1,6 +1,9 @@
-// The magnet's own work each frame while the player steers it: the slide under a held pointer,
-// the tilt and the downward ray, with N colliders along the track (a third of them on the ray's
-// layers, none right under the magnet, so every frame pays for a full ray query that misses).
+// The magnet's own work each frame while the player steers it: the slide under a held pointer
+// that moves every frame (back and forth across a few pixels, so the slide and the tilt always
+// have work), and the downward ray, with N colliders along the track (a third of them on the
+// ray's layers, none right under the magnet, so every frame pays for a full ray query that
+// misses). Each iteration settles the pointer's new sample (as a frame's input poll does) and
+// runs the magnet's Update.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +13,7 @@
 #include "foundation/variable_assets.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/core/layers.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/input/input_system.h"
@@ -29,6 +33,9 @@ void BM_MagnetSteeringFrame(benchmark::State& state) {
     engine.AddSystem<rm::PhysicsWorld>();
     rm::TweenSystem::Install(engine);
     rm::Random::InitState(7);
+    // The layers the ray looks in, as content/build.json names them.
+    rm::LayerMask::Define(9, "LayerGate");
+    rm::LayerMask::Define(12, "SandMoneyBox");
 
     rm::GameObject* game = rm::GameObject::Create("Game");
     game->AddComponent<GameController>().magnetResetTimes = {0.1f};
@@ -63,11 +70,25 @@ void BM_MagnetSteeringFrame(benchmark::State& state) {
     input.MoveTo(280, 400);
     engine.Step(1.0 / 60.0);  // held and moving: every Update below slides, tilts and casts
 
+    // The pointer sweeps 40 pixels each way a pixel a frame; the magnet never reaches its limits.
+    float x = 280, step = 1;
     for (auto _ : state) {
+        x += step;
+        if (x >= 300 || x <= 260) step = -step;
+        input.MoveTo(x, 400);
+        input.PollInput(engine);
         magnet.Update();
         benchmark::DoNotOptimize(magnet.transform().localPosition());
     }
+    // A slide that stopped following the pointer would measure nothing: check it still does.
+    const float before = magnet.transform().localPosition().x;
+    input.MoveTo(x + 5, 400);
+    input.PollInput(engine);
+    magnet.Update();
+    if (magnet.transform().localPosition().x == before)
+        state.SkipWithError("the magnet did not follow the pointer");
     state.SetItemsProcessed(state.iterations());
+    rm::LayerMask::ResetToDefaults();
     rm::Log::SetEcho(true);
 }
 BENCHMARK(BM_MagnetSteeringFrame)->Arg(0)->Arg(200)->Arg(2000);

@@ -128,6 +128,11 @@ struct TrackScene {
     float length;
 };
 
+// Our side: one fixed step of the engine's physics world after the movers' transforms moved.
+// It integrates the rigid bodies (kinematic here), finds which transforms changed and brings
+// their colliders' bounds up to date, runs Bullet's broad and narrow phase, sorts the contacts
+// into trigger enter / stay / exit and calls the behaviours' OnTrigger hooks (one Counter on
+// every collider). BM_BulletRaw at the same N is the same world with only Bullet's part.
 void BM_CollisionPass(benchmark::State& state) {
     TrackScene track(static_cast<int>(state.range(0)));
     // The movers set off (a burst the world answers by rebuilding its trees), then run steadily.
@@ -229,6 +234,11 @@ struct RawWorld {
     std::vector<std::unique_ptr<btCollisionObject>> objects;
 };
 
+// Bullet's side alone: the movers' positions are written straight into their collision objects,
+// then one performDiscreteCollisionDetection (bounds of the active objects, broad phase, narrow
+// phase) and a walk over the manifolds counting the pairs that touch. No bodies are integrated,
+// no transforms checked, no enter / stay / exit bookkeeping and no behaviour is called, so the
+// gap to BM_CollisionPass at the same N is what the engine's layer costs.
 void BM_BulletRaw(benchmark::State& state) {
     RawWorld raw(static_cast<int>(state.range(0)));
     // Bullet's trees grow lopsided when a level's colliders arrive in track order: once they
@@ -248,7 +258,7 @@ void BM_BulletRaw(benchmark::State& state) {
     state.counters["touching"] =
         static_cast<double>(touching) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_BulletRaw)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BulletRaw)->Arg(5000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 
 // Every pair's bounds, every step: the cost the broad phase avoids.
 void BM_CollisionNaive(benchmark::State& state) {

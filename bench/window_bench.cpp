@@ -1,5 +1,6 @@
 // The window's frame: gathering the scene, drawing it through OpenGL and presenting it, at
-// 540 x 960 with N mesh objects under one camera. Repeated meshes go out in one instanced call
+// 540 x 960 with N synthetic mesh objects (built-in shapes, no UI, text, particles or shadows)
+// under one camera; BM_WindowLevelFrame (window_level_bench.cpp) draws a real level instead. Repeated meshes go out in one instanced call
 // per kind. Needs a display (run under xvfb-run -a -s "-screen 0 1280x1024x24"); skips without.
 
 #include <benchmark/benchmark.h>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "app/window/gl/gl_renderer.h"
+#include "bench_support.h"
 #include "app/window/sdl_window.h"
 #include "app/window/window_system.h"
 #include "platform/camera/camera.h"
@@ -20,18 +22,8 @@
 namespace rm {
 namespace {
 
-// Mesa compiles shaders about three times slower with an empty cache, so say which it was.
-bool ShaderCacheWarm() {
-    const char* home = std::getenv("HOME");
-    if (!home) return false;
-    std::error_code ec;
-    const std::filesystem::path cache =
-        std::filesystem::path(home) / ".cache" / "mesa_shader_cache";
-    return std::filesystem::exists(cache, ec) && !std::filesystem::is_empty(cache, ec);
-}
-
 void BM_WindowFrame(benchmark::State& state) {
-    const bool warm = ShaderCacheWarm();
+    const bool warm = bench::ShaderCacheWarm();
     Log::SetEcho(false);
     app::SdlWindow window;
     app::WindowConfig config;

@@ -1,0 +1,36 @@
+#include "bench_support.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace rm::bench {
+
+namespace fs = std::filesystem;
+
+std::string ContentDir() {
+    if (const char* src = std::getenv("RAILMAG_SOURCE_DIR"))
+        if (fs::is_directory(fs::path(src) / "content"))
+            return (fs::path(src) / "content").string();
+    if (fs::is_directory("content")) return "content";
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec && fs::is_directory(exe.parent_path() / "../../content"))
+        return (exe.parent_path() / "../../content").string();
+    return "content";
+}
+
+bool ShaderCacheWarm() {
+    const char* home = std::getenv("HOME");
+    if (!home) return false;
+    std::error_code ec;
+    const fs::path cache = fs::path(home) / ".cache" / "mesa_shader_cache";
+    return fs::exists(cache, ec) && !fs::is_empty(cache, ec);
+}
+
+std::string StoreFolder() {
+    std::error_code ec;
+    return (fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path())
+        .string();
+}
+
+}  // namespace rm::bench

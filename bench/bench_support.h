@@ -1,0 +1,17 @@
+#pragma once
+// What several benchmarks share: where the shipped content is, and whether Mesa's shader cache
+// was warm (it compiles shaders about three times slower when empty, so a GL figure says which).
+
+#include <string>
+
+namespace rm::bench {
+
+/// The shipped content: $RAILMAG_SOURCE_DIR/content, ./content, or two folders above the program.
+std::string ContentDir();
+/// Whether ~/.cache/mesa_shader_cache holds anything.
+bool ShaderCacheWarm();
+/// A folder for a benchmark's preference store: /dev/shm when the machine has it (a store synced
+/// to disk at every coin would measure the disk), else the temporary folder.
+std::string StoreFolder();
+
+}  // namespace rm::bench
