@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "modes/runner_gate/runner_player_controller.h"
+#include "platform/core/routine.h"
 
 void RunnerGameController::Awake() {
     RunCreationSteps();
@@ -40,5 +41,10 @@ int RunnerGameController::FieldMoney(float distance) const {
 void RunnerGameController::FinishRun(float distance, const rm::Vec3& position) {
     const int money = FieldMoney(distance);
     if (money > 0) CollectLevelEndMoney(money, position);
+    StartRoutine(CompleteAfter(levelCompleteDelay));
+}
+
+rm::Routine RunnerGameController::CompleteAfter(float seconds) {
+    co_await rm::WaitForSeconds(seconds);
     LevelCompleted();
 }

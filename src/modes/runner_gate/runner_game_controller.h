@@ -20,6 +20,7 @@ public:
     float minimumRunnerSpeed = 3;  // speed gates never slow the runner below this
     float fieldMoneyPerUnit = 1;   // money for each unit of the level-end field a run covers
     float damagePerCapacity = 0.25f;  // bullet damage each capacity step adds to the first 1
+    float levelCompleteDelay = 1.2f;  // seconds between a run's stop and the completed panel
 
     // Run-time.
     float additionalSpeed = 0;
@@ -34,8 +35,12 @@ public:
     /// The damage one bullet deals: 1, and more with the capacity level and capacity gates.
     float GetBulletDamage() const;
     /// The run stopped DISTANCE units into the level-end field, at POSITION: the money for the
-    /// distance, then the level is completed.
+    /// distance, then, levelCompleteDelay seconds later (the sign moves meanwhile), the level is
+    /// completed.
     void FinishRun(float distance, const rm::Vec3& position);
     /// Money a run earns for DISTANCE units of the field.
     int FieldMoney(float distance) const;
+
+private:
+    rm::Routine CompleteAfter(float seconds);
 };

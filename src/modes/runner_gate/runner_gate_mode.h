@@ -8,5 +8,6 @@ namespace rm {
 class TypeRegistry;
 }
 
-/// Registers the mode's content types (its components and their fields).
+/// Registers the mode's content types (its components and their fields), its models and its
+/// sound recipes (runner_gate_look.h).
 void RegisterRunnerGateMode(rm::TypeRegistry& registry);

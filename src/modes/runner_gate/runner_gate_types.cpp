@@ -109,7 +109,8 @@ void RegisterRunnerGateTypes(rm::TypeRegistry& r) {
         .Field("runner", &G::runner)
         .Field("minimumRunnerSpeed", &G::minimumRunnerSpeed, 3.f)
         .Field("fieldMoneyPerUnit", &G::fieldMoneyPerUnit, 1.f)
-        .Field("damagePerCapacity", &G::damagePerCapacity, 0.25f);
+        .Field("damagePerCapacity", &G::damagePerCapacity, 0.25f)
+        .Field("levelCompleteDelay", &G::levelCompleteDelay, 1.2f);
 
     using P = RunnerPlayerController;
     r.Component<P>().Field("platformLimits", &P::platformLimits).Field("gun", &P::gun);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/quorl_extensions.h"
 #include "modes/runner_gate/gate_controller.h"
 #include "modes/runner_gate/money_collectable_controller.h"
 #include "modes/runner_gate/obstacle_controller.h"
@@ -86,7 +87,10 @@ void RunnerPlayerController::OnTriggerEnter(rm::Collider& other) {
         gate->DeactivateGate(true);
         // A layered gate with layers left refuses to be taken, and gives nothing.
         if (gate->IsDeactivated())
-            if (RunnerGameController* game = Game()) game->ApplyGateBuff(type, amount);
+            if (RunnerGameController* game = Game()) {
+                game->ApplyGateBuff(type, amount);
+                QuorlExtensions::QX_PlaySound(game->positiveGate);
+            }
     } else if (tag == "Money") {
         if (auto* money = touched.GetComponentInParent<MoneyCollectableController>()) money->MoneyCollected();
     } else if (tag == "Obstacle") {
