@@ -63,10 +63,14 @@ if(TARGET railmag-headless)
     COMMAND railmag-headless --validate content
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
   set_tests_properties(content_validates PROPERTIES LABELS content)
-  # The validator reports the bad scene and fails...
+  # The validator reports the bad scene and fails: exit 1 (not a crash), the fault with its file
+  # and JSON pointer on stderr, the count on stdout.
   add_test(NAME content_validate_reports_errors
-    COMMAND railmag-headless --validate ${CMAKE_CURRENT_SOURCE_DIR}/platform/content/bad_content)
-  set_tests_properties(content_validate_reports_errors PROPERTIES LABELS content WILL_FAIL TRUE)
+    COMMAND bash -c "err=$(\"$0\" --validate \"$1\" 2>&1 >/dev/null); code=$?; echo \"$err\"; \
+[ $code -eq 1 ] || { echo \"exit $code, expected 1\"; exit 1; }; \
+echo \"$err\" | grep -qF 'bad_content/scenes/broken.json: /objects/0/components/0/fieldOfView: expected a number, got \"wide\"'"
+      $<TARGET_FILE:railmag-headless> ${CMAKE_CURRENT_SOURCE_DIR}/platform/content/bad_content)
+  set_tests_properties(content_validate_reports_errors PROPERTIES LABELS content)
   # ...and the game refuses to play it: exit 3 with the message, the store untouched.
   add_test(NAME content_bad_scene_exits_3
     COMMAND bash -c "out=$(\"$0\" --content \"$1\" --data-dir \"$2\" --seconds 1 2>&1); code=$?; echo \"$out\"; \

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The window under Xvfb: railmag opens, draws, writes its last frame, and the frame is a picture.
+# The window under Xvfb: railmag opens, draws, writes its last frame, and the frame shows the game
+# (the HUD's coin in its corner, a lit and shaded object in the middle), not only a sky.
 # usage: screenshot_smoke.sh RAILMAG PNG_STATS OUT_DIR
 set -euo pipefail
 railmag=$1 stats=$2 out=$3
@@ -19,4 +20,4 @@ if [ "$status" -ne 0 ]; then
   exit 1
 fi
 grep -q "window: screenshot written to" "$out/railmag.log" || { cat "$out/railmag.log" >&2; exit 1; }
-"$stats" "$out/frame.png"
+"$stats" "$out/frame.png" --shows-game
