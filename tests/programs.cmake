@@ -155,3 +155,20 @@ if(TARGET railmag-headless)
   endforeach()
 endif()
 # --- end modes ---
+
+# --- source: the layers' include rules over src/ (label "source") ---
+# The engine includes and declares nothing of the game's; the game never includes app/.
+add_test(NAME source_include_rules
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/source/include_rules.sh ${CMAKE_SOURCE_DIR}/src)
+set_tests_properties(source_include_rules PROPERTIES LABELS source)
+# ...and the check finds each kind of break in a small tree that has one of each, while a name
+# the engine defines itself (Button) may be declared by it.
+add_test(NAME source_include_rules_find_breaks
+  COMMAND bash -c "out=$(bash \"$0\" \"$1\"); code=$?; echo \"$out\"; [ $code -eq 1 ] \
+&& [ $(echo \"$out\" | grep -c ': the engine\\|: game code') -eq 3 ] \
+&& echo \"$out\" | grep -qF 'platform/render/drawer.h:4:#include \"player/gun_controller.h\": the engine includes a header from outside platform/' \
+&& echo \"$out\" | grep -qF 'platform/render/drawer.h:7: the engine declares the game'\"'\"'s type GunController' \
+&& echo \"$out\" | grep -qF 'flow/level.cpp:2:#include \"app/window/window.h\": game code includes the front ends (app/)'"
+    ${CMAKE_CURRENT_SOURCE_DIR}/source/include_rules.sh ${CMAKE_CURRENT_SOURCE_DIR}/source/bad_tree)
+set_tests_properties(source_include_rules_find_breaks PROPERTIES LABELS source)
+# --- end source ---

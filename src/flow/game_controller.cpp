@@ -5,6 +5,7 @@
 
 #include "foundation/audio_event.h"
 #include "foundation/data.h"
+#include "foundation/pitch_audio_event.h"
 #include "foundation/quorl.h"
 #include "foundation/quorl_extensions.h"
 #include "platform/audio/audio_listener.h"
@@ -41,6 +42,7 @@ void GameController::RunCreationSteps() {
     ApplySettings();
     rm::Haptics::Initialize();
     QuorlSDK::Quorl::SetRoutineHost(this);  // the repeating vibration runs on the level's controller
+    PitchAudioEvent::levelHost = this;      // and so does a climbing sound's fall back
     EventController::CheckVornik();
     const std::array<rm::Ref<UpgradeVariable>, 3> upgrades{fireRateVariable, rangeVariable, capacityVariable};
     Data::InitializePreferences(upgrades, totalCurrency);

@@ -3,14 +3,9 @@
 #include <algorithm>
 
 #include "foundation/audio_controller.h"
-#include "foundation/singleton.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/random.h"
-
-// The level's game controller is a singleton of the flow layer, built on this one. Only the id of
-// its registered instance is read here, which needs no more than its name.
-class GameController;
 
 namespace {
 
@@ -22,9 +17,7 @@ rm::Behaviour* AsHost(rm::Object* candidate) {
 
 // The game controller when the scene has one; otherwise the sound pool, which lives for the run.
 rm::Behaviour* PitchRoutineHost() {
-    if (rm::Behaviour* controller =
-            AsHost(rm::ObjectRegistry::Find(Singleton<GameController>::instance.Id())))
-        return controller;
+    if (rm::Behaviour* controller = AsHost(PitchAudioEvent::levelHost.get())) return controller;
     return AsHost(AudioController::instance.get());
 }
 

@@ -38,6 +38,10 @@ public:
     /// The asset being loaded or enabled: `currentPitch` returns to `startPitch`.
     void OnEnable() { currentPitch = startPitch; }
 
+    /// The level's own behaviour for the fall-back routine: the level's game controller sets
+    /// itself here as it wakes (it reads null once destroyed with its scene).
+    inline static rm::Ref<rm::Behaviour> levelHost;
+
     /// True while a fall-back routine waits.
     bool IsPitchRoutineRunning() const;
 

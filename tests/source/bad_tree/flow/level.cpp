@@ -1,0 +1,2 @@
+#include "player/gun_controller.h"
+#include "app/window/window.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include "platform/ui/button.h"
+class GunController : public Base {};
