@@ -47,11 +47,11 @@ void SetVariables::OnDestroy() {
 }
 
 void SetVariables::Update() {
-    if (rm::UISystem::GetKeyDown(rm::UIKey::Submit)) {
+    if (rm::UISystem::TakeKeyDown(rm::UIKey::Submit)) {
         SaveVariables();
         return;
     }
-    if (rm::UISystem::GetKeyDown(rm::UIKey::Cancel)) {
+    if (rm::UISystem::TakeKeyDown(rm::UIKey::Cancel)) {
         Back();
         return;
     }

@@ -49,7 +49,7 @@ void VariableManager::OnDestroy() {
 
 void VariableManager::Update() {
     // Escape on the list closes the page; in the editor it closes the editor only.
-    if (rm::UISystem::GetKeyDown(rm::UIKey::Cancel) && !EditorOpen()) Back();
+    if (!EditorOpen() && rm::UISystem::TakeKeyDown(rm::UIKey::Cancel)) Back();
 }
 
 bool VariableManager::EditorOpen() const {

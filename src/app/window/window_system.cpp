@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "app/window/key_router.h"
 #include "app/window/scene_view.h"
 #include "app/window/screenshot.h"
 #include "platform/core/application.h"
@@ -48,7 +49,7 @@ void WindowSystem::Handle(Engine& engine, const SDL_Event& e) {
         });
         if (routed) return;
     }
-    if (UISystem* ui = engine.GetSystem<UISystem>(); ui && HandleKeys(*ui, e)) return;
+    if (UISystem* ui = engine.GetSystem<UISystem>(); ui && RouteKeys(*ui, e)) return;
     switch (e.type) {
         case SDL_QUIT:
             closeRequested_ = true;
@@ -74,26 +75,6 @@ void WindowSystem::Handle(Engine& engine, const SDL_Event& e) {
             }
             break;
         default: break;
-    }
-}
-
-bool WindowSystem::HandleKeys(UISystem& ui, const SDL_Event& e) {
-    // Typed text arrives as text (the keyboard layout applied); the field decides what it takes.
-    if (e.type == SDL_TEXTINPUT) {
-        ui.TypeText(e.text.text);
-        return true;
-    }
-    if (e.type != SDL_KEYDOWN) return false;
-    switch (e.key.keysym.sym) {
-        case SDLK_BACKSPACE: ui.Backspace(); return true;
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER:
-            if (!e.key.repeat) ui.PressKey(UIKey::Submit);
-            return true;
-        case SDLK_ESCAPE:
-            if (!e.key.repeat) ui.PressKey(UIKey::Cancel);
-            return true;
-        default: return false;
     }
 }
 

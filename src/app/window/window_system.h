@@ -16,10 +16,6 @@
 
 union SDL_Event;
 
-namespace rm {
-class UISystem;
-}
-
 namespace rm::app {
 
 class WindowSystem : public EngineSystem {
@@ -46,8 +42,6 @@ public:
 private:
     void Handle(Engine& engine, const SDL_Event& event);
     void ReportPause(Engine& engine, std::optional<bool> notice);
-    /// Typing, Backspace, Enter and Escape for the UI; true when EVENT was one of them.
-    static bool HandleKeys(UISystem& ui, const SDL_Event& event);
 
     SdlWindow& window_;
     GlRenderer& renderer_;

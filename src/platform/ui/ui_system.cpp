@@ -244,6 +244,14 @@ bool UISystem::GetKeyDown(UIKey key) {
     return ui && ui->keyDown(key);
 }
 
+bool UISystem::TakeKeyDown(UIKey key) {
+    Engine* engine = Engine::TryCurrent();
+    UISystem* ui = engine ? engine->GetSystem<UISystem>() : nullptr;
+    if (!ui || !ui->keyDown(key)) return false;
+    ui->keys_ &= ~Bit(key);
+    return true;
+}
+
 void UISystem::Submit() {
     if (InputField* f = focusedInputField()) {
         focused_.reset();

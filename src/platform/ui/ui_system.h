@@ -69,6 +69,9 @@ public:
     bool keyDown(UIKey key) const { return (keys_ & Bit(key)) != 0; }
     /// KEY went down this frame, on the current engine's UI system (false without one).
     static bool GetKeyDown(UIKey key);
+    /// As GetKeyDown, and the key is used up: nothing else sees it this frame (an editor that
+    /// closes on Escape keeps the page under it from closing too, whichever updates first).
+    static bool TakeKeyDown(UIKey key);
 
 private:
     static unsigned Bit(UIKey key) { return 1u << static_cast<unsigned>(key); }

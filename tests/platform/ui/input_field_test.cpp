@@ -133,5 +133,39 @@ TEST(ImageTest, FillAmountIsClamped) {
     }
 }
 
+// Enter and Escape are seen by the frame that polls the UI next, and by that frame only; Enter
+// also ends the focused field's edit at once.
+TEST_F(UiTest, KeysLastOneFrameAndEnterEndsTheEdit) {
+    GameObject* o = Element("Field", {100, 100}, {200, 60});
+    o->AddComponent<Image>();
+    auto& field = o->AddComponent<InputField>();
+    std::vector<std::string> ended;
+    field.onEndEdit.Add(this, [&](const std::string& s) { ended.push_back(s); });
+    Tap({150, 130});
+    ui.TypeText("ok");
+
+    ui.PressKey(UIKey::Submit);
+    EXPECT_FALSE(field.isFocused());
+    EXPECT_EQ(ended, std::vector<std::string>{"ok"});
+    EXPECT_FALSE(UISystem::GetKeyDown(UIKey::Submit));  // not before the next frame
+    Frame();
+    EXPECT_TRUE(UISystem::GetKeyDown(UIKey::Submit));
+    EXPECT_FALSE(UISystem::GetKeyDown(UIKey::Cancel));
+    Frame();
+    EXPECT_FALSE(UISystem::GetKeyDown(UIKey::Submit));
+
+    ui.PressKey(UIKey::Cancel);
+    ui.PressKey(UIKey::Submit);  // with nothing focused: the key alone
+    Frame();
+    EXPECT_TRUE(ui.keyDown(UIKey::Cancel));
+    EXPECT_TRUE(ui.keyDown(UIKey::Submit));
+    EXPECT_EQ(ended.size(), 1u);
+    // Taken, a key is gone for the rest of the frame; the other stays.
+    EXPECT_TRUE(UISystem::TakeKeyDown(UIKey::Cancel));
+    EXPECT_FALSE(UISystem::TakeKeyDown(UIKey::Cancel));
+    EXPECT_FALSE(UISystem::GetKeyDown(UIKey::Cancel));
+    EXPECT_TRUE(UISystem::GetKeyDown(UIKey::Submit));
+}
+
 }  // namespace
 }  // namespace rm
