@@ -1,5 +1,6 @@
 #include "devpage/variable_manager.h"
 
+#include <algorithm>
 #include <typeinfo>
 
 #include "devpage/button_data.h"
@@ -70,6 +71,9 @@ void VariableManager::BuildList() {
     rm::GameObject* list = content.get();
     if (!data || !prefab || !list) return;
     const auto* area = list->GetComponent<rm::RectTransform>();
+    int count = 0;
+    for (const rm::Ref<rm::Asset>& ref : data->Variables) count += ref ? 1 : 0;
+    const int lines = (count + 1) / 2;
     int index = 0;
     for (const rm::Ref<rm::Asset>& ref : data->Variables) {
         rm::Asset* asset = ref.get();
@@ -85,12 +89,18 @@ void VariableManager::BuildList() {
             link->currentObject = asset;
             link->SetVariables = setVaraible;
         }
-        // Two columns, top down.
+        // Two columns, top down; a long list squeezes its buttons into the area.
         if (auto* rect = button->GetComponent<rm::RectTransform>(); rect && area) {
-            const rm::Vec2 size = rect->size();
+            rm::Vec2 size = rect->size();
+            float pitch = size.y + 10;
+            if (lines > 0 && pitch * static_cast<float>(lines) > area->size().y) {
+                pitch = area->size().y / static_cast<float>(lines);
+                size.y = std::min(size.y, pitch - 4);
+                rect->SetSize(size);
+            }
             const float column = static_cast<float>(index % 2), line = static_cast<float>(index / 2);
             const float gapX = area->size().x - 2 * size.x;
-            rect->SetAnchoredPosition({(column - 0.5f) * (size.x + gapX), -line * (size.y + 10)});
+            rect->SetAnchoredPosition({(column - 0.5f) * (size.x + gapX), -line * pitch});
         }
         ++index;
     }

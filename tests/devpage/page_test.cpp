@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <set>
 #include <string>
 
 #include "app/common/content_setup.h"
@@ -11,10 +12,12 @@
 #include "app/common/engine_setup.h"
 #include "devpage/button_data.h"
 #include "devpage/set_variables.h"
+#include "devpage/variable_asset_types.h"
 #include "devpage/variable_manager.h"
 #include "flow/game_controller.h"
 #include "foundation/data.h"
 #include "foundation/upgrade_variable.h"
+#include "platform/content/field_rows.h"
 #include "platform/content/scene_loader.h"
 #include "platform/core/game_object.h"
 #include "platform/input/input_system.h"
@@ -138,6 +141,35 @@ TEST_F(DevPageTest, TheListHasAButtonWithANameAndAPictureForEveryAsset) {
     OpenPage();
     Frame();
     EXPECT_EQ(Page().content->children().size(), expected.size());
+}
+
+// In every shipped build the page lists each tuning asset its content has (the assets the editor
+// has rows for), and a longer list still fits its area.
+TEST_F(DevPageTest, EveryBuildListsAllItsTuningAssetsWithinTheList) {
+    for (const char* build : {"", "/modes/runner_gate"}) {
+        SCOPED_TRACE(std::string("content") + build);
+        std::string error;
+        library = app::LoadContent(std::string(std::getenv("RAILMAG_SOURCE_DIR")) + "/content" + build, error);
+        ASSERT_TRUE(library) << error;
+        SceneManager::SetBuild(ContentBuildList(library));
+        Load();
+        OpenPage();
+        std::set<std::string> listed;
+        const ScreenRect area = Page().content->GetComponent<RectTransform>()->screenRect();
+        for (const auto& child : Page().content->children()) {
+            listed.insert(child->GetComponent<ButtonData>()->currentObject->name());
+            const ScreenRect r = child->GetComponent<RectTransform>()->screenRect();
+            EXPECT_GE(r.y, area.y - 0.5f) << child->name() << " hangs below the list";
+            EXPECT_LE(r.y + r.height, area.y + area.height + 0.5f) << child->name();
+        }
+        std::set<std::string> tuning;
+        for (const auto& [name, asset] : library->assets())
+            if (!MakeRows(VariableAssetTypes(), *asset).empty()) tuning.insert(name);
+        EXPECT_EQ(listed, tuning);
+        if (*build) {
+            EXPECT_TRUE(listed.count("RunnerLimits"));
+        }
+    }
 }
 
 TEST_F(DevPageTest, OverTheUpgradeButtonsThePageStandsHigherAndOtherwiseWhereItWasPut) {
