@@ -142,6 +142,18 @@ if(TARGET railmag-headless AND NOT RAILMAG_SANITIZE)
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
   set_tests_properties(store_survives_kills_during_play PROPERTIES LABELS store TIMEOUT 300)
 endif()
+if(TARGET railmag-headless)
+  # Pipes in place of the store and the remote config: the run starts at once, plays in memory
+  # with one line about the store, and leaves the pipes as they were.
+  add_test(NAME store_pipe_never_blocks_start_up
+    COMMAND bash -c "d=\"$1\"; rm -rf \"$d\"; mkdir -p \"$d\" && mkfifo \"$d/prefs.json\" \"$d/remote_config.json\" || exit 1; \
+out=$(timeout 60 \"$0\" --seconds 2 --data-dir \"$d\" 2>&1); code=$?; [ $code -eq 0 ] || { echo \"exit $code\"; echo \"$out\"; exit 1; }; \
+[ $(echo \"$out\" | grep -c 'preference store .* cannot be read (not a regular file)') -eq 1 ] || { echo \"$out\"; exit 1; }; \
+[ -p \"$d/prefs.json\" ] && [ -p \"$d/remote_config.json\" ] && [ $(ls \"$d\" | grep -c prefs) -eq 1 ]"
+      $<TARGET_FILE:railmag-headless> ${CMAKE_CURRENT_BINARY_DIR}/store_pipe_data
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+  set_tests_properties(store_pipe_never_blocks_start_up PROPERTIES LABELS store TIMEOUT 90)
+endif()
 # --- end store ---
 
 # --- modes: each mode's content folder validates and the bot completes its three levels ---

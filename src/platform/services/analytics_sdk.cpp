@@ -76,6 +76,13 @@ void LocalAnalytics::Record(const char* event, int level) {
     char line[160];
     std::snprintf(line, sizeof line, "{\"time\": %.3f, \"event\": \"%s\", \"level\": %d}\n", time, event, level);
     // Opened per event: events are rare, and every line is on disk at once if the game is killed.
+    // Only a regular file (or none yet): opening a pipe for writing waits for a reader.
+    std::error_code ec;
+    const auto kind = std::filesystem::status(eventLogPath_, ec).type();
+    if (kind != std::filesystem::file_type::regular && kind != std::filesystem::file_type::not_found) {
+        ReportWriteFailure();
+        return;
+    }
     std::ofstream out(eventLogPath_, std::ios::app);
     out << line;
     out.close();
@@ -92,6 +99,11 @@ void LocalAnalytics::LoadRemoteConfig() {
     if (remoteConfigPath_.empty()) return;
     std::error_code ec;
     if (!std::filesystem::exists(remoteConfigPath_, ec)) return;  // no remote values: every default holds
+    // Only a regular file is opened: a pipe in its place would hold start-up until written to.
+    if (!std::filesystem::is_regular_file(remoteConfigPath_, ec)) {
+        Log::Error("analytics: remote config " + remoteConfigPath_ + " is not a regular file; using defaults");
+        return;
+    }
 
     std::ifstream in(remoteConfigPath_, std::ios::binary);
     std::stringstream text;

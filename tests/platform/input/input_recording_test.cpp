@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -267,6 +268,21 @@ TEST_F(InputRecordingTest, ARecordingThatCannotBeWrittenSaysWhere) {
     engine.Step(0.02);
     const std::string text = ReadText(dir.File("short.rec"));
     EXPECT_NE(text.find("frames\n1 3 4\n"), std::string::npos) << text;
+}
+
+// A pipe standing where a recording is read or written is refused at once, never waited on.
+TEST_F(InputRecordingTest, APipeInPlaceOfARecordingIsRefusedWithoutWaiting) {
+    const std::string pipe = dir.File("pipe.rec");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    std::string error;
+    EXPECT_FALSE(InputRecording::Load(pipe, &error));
+    EXPECT_EQ(error, "input recording '" + pipe + "' could not be read: not a regular file");
+
+    Engine engine;
+    InputSystem& input = engine.AddSystem<InputSystem>();
+    EXPECT_FALSE(input.StartRecording("pipe.rec", 1, 0.02f));
+    EXPECT_TRUE(log.Contains("input recording '" + pipe + "' could not be created: not a regular file"));
+    EXPECT_FALSE(input.isRecording());
 }
 
 }  // namespace
