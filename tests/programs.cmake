@@ -153,6 +153,17 @@ out=$(timeout 60 \"$0\" --seconds 2 --data-dir \"$d\" 2>&1); code=$?; [ $code -e
       $<TARGET_FILE:railmag-headless> ${CMAKE_CURRENT_BINARY_DIR}/store_pipe_data
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
   set_tests_properties(store_pipe_never_blocks_start_up PROPERTIES LABELS store TIMEOUT 90)
+  # Levels at the ends of the int range, as a damaged or hand-edited store may hold them: the game
+  # plays on (under the sanitizers too, where an overflow would stop it).
+  add_test(NAME store_levels_at_the_int_limits_play
+    COMMAND bash -c "d=\"$1\"; rm -rf \"$d\"; mkdir -p \"$d\"; printf '%s\\n' \
+'{\"format\": \"railmag-store\", \"version\": 1, \"values\": {\"Version\": {\"float\": 1},' \
+' \"Level\": {\"int\": 2147483647}, \"FireRateLevel\": {\"int\": 2147483647},' \
+' \"RangeLevel\": {\"int\": -2147483648}, \"CapacityLevel\": {\"int\": 2147483647}}}' > \"$d/prefs.json\"; \
+\"$0\" --seconds 6 --data-dir \"$d\""
+      $<TARGET_FILE:railmag-headless> ${CMAKE_CURRENT_BINARY_DIR}/store_limits_data
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+  set_tests_properties(store_levels_at_the_int_limits_play PROPERTIES LABELS store TIMEOUT 120)
 endif()
 # --- end store ---
 

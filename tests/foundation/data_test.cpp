@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
+#include <optional>
 #include <vector>
 
 #include "foundation/data.h"
@@ -127,6 +129,20 @@ TEST_F(InitializePreferencesTest, MissingAssetsAreReportedNotFollowed) {
     EXPECT_FALSE(PlayerPrefs::HasKey("RangeLevel"));
     EXPECT_EQ(log.ErrorCount(), 1);
     EXPECT_TRUE(log.Contains("totalCurrency"));
+}
+
+TEST_F(InitializePreferencesTest, StoredLevelsStayInARangeTheirSumsCannotOverflow) {
+    // Row: what "Level" holds (none: missing), what the game reads.
+    const std::pair<std::optional<int>, int> rows[] = {
+        {std::nullopt, 1}, {7, 7}, {0, 1}, {-5, 1},
+        {std::numeric_limits<int>::min(), 1},
+        {std::numeric_limits<int>::max(), Data::kMaxStoredLevel},
+    };
+    for (const auto& [stored, read] : rows) {
+        PlayerPrefs::DeleteAll();
+        if (stored) PlayerPrefs::SetInt("Level", *stored);
+        EXPECT_EQ(Data::StoredLevel("Level"), read) << (stored ? *stored : -1);
+    }
 }
 
 TEST(DataTable, KeysAreTheStoredTexts) {
