@@ -13,7 +13,8 @@
 // - at most kMaxVoices play at once; a new voice beyond that replaces the oldest non-looping
 //   voice, or is refused (VoiceId 0) when every voice loops;
 // - a voice ends on its own when its clip has played through (after Length() / pitch seconds of
-//   real time), unless it loops; its id then reads as not playing and is never reused.
+//   real time as the frames step it through Update, never by the wall clock), unless it loops;
+//   its id then reads as not playing and is never reused.
 
 #include <cstdint>
 #include <memory>
@@ -31,6 +32,9 @@ public:
     static constexpr float kMinPitch = 0.05f;
     static constexpr float kMaxPitch = 4.f;
     static constexpr float kReferenceDistance = 10.f;
+    /// Stepping exactly a clip's length in several frames may sum to a hair less than the
+    /// length; that voice has still finished.
+    static constexpr double kEndTolerance = 1e-9;
 
     virtual ~AudioDevice() = default;
 

@@ -4,14 +4,6 @@
 #include <cmath>
 
 namespace rm {
-namespace {
-
-// Stepping exactly a clip's length in several frames may sum to a hair less than the length;
-// that voice has still finished.
-constexpr double kEndTolerance = 1e-9;
-
-}  // namespace
-
 NullAudioDevice::VoiceId NullAudioDevice::Play(std::shared_ptr<const AudioClip> clip, float volume, float pitch,
                                                 Vec3 position, bool loop) {
     if (!clip || !clip->IsPlayable()) return kNoVoice;

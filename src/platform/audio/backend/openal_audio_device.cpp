@@ -3,6 +3,7 @@
 #include <AL/al.h>
 #include <AL/alext.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -126,6 +127,8 @@ OpenAlAudioDevice::VoiceId OpenAlAudioDevice::Play(std::shared_ptr<const AudioCl
     slot->id = nextId_++;
     if (nextId_ == kNoVoice) nextId_ = 1;
     slot->loop = loop;
+    slot->pitch = ClampPitch(pitch);
+    slot->clipTime = 0;
     slot->serial = nextSerial_++;
     slot->clip = std::move(clip);
     return slot->id;
@@ -135,13 +138,7 @@ void OpenAlAudioDevice::Stop(VoiceId voice) {
     if (Slot* slot = FindSlot(voice)) Release(*slot);
 }
 
-bool OpenAlAudioDevice::IsPlaying(VoiceId voice) const {
-    const Slot* slot = FindSlot(voice);
-    if (!slot) return false;
-    ALint state = AL_STOPPED;
-    alGetSourcei(slot->source, AL_SOURCE_STATE, &state);
-    return state == AL_PLAYING;
-}
+bool OpenAlAudioDevice::IsPlaying(VoiceId voice) const { return FindSlot(voice) != nullptr; }
 
 void OpenAlAudioDevice::SetVolume(VoiceId voice, float volume) {
     if (Slot* slot = FindSlot(voice))
@@ -149,7 +146,10 @@ void OpenAlAudioDevice::SetVolume(VoiceId voice, float volume) {
 }
 
 void OpenAlAudioDevice::SetPitch(VoiceId voice, float pitch) {
-    if (Slot* slot = FindSlot(voice)) alSourcef(slot->source, AL_PITCH, ClampPitch(pitch));
+    if (Slot* slot = FindSlot(voice)) {
+        slot->pitch = ClampPitch(pitch);
+        alSourcef(slot->source, AL_PITCH, slot->pitch);
+    }
 }
 
 void OpenAlAudioDevice::SetPosition(VoiceId voice, Vec3 position) {
@@ -165,14 +165,21 @@ void OpenAlAudioDevice::SetListenerPosition(Vec3 position) {
     alListener3f(AL_POSITION, position.x, position.y, -position.z);
 }
 
-void OpenAlAudioDevice::Update(double /*realDeltaSeconds*/) {
-    // OpenAL keeps its own clock; a frame only retires what has finished.
+void OpenAlAudioDevice::Update(double realDeltaSeconds) {
+    // A voice ends when the frames' real steps have played its clip through, as on the null
+    // device, and not when the sound card says: the card runs on the wall clock, and the game
+    // (the sound pool picks sources that are not playing) must not, or no run could be replayed.
+    const double dt = std::isfinite(realDeltaSeconds) ? std::max(0.0, realDeltaSeconds) : 0.0;
     for (Slot& slot : slots_) {
         if (slot.id == kNoVoice) continue;
-        ALint state = AL_STOPPED;
-        alGetSourcei(slot.source, AL_SOURCE_STATE, &state);
-        if (state != AL_PLAYING) Release(slot);
+        slot.clipTime += dt * slot.pitch;
+        if (slot.loop) slot.clipTime = std::fmod(slot.clipTime, slot.clip->Length());
+        else if (slot.clipTime >= slot.clip->Length() - kEndTolerance) slot.id = kNoVoice;
     }
+    // An ended voice's source plays out what the card has yet to play; once silent it lets go of
+    // its clip.
+    for (Slot& slot : slots_)
+        if (slot.id == kNoVoice && slot.clip && !Sounding(slot)) Release(slot);
     DropDeadBuffers();
 }
 
@@ -189,19 +196,34 @@ const OpenAlAudioDevice::Slot* OpenAlAudioDevice::FindSlot(VoiceId voice) const 
 
 OpenAlAudioDevice::Slot* OpenAlAudioDevice::FreeSlot() {
     Slot* oldest = nullptr;
+    Slot* fading = nullptr;  // a voice that has ended but whose source still plays its last samples
+    int active = 0;
     for (Slot& s : slots_) {
-        if (s.id == kNoVoice) return &s;
+        if (s.id == kNoVoice) {
+            if (!Sounding(s)) return &s;
+            if (!fading) fading = &s;
+            continue;
+        }
+        ++active;
         if (!s.loop && (!oldest || s.serial < oldest->serial)) oldest = &s;
     }
-    if (slots_.size() < static_cast<std::size_t>(kMaxVoices)) {
-        ALuint source = 0;
-        alGenSources(1, &source);
-        if (alGetError() == AL_NO_ERROR) {
-            Slot& slot = slots_.emplace_back();
-            slot.source = source;
-            return &slot;
+    // Which voices play is the game's business and goes by the voice count alone, as on the null
+    // device; a fading source only gives way when no other is to be had.
+    if (active < kMaxVoices) {
+        if (slots_.size() < static_cast<std::size_t>(kMaxVoices)) {
+            ALuint source = 0;
+            alGenSources(1, &source);
+            if (alGetError() == AL_NO_ERROR) {
+                Slot& slot = slots_.emplace_back();
+                slot.source = source;
+                return &slot;
+            }
+            // The device has fewer sources than we would like: fall through and reuse one.
         }
-        // The device has fewer sources than we would like: fall through and reuse one.
+        if (fading) {
+            Release(*fading);
+            return fading;
+        }
     }
     if (oldest) Release(*oldest);
     return oldest;
@@ -234,6 +256,12 @@ ALuint OpenAlAudioDevice::BufferFor(const std::shared_ptr<const AudioClip>& clip
     }
     buffers_[clip.get()] = Buffer{clip, buffer};
     return buffer;
+}
+
+bool OpenAlAudioDevice::Sounding(const Slot& slot) {
+    ALint state = AL_STOPPED;
+    alGetSourcei(slot.source, AL_SOURCE_STATE, &state);
+    return state == AL_PLAYING;
 }
 
 void OpenAlAudioDevice::Release(Slot& slot) {

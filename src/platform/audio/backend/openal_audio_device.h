@@ -49,6 +49,8 @@ private:
         unsigned source = 0;
         VoiceId id = kNoVoice;  // kNoVoice while free
         bool loop = false;
+        float pitch = 1;
+        double clipTime = 0;  // seconds into the clip by the frames' real steps
         uint64_t serial = 0;
         float crowd = 1;  // CrowdGain when it started, kept through volume changes
         std::shared_ptr<const AudioClip> clip;  // keeps the buffer's clip alive while it plays
@@ -63,7 +65,10 @@ private:
     const Slot* FindSlot(VoiceId voice) const;
     Slot* FreeSlot();
     unsigned BufferFor(const std::shared_ptr<const AudioClip>& clip);
+    /// Stops SLOT's source and frees it.
     void Release(Slot& slot);
+    /// True while SLOT's source is still making sound (the card's clock, never the game's).
+    static bool Sounding(const Slot& slot);
     void DropDeadBuffers();
 
     ALCdevice* device_ = nullptr;
