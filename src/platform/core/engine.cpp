@@ -57,6 +57,7 @@ void Engine::Step(double realDelta) {
     Clock& c = clock_;
     realDelta = std::max(0.0, realDelta);
     ++c.frameCount;
+    c.realStep = realDelta;
     c.unscaledDeltaTime = static_cast<float>(realDelta);
     c.unscaledTime += realDelta;
     c.deltaTime = std::min(static_cast<float>(realDelta), c.maximumDeltaTime) * c.timeScale;

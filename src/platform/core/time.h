@@ -13,6 +13,7 @@ struct Clock {
     double fixedAccumulator = 0;
     float deltaTime = 0;         // this frame's game step
     float unscaledDeltaTime = 0; // this frame's real step
+    double realStep = 0;         // this frame's real step exactly as the front end gave it
     float timeScale = 1;
     float fixedDeltaTime = 0.02f;
     float maximumDeltaTime = 1.f / 3.f;  // cap on one frame's game step

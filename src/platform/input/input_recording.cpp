@@ -2,101 +2,36 @@
 
 #include <sys/stat.h>
 
-#include <charconv>
 #include <cerrno>
-#include <cmath>
 #include <cstring>
 
 #include "platform/core/log.h"
+#include "platform/input/recording_text.h"
 #include "platform/prefs/store_file.h"
 
 namespace rm {
 
 namespace {
 
+using recording_text::ReadNumber;
+
 constexpr std::string_view kMagic = "railmag-input";
 
-std::vector<std::string_view> Words(std::string_view line) {
-    std::vector<std::string_view> words;
-    std::size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-        const std::size_t start = i;
-        while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
-        if (i > start) words.push_back(line.substr(start, i - start));
-    }
-    return words;
-}
+}  // namespace
 
-template <class T>
-bool ReadNumber(std::string_view word, T& out) {
-    const char* end = word.data() + word.size();
-    auto [ptr, ec] = std::from_chars(word.data(), end, out);
-    if (ec != std::errc() || ptr != end) return false;
-    if constexpr (std::is_floating_point_v<T>) return std::isfinite(out);
-    return true;
-}
-
-// Three words from FIRST: held (0 or 1), x, y.
-bool ReadFrame(const std::vector<std::string_view>& w, std::size_t first, PointerFrame& out) {
+bool InputRecording::ReadFrameWords(const std::vector<std::string_view>& w, std::size_t first,
+                                    PointerFrame& out) {
+    if (w.size() < first + 3) return false;
     int held = -1;
     if (!ReadNumber(w[first], held) || (held != 0 && held != 1)) return false;
     out.held = held == 1;
     return ReadNumber(w[first + 1], out.position.x) && ReadNumber(w[first + 2], out.position.y);
 }
 
-std::string FormatFloat(float v) {
-    char buffer[32];
-    auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
-    return ec == std::errc() ? std::string(buffer, ptr) : std::string("0");
-}
-
-// Walks the text line by line and words the errors: "input recording 'F' line N: ...".
-class Reader {
-public:
-    Reader(std::string_view text, const std::string& fileName) : text_(text), fileName_(fileName) {}
-
-    /// The next line that is neither blank nor a comment, split into words; false at the end.
-    bool Next(std::vector<std::string_view>& words) {
-        while (pos_ < text_.size()) {
-            std::size_t end = text_.find('\n', pos_);
-            if (end == std::string_view::npos) end = text_.size();
-            std::string_view line = text_.substr(pos_, end - pos_);
-            pos_ = end + 1;
-            ++lineNumber_;
-            if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-            line_ = line;
-            words = Words(line);
-            if (words.empty() || words[0].front() == '#') continue;
-            return true;
-        }
-        return false;
-    }
-
-    std::string Error(const std::string& expected) const {
-        std::string shown(line_.substr(0, 60));
-        return "input recording '" + fileName_ + "' line " + std::to_string(lineNumber_) +
-               ": expected " + expected + ", found '" + shown + "'";
-    }
-    std::string EndError(const std::string& expected) const {
-        return "input recording '" + fileName_ + "' ends after line " +
-               std::to_string(lineNumber_) + ": expected " + expected;
-    }
-
-private:
-    std::string_view text_;
-    const std::string& fileName_;
-    std::size_t pos_ = 0;
-    int lineNumber_ = 0;
-    std::string_view line_;
-};
-
-}  // namespace
-
 std::optional<InputRecording> InputRecording::Parse(std::string_view text,
                                                     const std::string& fileName,
                                                     std::string* error) {
-    Reader reader(text, fileName);
+    recording_text::LineReader reader(text, fileName, "input recording");
     auto fail = [&](std::string message) -> std::optional<InputRecording> {
         if (error) *error = std::move(message);
         return std::nullopt;
@@ -127,7 +62,7 @@ std::optional<InputRecording> InputRecording::Parse(std::string_view text,
         return fail(reader.Error("'screen <width> <height>' in whole pixels above 0"));
 
     if (!reader.Next(w)) return fail(reader.EndError("'before <held 0 or 1> <x> <y>'"));
-    if (w.size() != 4 || w[0] != "before" || !ReadFrame(w, 1, r.before))
+    if (w.size() != 4 || w[0] != "before" || !ReadFrameWords(w, 1, r.before))
         return fail(reader.Error("'before <held 0 or 1> <x> <y>'"));
 
     if (!reader.Next(w)) return fail(reader.EndError("'frames'"));
@@ -135,7 +70,7 @@ std::optional<InputRecording> InputRecording::Parse(std::string_view text,
 
     while (reader.Next(w)) {
         PointerFrame f;
-        if (w.size() != 3 || !ReadFrame(w, 0, f))
+        if (w.size() != 3 || !ReadFrameWords(w, 0, f))
             return fail(reader.Error("a frame '<held 0 or 1> <x> <y>'"));
         r.frames.push_back(f);
     }
@@ -160,13 +95,13 @@ std::optional<InputRecording> InputRecording::Load(const std::string& path, std:
 
 std::string InputRecording::HeaderText() const {
     return std::string(kMagic) + " " + std::to_string(kVersion) + "\nseed " + std::to_string(seed) +
-           "\nstep " + FormatFloat(step) + "\nscreen " + std::to_string(screenWidth) + " " +
+           "\nstep " + recording_text::FormatNumber(step) + "\nscreen " + std::to_string(screenWidth) + " " +
            std::to_string(screenHeight) + "\nbefore " + FrameLine(before) + "frames\n";
 }
 
 std::string InputRecording::FrameLine(const PointerFrame& frame) {
-    return std::string(frame.held ? "1 " : "0 ") + FormatFloat(frame.position.x) + " " +
-           FormatFloat(frame.position.y) + "\n";
+    return std::string(frame.held ? "1 " : "0 ") + recording_text::FormatNumber(frame.position.x) + " " +
+           recording_text::FormatNumber(frame.position.y) + "\n";
 }
 
 bool InputRecorder::Open(const std::string& path, const InputRecording& header) {

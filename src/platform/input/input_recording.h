@@ -54,6 +54,10 @@ struct InputRecording {
     std::string HeaderText() const;
     /// One frame line, with its newline.
     static std::string FrameLine(const PointerFrame& frame);
+    /// Reads a frame's three words from WORDS[FIRST] on: held (0 or 1), x, y. False when they
+    /// are missing or not that.
+    static bool ReadFrameWords(const std::vector<std::string_view>& words, std::size_t first,
+                               PointerFrame& out);
 };
 
 /// Writes a recording as the run goes: the header on Open, then one flushed line a frame.

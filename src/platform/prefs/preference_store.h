@@ -83,6 +83,8 @@ public:
     bool AnySaveFailed() const;
     /// Number of keys held.
     std::size_t Count() const { return values_.size(); }
+    /// Every value by key, in key order (main thread); valid until the next change.
+    const std::map<std::string, Value, std::less<>>& AllValues() const { return values_; }
 
 private:
     using Values = std::map<std::string, Value, std::less<>>;
