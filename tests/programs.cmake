@@ -105,6 +105,24 @@ endif()
   endif()
 # --- end content ---
 
+# --- session: recordings made and replayed by railmag-headless, and the faults it refuses; a level
+# recorded in the window under Xvfb and replayed headless (label "window") ---
+if(TARGET railmag-headless)
+  add_test(NAME session_record_replay
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/app/session/replay_program.sh $<TARGET_FILE:railmag-headless>
+            ${CMAKE_CURRENT_BINARY_DIR}/session
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+  set_tests_properties(session_record_replay PROPERTIES LABELS session TIMEOUT 120)
+endif()
+if(TARGET railmag_window AND TARGET railmag-headless)
+  add_test(NAME window_record_replay
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/window/record_replay.sh $<TARGET_FILE:railmag>
+            $<TARGET_FILE:railmag-headless> ${CMAKE_CURRENT_BINARY_DIR}/window
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+  set_tests_properties(window_record_replay PROPERTIES LABELS window SKIP_RETURN_CODE 77 TIMEOUT 150)
+endif()
+# --- end session ---
+
 # --- bot: the bot plays levels 1 to 5 headless from a fresh store (label "bot") ---
 # Every level line must say completed, with money earned and bullets that hit above zero.
 if(TARGET railmag-headless)

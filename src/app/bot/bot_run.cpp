@@ -1,7 +1,6 @@
 #include "app/bot/bot_run.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 #include "foundation/data.h"
@@ -53,21 +52,7 @@ void AddBotFlags(CommandLine& cl, BotOptions& o) {
                 });
 }
 
-bool ChooseBotDataDir(RunOptions& run) {
-    if (!run.dataDir.empty()) return true;
-    std::vector<char> dir;
-    const char* tmp = std::getenv("TMPDIR");
-    const std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/railmag-bot-XXXXXX";
-    dir.assign(pattern.begin(), pattern.end());
-    dir.push_back('\0');
-    if (!mkdtemp(dir.data())) {
-        std::fprintf(stderr, "railmag: --bot could not make a data directory like %s\n",
-                     pattern.c_str());
-        return false;
-    }
-    run.dataDir = dir.data();
-    return true;
-}
+bool ChooseBotDataDir(RunOptions& run) { return UseFreshDataDir(run, "--bot"); }
 
 void PrepareBotStore(long first, const ContentLibrary* library) {
     PlayerPrefs::DeleteAll();

@@ -1,6 +1,10 @@
 #include "app/common/run_options.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "app/common/builds.h"
+#include "platform/core/engine.h"
 #include "platform/core/random.h"
 #include "platform/services/analytics_sdk.h"
 #include "platform/prefs/data_directory.h"
@@ -44,12 +48,33 @@ void AddRunFlags(CommandLine& cl, RunOptions& o, const std::string& secondsHelp)
                  [&o] { o.devPage = true; });
 }
 
+bool UseFreshDataDir(RunOptions& run, const std::string& flag) {
+    if (!run.dataDir.empty()) return true;
+    const char* tmp = std::getenv("TMPDIR");
+    const std::string name = flag.rfind("--", 0) == 0 ? flag.substr(2) : flag;
+    const std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/railmag-" + name + "-XXXXXX";
+    std::vector<char> dir(pattern.begin(), pattern.end());
+    dir.push_back('\0');
+    if (!mkdtemp(dir.data())) {
+        std::fprintf(stderr, "railmag: %s could not make a data directory like %s\n", flag.c_str(), pattern.c_str());
+        return false;
+    }
+    run.dataDir = dir.data();
+    return true;
+}
+
 std::string PrepareRun(const RunOptions& o) {
     const std::string dir = DataDirectory::Resolve(o.dataDir);
     if (!DataDirectory::Set(dir)) return "";
     PlayerPrefs::Open(DataDirectory::File("prefs.json"));
     Random::InitState(static_cast<uint32_t>(o.seed));
-    // The stand-in SDK: events to analytics.jsonl, remote values from remote_config.json.
+    // The stand-in SDK: events to analytics.jsonl, remote values from remote_config.json. Events
+    // are stamped with the frames' real time, not the wall clock, so a replayed run writes the
+    // same lines as the run it replays.
+    AnalyticsSdk::SetClock([] {
+        Engine* engine = Engine::TryCurrent();
+        return engine ? engine->clock().unscaledTime : 0.0;
+    });
     if (o.analytics)
         AnalyticsSdk::Open(DataDirectory::File("analytics.jsonl"), DataDirectory::File("remote_config.json"));
     else

@@ -27,6 +27,11 @@ void AddRunFlags(CommandLine& cl, RunOptions& options, const std::string& second
 /// directory in use, or "" after an error line naming the directory when it cannot be used.
 std::string PrepareRun(const RunOptions& options);
 
+/// Unless RUN names a data directory, makes a new temporary one for it under $TMPDIR or /tmp
+/// ("railmag-bot-XXXXXX" for FLAG "--bot"), for a run that must not touch the player's store.
+/// False (with an error line naming FLAG, the option that asked for it) when none can be made.
+bool UseFreshDataDir(RunOptions& run, const std::string& flag);
+
 /// "a, b, c".
 std::string JoinNames(const std::vector<std::string>& names);
 

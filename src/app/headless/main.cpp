@@ -20,6 +20,8 @@
 #include "app/common/game_modes.h"
 #include "app/common/run_report.h"
 #include "app/common/run_options.h"
+#include "app/common/session_setup.h"
+#include "app/headless/replay.h"
 #include "modes/runner_gate/level_end_builder.h"
 #include "platform/content/scene_loader.h"
 #include "platform/core/application.h"
@@ -59,6 +61,9 @@ int main(int argc, char** argv) {
                     levelEndScene = v;
                     return std::string();
                 });
+    app::SessionOptions session;
+    app::AddRecordFlag(cl, session);
+    app::AddReplayFlags(cl, session);
 
     switch (cl.Parse(argc, argv)) {
         case app::CommandLine::Result::Help: std::fputs(cl.Usage().c_str(), stdout); return 0;
@@ -72,6 +77,23 @@ int main(int argc, char** argv) {
         const std::filesystem::path scenes = std::filesystem::path(levelEndScene).parent_path();
         const std::string folder = scenes.has_parent_path() ? scenes.parent_path().string() : std::string(".");
         return RunLevelEndBuilder(levelEndScene, folder, 0.f, &app::RegisterContentTypes);
+    }
+    if (session.verify && session.replay.empty()) {
+        std::fprintf(stderr, "railmag-headless: --verify needs --replay FILE\n");
+        return 2;
+    }
+    if (!session.replay.empty()) {
+        // Everything that shapes the run comes from the recording.
+        const char* clash = bot.enabled ? "--bot" : bot.levelsGiven ? "--levels" : !session.record.empty() ? "--record"
+                            : o.secondsGiven ? "--seconds" : !o.build.empty() ? "--build" : o.seed != 0 ? "--seed"
+                            : !o.analytics ? "--no-analytics" : !tuning.empty() ? "--set"
+                            : balance.enabled ? "--balance" : content.validate ? "--validate" : nullptr;
+        if (clash) {
+            std::fprintf(stderr, "railmag-headless: --replay takes the build, seed, length, store and tuning from "
+                                 "the recording; leave out %s\n", clash);
+            return 2;
+        }
+        return app::RunReplay(session, content, o, argv[0]);
     }
     if (o.build.empty()) o.build = app::kContentBuild;
     if (!app::ResolveContentDir(content, o.build, argv[0], "railmag-headless")) return 3;
@@ -128,6 +150,13 @@ int main(int argc, char** argv) {
     app::InstallEngineSystems(engine);
     if (o.devPage) app::ShowDeveloperPageButton();
     engine.AddSystem<app::RunReport>();
+    app::SessionRecorder* recorder = nullptr;
+    if (!session.record.empty() &&
+        !(recorder = app::StartRecording(engine, session, o, content, tuning, "railmag-headless"))) {
+        engineOwner.reset();
+        PlayerPrefs::Close();
+        return 2;
+    }
     SceneManager::sceneLoaded().Add(&engine, [](const std::string& name) { Log::Info("scene loaded: " + name); });
     SceneManager::SetBuild(library ? ContentBuildList(library) : *app::MakeBuild(o.build));
     // A scene that cannot be built ends the run (exit 3) instead of playing on in the old one.
@@ -140,7 +169,9 @@ int main(int argc, char** argv) {
     app::Bot* player = bot.enabled ? &engine.AddSystem<app::Bot>() : nullptr;
     if (player) app::UseModeBot(*player, o.build);
     SceneManager::LoadScene(0);
-    const auto finish = [&engineOwner](int code) {
+    const auto finish = [&engineOwner, recorder](int code) {
+        // The last frame's state, as a replay will print it.
+        if (recorder) Log::Info(app::DigestLine(recorder->Finish(*engineOwner)));
         engineOwner.reset();
         // Progress that did not reach the disk makes the run fail, whatever else went well.
         if (!PlayerPrefs::Close()) {

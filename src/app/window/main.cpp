@@ -20,6 +20,7 @@
 #include "app/common/game_modes.h"
 #include "app/common/run_report.h"
 #include "app/common/run_options.h"
+#include "app/common/session_setup.h"
 #include "app/window/frame_pacer.h"
 #include "app/window/gl/gl_renderer.h"
 #include "app/window/sdl_window.h"
@@ -79,6 +80,8 @@ int main(int argc, char** argv) {
     app::AddContentFlags(cl, content);
     app::BotOptions bot;
     app::AddBotFlags(cl, bot);
+    app::SessionOptions session;
+    app::AddRecordFlag(cl, session);
     cl.AddValue("--frames", "N", "stop after N frames", [&](const std::string& v) {
         return app::CommandLine::ParseInt(v, 1, 100'000'000, o.frames);
     });
@@ -170,6 +173,16 @@ int main(int argc, char** argv) {
     app::InstallEngineSystems(engine, OpenAudioDevice());
     if (run.devPage) app::ShowDeveloperPageButton();
     engine.AddSystem<app::RunReport>();
+    app::SessionRecorder* recorder = nullptr;
+    if (!session.record.empty()) {
+        recorder = app::StartRecording(engine, session, run, content, {}, "railmag");
+        if (!recorder) {
+            engineOwner.reset();
+            PlayerPrefs::Close();
+            return 2;
+        }
+        view.onPauseNotice.Add(recorder, [recorder](bool paused) { recorder->NotePause(paused); });
+    }
     SceneManager::sceneLoaded().Add(
         &engine, [](const std::string& name) { Log::Info("scene loaded: " + name); });
     SceneManager::SetBuild(std::move(*build));
@@ -199,7 +212,7 @@ int main(int argc, char** argv) {
         if (view.minimised()) {
             // A minimised game sleeps like a phone app in the background: no frames, no steps.
             SDL_WaitEventTimeout(nullptr, 100);
-            view.PollInput(engine);
+            view.PumpEvents(engine);
             pacer.Reset();
             continue;
         }
@@ -215,6 +228,9 @@ int main(int argc, char** argv) {
             pacer.WaitForFrameEnd(fps > 0 ? fps : 60, window.vsync());
         }
     }
+
+    // The last frame's state, as a replay will print it.
+    if (recorder) Log::Info(app::DigestLine(recorder->Finish(engine)));
 
     // A run that ends on game time cannot always tell its last frame in advance (the real step
     // varies): the frame it ended on is drawn once more for the picture.

@@ -29,17 +29,27 @@ void WindowSystem::RefreshSize() {
     Screen::SetDpi(window_.Dpi());
 }
 
-void WindowSystem::PollInput(Engine& engine) {
+void WindowSystem::PumpEvents(Engine& engine) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) Handle(engine, event);
 }
 
-void WindowSystem::ReportPause(Engine& engine, std::optional<bool> notice) {
-    if (!notice) return;
-    Log::Info(*notice ? "window: paused (focus lost or minimised)" : "window: resumed");
-    engine.SetApplicationPaused(*notice);
-    // A paused app may be killed without another word: what it holds goes to disk now.
-    if (*notice) PlayerPrefs::Flush();
+void WindowSystem::PollInput(Engine& engine) {
+    PumpEvents(engine);
+    // Notices reach the game here, inside a frame, also those that came while it slept
+    // minimised: a recording then knows the frame each one belongs to.
+    for (const bool paused : pauseNotices_) {
+        Log::Info(paused ? "window: paused (focus lost or minimised)" : "window: resumed");
+        onPauseNotice.Raise(paused);
+        engine.SetApplicationPaused(paused);
+        // A paused app may be killed without another word: what it holds goes to disk now.
+        if (paused) PlayerPrefs::Flush();
+    }
+    pauseNotices_.clear();
+}
+
+void WindowSystem::ReportPause(Engine&, std::optional<bool> notice) {
+    if (notice) pauseNotices_.push_back(*notice);
 }
 
 void WindowSystem::Handle(Engine& engine, const SDL_Event& e) {

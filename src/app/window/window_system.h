@@ -4,6 +4,7 @@
 // It never changes the game: it only reports what the player did and shows what the scene holds.
 
 #include <string>
+#include <vector>
 
 #include "app/window/app_pause_tracker.h"
 #include "app/window/gl/draw_list.h"
@@ -13,6 +14,7 @@
 #include "app/window/pointer_router.h"
 #include "app/window/sdl_window.h"
 #include "platform/core/engine.h"
+#include "platform/core/event.h"
 
 union SDL_Event;
 
@@ -23,8 +25,14 @@ public:
     /// WINDOW and RENDERER must outlive the system (the program owns them).
     WindowSystem(SdlWindow& window, GlRenderer& renderer);
 
+    /// Reads the desktop's events, then hands the game the pause and resume notices they made.
     void PollInput(Engine& engine) override;
     void Draw(Engine& engine) override;
+    /// Reads the desktop's events between frames (while minimised); their notices wait for the
+    /// next frame.
+    void PumpEvents(Engine& engine);
+    /// Raised with each pause (true) or resume (false) notice, just before the game gets it.
+    Event<bool> onPauseNotice;
 
     /// Writes the next drawn frame to PATH (before it is shown).
     void RequestScreenshot(std::string path) { screenshotPath_ = std::move(path); }
@@ -50,6 +58,7 @@ private:
     GameViewport viewport_;
     PointerRouter pointer_;
     DrawList list_;
+    std::vector<bool> pauseNotices_;  // not yet handed to the game
     std::string screenshotPath_;
     std::string screenshotResult_ = "pending";
     bool closeRequested_ = false;

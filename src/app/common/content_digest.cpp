@@ -1,0 +1,43 @@
+#include "app/common/content_digest.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "app/common/builds.h"
+#include "app/common/game_modes.h"
+#include "app/common/fnv_hash.h"
+
+namespace rm::app {
+
+uint64_t ContentDigest(const std::string& build, const std::string& dir) {
+    Fnv1a h;
+    h.Text(build);
+    if (!IsContentBuild(build)) return h.value();
+    namespace fs = std::filesystem;
+    std::vector<std::string> files;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        // The main game's folder holds the modes' folders too; they are builds of their own.
+        if (it.depth() == 0 && it->path().filename() == "modes" && build == kContentBuild) {
+            it.disable_recursion_pending();
+            continue;
+        }
+        // Only regular files: a pipe would block the read and is no part of the content anyway.
+        std::error_code typeError;
+        if (it->is_regular_file(typeError))
+            files.push_back(fs::relative(it->path(), dir, typeError).generic_string());
+    }
+    std::sort(files.begin(), files.end());
+    std::vector<char> bytes;
+    for (const std::string& name : files) {
+        h.Text(name);
+        std::ifstream in(fs::path(dir) / name, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        h.Text(std::string_view(bytes.data(), bytes.size()));
+    }
+    return h.value();
+}
+
+}  // namespace rm::app

@@ -1,0 +1,104 @@
+#include "app/common/session_setup.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "app/common/content_digest.h"
+#include "app/common/game_modes.h"
+#include "platform/core/log.h"
+#include "platform/core/screen.h"
+#include "platform/prefs/data_directory.h"
+#include "platform/prefs/player_prefs.h"
+#include "platform/prefs/store_file.h"
+#include "ui/recording_panel.h"
+
+namespace rm::app {
+
+namespace {
+constexpr const char* kRemoteConfigFile = "remote_config.json";
+}  // namespace
+
+void AddRecordFlag(CommandLine& cl, SessionOptions& o) {
+    cl.AddValue("--record", "FILE", "record the session into FILE, for railmag-headless --replay",
+                [&o](const std::string& v) {
+                    if (v.empty()) return std::string("expected a file name");
+                    o.record = v;
+                    return std::string();
+                });
+}
+
+void AddReplayFlags(CommandLine& cl, SessionOptions& o) {
+    cl.AddValue("--replay", "FILE", "play the recorded session FILE again, as fast as it runs",
+                [&o](const std::string& v) {
+                    if (v.empty()) return std::string("expected a file name");
+                    o.replay = v;
+                    return std::string();
+                });
+    cl.AddSwitch("--verify", "with --replay: compare the state wherever the recording has a digest of it",
+                 [&o] { o.verify = true; });
+}
+
+SessionRecording RecordingHeader(const RunOptions& run, const ContentOptions& content,
+                                 const std::vector<std::string>& tuning) {
+    SessionRecording r;
+    r.tuning = tuning;
+    r.devPage = run.devPage;
+    r.recordingOverlay = RecordingPanel::recordingMode;
+    r.build = run.build;
+    r.content = ContentDigest(run.build, ContentDirOf(run.build, content.dir));
+    r.seed = static_cast<uint32_t>(run.seed);
+    r.screen = {Screen::width(), Screen::height(), Screen::safeArea()};
+    r.analytics = run.analytics;
+    // The remote values as the SDK reads them: a file that is not a JSON object counts as none.
+    std::string text, error;
+    if (run.analytics &&
+        store_file::ReadWhole(DataDirectory::File(kRemoteConfigFile), text, error) == store_file::ReadResult::Read)
+        r.remoteConfig = text;
+    r.store = PlayerPrefs::Store().AllValues();
+    return r;
+}
+
+SessionRecorder* StartRecording(Engine& engine, const SessionOptions& o, const RunOptions& run,
+                                const ContentOptions& content, const std::vector<std::string>& tuning,
+                                const std::string& program) {
+    SessionRecorder& recorder = engine.AddSystem<SessionRecorder>();
+    std::string error;
+    if (!recorder.Open(o.record, RecordingHeader(run, content, tuning), error)) {
+        std::fprintf(stderr, "%s: %s\n", program.c_str(), error.c_str());
+        return nullptr;
+    }
+    Log::Info("recording: the session goes to " + o.record);
+    return &recorder;
+}
+
+bool PrepareReplayData(const SessionRecording& recording, RunOptions& run, std::string& error) {
+    namespace fs = std::filesystem;
+    const bool given = !run.dataDir.empty();
+    if (!UseFreshDataDir(run, "--replay")) {
+        error = "no data directory for the replay";
+        return false;
+    }
+    std::error_code ec;
+    const fs::path dir = DataDirectory::Resolve(run.dataDir);
+    // The replay writes a store of its own: a player's progress is never overwritten by one.
+    if (given && fs::exists(dir / DataDirectory::kPrefsFileName, ec)) {
+        error = "the data directory " + dir.string() + " already holds a store (" +
+                DataDirectory::kPrefsFileName + "); a replay starts from the recorded one in a directory of its own";
+        return false;
+    }
+    fs::create_directories(dir, ec);
+    if (!store_file::WriteAtomically((dir / DataDirectory::kPrefsFileName).string(),
+                                     store_format::Encode(recording.store), error))
+        return false;
+    fs::remove(dir / kRemoteConfigFile, ec);
+    if (!recording.remoteConfig.empty() &&
+        !store_file::WriteAtomically((dir / kRemoteConfigFile).string(), recording.remoteConfig, error))
+        return false;
+    run.seed = recording.seed;
+    run.analytics = recording.analytics;
+    run.build = recording.build;
+    run.devPage = recording.devPage;
+    return true;
+}
+
+}  // namespace rm::app
