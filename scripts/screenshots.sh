@@ -27,7 +27,7 @@ shot level-completed --bot --seconds ${DONE_SECONDS:-29.8}
 # The runner-gate mode: gates in play, and the level-end field where the run stopped, its sign
 # just moved there.
 shot runner-gate-gates --build runner_gate --bot --seconds 6
-shot runner-gate-field --build runner_gate --bot --seconds 25.3
+shot runner-gate-field --build runner_gate --bot --seconds 22.4
 
 # The developer page, opened with real clicks (xdotool) before the frame at 4 s is written.
 pageshot() {  # NAME X,Y...: points of the 540 x 960 layout pressed one after another

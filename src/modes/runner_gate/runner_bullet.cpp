@@ -1,6 +1,6 @@
 #include "modes/runner_gate/runner_bullet.h"
 
-#include "modes/runner_gate/gate_controller.h"
+#include "modes/runner_gate/layer_gate_controller.h"
 #include "modes/runner_gate/obstacle_controller.h"
 #include "modes/runner_gate/runner_game_controller.h"
 #include "modes/runner_gate/stackable_controller.h"
@@ -43,9 +43,11 @@ void RunnerBullet::OnTriggerEnter(rm::Collider& other) {
         if (stackable->IsFull())
             if (auto* reward = stackable->GetComponent<StackableReward>()) reward->Pay();
     } else if (tag == "Gate") {
-        auto* gate = struck.GetComponentInParent<GateController>();
+        // Plain gates let bullets through; a layered one is struck: it loses a layer, and once
+        // none is left each hit raises it by 1.
+        auto* gate = struck.GetComponentInParent<LayerGateController>();
         if (!gate || gate->IsDeactivated()) return;
-        gate->BuffGateAmount(1.f);
+        gate->BuffGateAmount(damage_);
     } else {
         return;
     }

@@ -1,7 +1,8 @@
 #pragma once
 // RunnerBullet: one shot of the runner's gun. It flies straight ahead to the end of the gun's
 // range and acts on the first thing it strikes: an obstacle loses health, a stackable fills, a
-// gate is raised (a layered one loses a layer). It is destroyed when it strikes or reaches the end.
+// layered gate loses a layer (plain gates let it through). It is destroyed when it strikes or
+// reaches the end.
 
 #include "platform/core/behaviour.h"
 #include "platform/core/event.h"

@@ -5,6 +5,8 @@
 
 #include "modes/runner_gate/runner_player_controller.h"
 #include "platform/core/routine.h"
+#include "ui/gameplay_panel.h"
+#include "ui/panel_manager.h"
 
 void RunnerGameController::Awake() {
     RunCreationSteps();
@@ -46,5 +48,7 @@ void RunnerGameController::FinishRun(float distance, const rm::Vec3& position) {
 
 rm::Routine RunnerGameController::CompleteAfter(float seconds) {
     co_await rm::WaitForSeconds(seconds);
+    // A pause (or the settings) opened meanwhile: the level completes once play is back.
+    while (!PanelManager::IsPanelActive<GamePlayPanel>()) co_await rm::NextFrame();
     LevelCompleted();
 }
