@@ -58,6 +58,8 @@ wait "$pid" 2>/dev/null || true
 line=$(grep -m1 "gun: [0-9]* shots" "$out/dev.log")
 apart=$(echo "$line" | sed 's/.*shots, \([0-9.]*\) s apart.*/\1/')
 echo "$line"
-# One second a shot, give or take the frames the shot waits for.
-awk -v t="$apart" 'BEGIN { exit !(t >= 0.95 && t <= 1.15) }' || fail "the gun fired $apart s apart, not 1 s"
+# One second a shot, and up to a frame or two more: a shot waits for the frame that passes the
+# interval, and a slow machine (a sanitizer build under load runs at 10 fps) has long frames. The
+# shipped value would have been 0.32 s.
+awk -v t="$apart" 'BEGIN { exit !(t >= 0.95 && t <= 1.35) }' || fail "the gun fired $apart s apart, not 1 s"
 echo "the gun fires once a second after the edit"
