@@ -8,6 +8,7 @@
 #include "app/common/content_setup.h"
 #include "modes/runner_gate/level_end_builder.h"
 #include "modes/runner_gate/level_end_plan.h"
+#include "platform/content/content_files.h"
 #include "platform/content/content_library.h"
 #include "platform/content/scene_loader.h"
 #include "platform/core/layers.h"
@@ -175,6 +176,22 @@ TEST_F(LevelEndBuilderTest, NoRowsPutThePrizeAtTenAndAMissingTemplateIsLogged) {
     EXPECT_EQ(lines, std::vector<std::string>{"You did not assign obstaclePrefab. Cannot create level end."});
     ASSERT_EQ(Field(bare)["children"].size(), 1u);  // cleared, nothing built, the sign hidden
     EXPECT_EQ(Field(bare)["children"][0]["active"], false);
+}
+
+TEST_F(LevelEndBuilderTest, TheShippedFieldsAreWhatTheBuilderWrites) {
+    // Building a shipped level again changes nothing: its rows are the builder's, not typed.
+    for (int level = 1; level <= 3; ++level) {
+        SCOPED_TRACE(level);
+        const std::string path = std::string(std::getenv("RAILMAG_SOURCE_DIR")) +
+                                 "/content/modes/runner_gate/scenes/level" + std::to_string(level) + ".json";
+        std::string text;
+        ASSERT_TRUE(rm::ReadTextFile(path, text));
+        OrderedJson scene = OrderedJson::parse(text);
+        const LevelEndBuild result = Build(scene);
+        EXPECT_EQ(result.fields, 1);
+        EXPECT_GT(result.blocks, 20);
+        EXPECT_EQ(scene.dump(1) + "\n", text);
+    }
 }
 
 }  // namespace

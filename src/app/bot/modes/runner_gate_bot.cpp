@@ -1,6 +1,8 @@
 #include "app/bot/modes/runner_gate_bot.h"
 
 #include <cstdio>
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "app/bot/modes/runner_gate_steering.h"
@@ -16,6 +18,7 @@
 #include "platform/physics/box_collider.h"
 #include "platform/spline/spline.h"
 #include "player/drag_scale.h"
+#include "player/shooter.h"
 
 namespace rm::app {
 namespace {
@@ -79,10 +82,19 @@ void RunnerGateBot::Steer(InputSystem& input, BotFinger& finger, GameController&
             const Vec3 p = g->transform().position();
             view.gates.push_back({p.x, p.z, g->GetBuffAmount()});
         }
+    // A block in line that the gun will have shot down before the runner gets there is no
+    // obstacle: counted with half the shots that can reach it, since others may take some.
+    const float speed = runner->follower ? std::max(0.1f, runner->follower->followSpeed) : 1.f;
+    const float shotsPerSecond = 1.f / Shooter::ShotInterval(runnerGame->GetFireRate());
     for (const auto& o : obstacles_)
         if (o && !o->IsEndGameObstacle() && o->IsStanding()) {
             const Vec3 p = o->transform().position();
-            view.obstacles.push_back({p.x, p.z, HalfWidth(*o)});
+            const float halfWidth = HalfWidth(*o);
+            const float inRange = std::min(p.z - position.z, runnerGame->GetRange()) - 1.5f;
+            const float damage = 0.5f * shotsPerSecond * std::max(0.f, inRange) / speed * runnerGame->GetBulletDamage();
+            const bool inLine = std::fabs(p.x - position.x) < halfWidth * 0.5f;
+            if (inLine && !o->isObstacleImmune && o->currentHealth <= damage) continue;
+            view.obstacles.push_back({p.x, p.z, halfWidth});
         }
     for (const auto& m : money_)
         if (m && m->gameObject().activeInHierarchy()) {
