@@ -1,6 +1,7 @@
 #include "foundation/sound_types.h"
 
 #include "foundation/audio_controller.h"
+#include "foundation/music_player.h"
 #include "foundation/pitch_audio_event.h"
 #include "foundation/simple_audio_event.h"
 #include "platform/audio/audio_clip_field.h"
@@ -30,4 +31,5 @@ void RegisterSoundTypes(rm::TypeRegistry& r) {
         .Field("pitchIncrease", &PitchAudioEvent::pitchIncrease, 0.01f)
         .Field("pitchDuration", &PitchAudioEvent::pitchDuration, 2.f);
     r.Component<AudioController>().Field("audioSourcePrefab", &AudioController::audioSourcePrefab);
+    r.Component<MusicPlayer>().Field("music", &MusicPlayer::music).Field("volume", &MusicPlayer::volume, 0.3f);
 }

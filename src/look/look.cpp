@@ -8,6 +8,7 @@ void RegisterLook() {
     registered = true;
     RegisterModels();
     RegisterSounds();
+    RegisterMusic();
 }
 
 }  // namespace rm::look

@@ -9,7 +9,9 @@ namespace rm::look {
 void RegisterModels();
 /// Registers every sound recipe the game's content names ("shot", "hit", "pickup", ...).
 void RegisterSounds();
-/// Both of the above; safe to call more than once.
+/// Registers the background music's recipe ("music").
+void RegisterMusic();
+/// All of the above; safe to call more than once.
 void RegisterLook();
 
 }  // namespace rm::look
