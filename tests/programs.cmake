@@ -12,6 +12,11 @@ if(TARGET railmag_window)
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/window/screenshot_smoke.sh $<TARGET_FILE:railmag>
             $<TARGET_FILE:png-stats> ${CMAKE_CURRENT_BINARY_DIR}/window)
   set_tests_properties(window_screenshot PROPERTIES LABELS window SKIP_RETURN_CODE 77 TIMEOUT 120)
+  # Plays edits of a copy of the shipped content; the copy lives in the build tree.
+  add_test(NAME window_hot_reload
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/window/hot_reload.sh $<TARGET_FILE:railmag>
+            $<TARGET_FILE:png-stats> ${CMAKE_SOURCE_DIR}/content ${CMAKE_CURRENT_BINARY_DIR}/window)
+  set_tests_properties(window_hot_reload PROPERTIES LABELS window SKIP_RETURN_CODE 77 TIMEOUT 150)
   # Run from the source tree, so the game plays the shipped content.
   add_test(NAME window_start_press
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/window/start_press.sh $<TARGET_FILE:railmag>

@@ -9,7 +9,8 @@
 namespace rm::app {
 
 std::optional<BuildList> ChooseBuild(RunOptions& run, const ContentOptions& content,
-                                     const std::string& program) {
+                                     const std::string& program,
+                                     std::shared_ptr<ContentLibrary>* libraryOut) {
     if (run.build.empty()) run.build = kContentBuild;
     if (!IsContentBuild(run.build)) return MakeBuild(run.build);
     std::string error;
@@ -20,6 +21,7 @@ std::optional<BuildList> ChooseBuild(RunOptions& run, const ContentOptions& cont
                      program.c_str(), dir.c_str());
         return std::nullopt;
     }
+    if (libraryOut) *libraryOut = library;
     return ContentBuildList(library);
 }
 

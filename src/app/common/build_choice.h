@@ -3,6 +3,7 @@
 // the game from the content folder (found by content_location.h). The content build's
 // files are read here, before anything else is touched, so a bad file changes nothing.
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -14,7 +15,9 @@ namespace rm::app {
 
 /// The scene list to play; sets RUN.build to its name. On a refused content folder prints the
 /// faults and "PROGRAM: the content in DIR was refused" on stderr and returns nullopt (exit 3).
+/// LIBRARY, when given, receives the content library played (null for a code-built build).
 std::optional<BuildList> ChooseBuild(RunOptions& run, const ContentOptions& content,
-                                     const std::string& program);
+                                     const std::string& program,
+                                     std::shared_ptr<ContentLibrary>* library = nullptr);
 
 }  // namespace rm::app

@@ -23,10 +23,13 @@
 #include "app/common/session_setup.h"
 #include "app/window/frame_pacer.h"
 #include "app/window/gl/gl_renderer.h"
+#include "app/window/notice_view.h"
 #include "app/window/sdl_window.h"
 #include "app/window/window_system.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/backend/open_audio.h"
+#include "platform/content/backend/inotify_watcher.h"
+#include "platform/content/content_reloader.h"
 #include "platform/core/application.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -46,6 +49,7 @@ struct WindowOptions {
     bool vsync = true;
     bool recordingOverlay = false;
     long frameLimit = 0;  // 0: the rate the game asks for (60)
+    bool watch = false;
 };
 
 std::string ParseSize(const std::string& v, long& w, long& h) {
@@ -65,6 +69,14 @@ void OpenLinksThroughSdl() {
         else
             Log::Info("link: opened " + url);
     });
+}
+
+/// The kernel's change notices where there are any, else a look at the files four times a second.
+std::unique_ptr<FolderWatcher> WatchContent(const std::vector<std::string>& folders) {
+    std::string why;
+    if (auto watcher = OpenInotifyWatcher(folders, why)) return watcher;
+    Log::Info("content: " + why + "; looking for changes by polling instead");
+    return MakePollingWatcher(folders);
 }
 
 }  // namespace
@@ -105,6 +117,10 @@ int main(int argc, char** argv) {
                 "draw at most FPS frames a second whatever the game asks for, without vsync "
                 "(to play as a slower or faster display would)",
                 [&](const std::string& v) { return app::CommandLine::ParseInt(v, 10, 1000, o.frameLimit); });
+    cl.AddSwitch("--watch",
+                 "play the content folder's edits as they are saved; a refused edit shows its "
+                 "first error over the game until it is fixed",
+                 [&] { o.watch = true; });
     cl.AddSwitch("--no-vsync",
                  "do not wait for the display's refresh (the frame limiter still holds 60 fps)",
                  [&] { o.vsync = false; });
@@ -126,8 +142,14 @@ int main(int argc, char** argv) {
     if (!app::ResolveContentDir(content, run.build.empty() ? app::kContentBuild : run.build, argv[0], "railmag"))
         return 3;
     if (content.validate) return app::RunValidate(content, "railmag");
-    std::optional<BuildList> build = app::ChooseBuild(run, content, "railmag");
+    std::shared_ptr<ContentLibrary> library;
+    std::optional<BuildList> build = app::ChooseBuild(run, content, "railmag", &library);
     if (!build) return 3;
+    if (o.watch && !library) {
+        std::fprintf(stderr, "railmag: --watch plays a content folder's edits; build %s has none\n",
+                     run.build.c_str());
+        return 2;
+    }
 
     if (bot.levelsGiven && !bot.enabled) {
         std::fprintf(stderr, "railmag: --levels needs --bot\n");
@@ -182,6 +204,20 @@ int main(int argc, char** argv) {
             return 2;
         }
         view.onPauseNotice.Add(recorder, [recorder](bool paused) { recorder->NotePause(paused); });
+    }
+    if (o.watch) {
+        // The scenes are built from the content as last accepted, never from a file being saved.
+        auto& reloader = engine.AddSystem<ContentReloader>(library);
+        auto watcher = WatchContent(reloader.folders());
+        std::string folders;
+        for (const std::string& f : reloader.folders()) folders += (folders.empty() ? "" : ", ") + f;
+        Log::Info("content: watching " + folders + " (" + watcher->description() + ")");
+        reloader.Watch(std::move(watcher));
+        *build = reloader.Build();
+        view.SetNotice([&reloader] {
+            const ContentError* refused = reloader.refused();
+            return refused ? app::RefusedContentNotice(*refused) : std::vector<std::string>{};
+        });
     }
     SceneManager::sceneLoaded().Add(
         &engine, [](const std::string& name) { Log::Info("scene loaded: " + name); });

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "app/window/key_router.h"
+#include "app/window/notice_view.h"
 #include "app/window/scene_view.h"
 #include "app/window/screenshot.h"
 #include "platform/core/application.h"
@@ -91,6 +92,7 @@ void WindowSystem::Handle(Engine& engine, const SDL_Event& e) {
 void WindowSystem::Draw(Engine& engine) {
     if (pause_.minimised()) return;
     GatherScene(engine, viewport_.width, viewport_.height, list_);
+    if (notice_) AppendNotice(notice_(), viewport_.width, viewport_.height, list_);
     renderer_.Render(list_, viewport_, mapping_.drawableWidth);
     if (!screenshotPath_.empty()) {
         // The picture is the whole window, bars and all, as the player sees it.

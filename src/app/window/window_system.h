@@ -3,6 +3,7 @@
 // frame polls input (pointer, focus, resize, close) and draws the frame when the engine draws.
 // It never changes the game: it only reports what the player did and shows what the scene holds.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,9 @@ public:
     DrawList& drawList() { return list_; }
     const GameViewport& viewport() const { return viewport_; }
 
+    /// Lines shown over the game in a band at the top, asked each drawn frame; none for no band.
+    void SetNotice(std::function<std::vector<std::string>()> lines) { notice_ = std::move(lines); }
+
     /// Screen size, DPI and pointer mapping from the window's current size.
     void RefreshSize();
 
@@ -59,6 +63,7 @@ private:
     PointerRouter pointer_;
     DrawList list_;
     std::vector<bool> pauseNotices_;  // not yet handed to the game
+    std::function<std::vector<std::string>()> notice_;
     std::string screenshotPath_;
     std::string screenshotResult_ = "pending";
     bool closeRequested_ = false;

@@ -6,6 +6,8 @@
 #include <sstream>
 #include <string_view>
 
+#include "platform/content/syntax_error_pointer.h"
+
 namespace rm {
 
 namespace fs = std::filesystem;
@@ -134,7 +136,7 @@ bool ParseContentJson(const ContentFile& file, Json& out, std::vector<ContentErr
         std::string what = e.what();
         if (auto close = what.find("] "); what.rfind("[json.exception", 0) == 0 && close != std::string::npos)
             what = what.substr(close + 2);
-        errors.push_back({file.shown, "", "not valid JSON: " + what});
+        errors.push_back({file.shown, PointerAtSyntaxError(file.text), "not valid JSON: " + what});
         return false;
     }
 }

@@ -4,8 +4,11 @@
 #include <mutex>
 
 #include "platform/content/object_reader.h"
+#include "platform/content/template_takeover.h"
 #include "platform/core/game_object.h"
 #include "platform/core/layers.h"
+#include "platform/core/log.h"
+#include "platform/core/ref.h"
 
 namespace rm {
 
@@ -148,6 +151,12 @@ void ReadBuildFile(const Json& j, ReadContext& ctx, std::vector<SceneEntry>& sce
 ContentLibrary::ContentLibrary() : registry_(std::make_shared<TypeRegistry>()), store_(std::make_unique<Store>()) {}
 
 ContentLibrary::~ContentLibrary() = default;
+
+std::unique_ptr<ContentLibrary> ContentLibrary::EmptyCopy() const {
+    auto copy = std::make_unique<ContentLibrary>();
+    copy->registry_ = registry_;
+    return copy;
+}
 
 bool ContentLibrary::LoadFolder(const std::string& root, std::vector<ContentError>& errors) {
     const std::size_t before = errors.size();
@@ -354,6 +363,60 @@ const std::map<std::string, int, std::less<>>& ContentLibrary::layers() const { 
 
 std::string ContentLibrary::ScenePath(const SceneEntry& entry) const {
     return store_->root.empty() ? entry.file : store_->root + "/" + entry.file;
+}
+
+bool ContentLibrary::Reload(const std::vector<ContentFile>& files, std::vector<ContentError>& errors,
+                            const std::string& shownRoot) {
+    std::unique_ptr<ContentLibrary> fresh = EmptyCopy();
+    std::vector<std::pair<Asset*, Asset*>> keptAssets;  // (the one held, the one just read)
+    std::vector<Succession> successions;
+    {
+        // Every reference the new content sets is noted, to be pointed at what stays.
+        RefRemapScope newReferences;
+        if (!fresh->Load(files, errors, shownRoot)) return false;
+        Store& next = *fresh->store_;
+        for (auto& [name, asset] : next.assets) {
+            auto held = store_->assets.find(name);
+            if (held == store_->assets.end() || typeid(*held->second) != typeid(*asset)) continue;
+            newReferences.Map(asset->Id(), held->second->Id());
+            keptAssets.emplace_back(held->second.get(), asset.get());
+        }
+        for (auto& [name, root] : next.templates)
+            if (auto held = store_->templates.find(name); held != store_->templates.end())
+                PairTemplateTrees(*held->second, *root, successions);
+        for (const auto& [old, successor] : successions) newReferences.Map(successor->Id(), old->Id());
+        // Now the new content names what was held; then what was held by a template is handed to
+        // its successor, so both the old holders and the new ones read the new trees.
+        newReferences.Apply();
+        for (const auto& [old, successor] : successions) ObjectRegistry::Exchange(*old, *successor);
+    }
+
+    // The held assets go into the new set in place of their fresh twins.
+    std::unique_ptr<Store> previous = std::move(store_);
+    store_ = std::move(fresh->store_);
+    std::vector<std::unique_ptr<Asset>> twins;
+    for (auto& [name, asset] : store_->assets) {
+        auto held = previous->assets.find(name);
+        if (held == previous->assets.end() || typeid(*held->second) != typeid(*asset)) continue;
+        twins.push_back(std::move(asset));
+        asset = std::move(held->second);
+    }
+
+    // The fresh twin's fields are copied over: written out and read back, so that the references
+    // among them name the assets and templates of this library as it now is.
+    AssetResolver resolver(this);
+    for (const auto& twin : twins) {
+        Asset& held = *store_->assets.find(twin->name())->second;
+        ReadContext ctx(*registry_, "asset " + twin->name());
+        for (const FieldInfo* f : registry_->AllFields(*registry_->TypeOf(held))) {
+            auto at = ctx.At(f->name);
+            f->read(held, f->write(*twin, *registry_), ctx);
+        }
+        ctx.ResolveDeferred(resolver);
+        // The fields were just read from the same content, so this is a fault of a field's codec.
+        for (const ContentError& e : ctx.errors()) Log::Error("content reload: " + e.ToString());
+    }
+    return true;
 }
 
 }  // namespace rm

@@ -6,6 +6,13 @@
 //
 // Loading is all or nothing: every file is read and every reference resolved into a fresh set,
 // and only a set without errors replaces the current one.
+//
+// Reloading keeps what is held: an asset that keeps its name and type stays the same object
+// (its fields take the new values), and a template's new tree takes over the references to the
+// old one, object by object and component by component where names and types still match. So
+// whatever held an asset or a template before a reload, a surviving object or a raw pointer
+// from FindAsset, reads the new content afterwards; only what the new content no longer has
+// reads as null.
 
 #include <map>
 #include <memory>
@@ -35,6 +42,10 @@ public:
     ContentLibrary(const ContentLibrary&) = delete;
     ContentLibrary& operator=(const ContentLibrary&) = delete;
 
+    /// A library with no content that reads with this one's registry: new content is checked
+    /// in one before it replaces this one's.
+    std::unique_ptr<ContentLibrary> EmptyCopy() const;
+
     /// The registry the content is read with; register every type before loading.
     TypeRegistry& types() { return *registry_; }
     const TypeRegistry& types() const { return *registry_; }
@@ -47,7 +58,13 @@ public:
     bool Load(const std::vector<ContentFile>& files, std::vector<ContentError>& errors,
               const std::string& shownRoot = {});
 
-    /// Asset NAME (its file name without ".json"), or null. Valid for the library's life.
+    /// Replaces the content with FILES as described above. False with ERRORS filled when
+    /// anything is wrong; the library and everything that holds into it are then unchanged.
+    bool Reload(const std::vector<ContentFile>& files, std::vector<ContentError>& errors,
+                const std::string& shownRoot = {});
+
+    /// Asset NAME (its file name without ".json"), or null. Valid for the library's life (a
+    /// reload keeps it unless the new content drops the asset or changes its type).
     Asset* FindAsset(std::string_view name) const;
     template <class T> T* FindAsset(std::string_view name) const { return dynamic_cast<T*>(FindAsset(name)); }
     /// Every asset by name (the developer page lists them).

@@ -1,5 +1,8 @@
 #include "platform/core/object.h"
 
+#include <cassert>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace rm {
@@ -61,6 +64,16 @@ Object* ObjectRegistry::Find(ObjectId id) {
     // A different generation means the object died and the slot may serve another.
     if (s.generation != id.generation) return nullptr;
     return s.object;
+}
+
+void ObjectRegistry::Exchange(Object& a, Object& b) {
+    Registry& r = TheRegistry();
+    // A Ref<T> casts what it finds to T: handing it an object of another type would be a lie.
+    assert(typeid(a) == typeid(b) && "Exchange needs two objects of the same type");
+    if (&a == &b) return;
+    r.slots[a.id_.index].object = &b;
+    r.slots[b.id_.index].object = &a;
+    std::swap(a.id_, b.id_);
 }
 
 std::size_t ObjectRegistry::LiveCount() { return TheRegistry().live; }

@@ -28,6 +28,7 @@ public:
     void set_name(std::string name) { name_ = std::move(name); }
 
 private:
+    friend class ObjectRegistry;
     ObjectId id_;
     std::string name_;
 };
@@ -39,6 +40,11 @@ public:
     static void Remove(ObjectId id);
     /// The live object behind ID, or null when it was destroyed or the id is null.
     static Object* Find(ObjectId id);
+    /// Swaps the identities of two live objects: every Ref that named A names B afterwards, and
+    /// the other way round. Both must be of the same dynamic type, since a Ref<T> reads its
+    /// target as a T. Content reloads use it to hand a replaced template's references to its
+    /// successor.
+    static void Exchange(Object& a, Object& b);
     /// Number of live objects (tests use it to check that nothing leaks).
     static std::size_t LiveCount();
 };

@@ -4,6 +4,7 @@
 // gold coin in the top right corner, and in the middle of the screen a lit, shaded object (warm,
 // saturated pixels whose brightness spans lit and shaded sides; the sky and the pale road are
 // neither). Exits 1 with what is missing.
+// With --pixel X Y it prints that pixel's colour (X, Y from the top left) as "pixel X,Y: R G B".
 
 #include <stb_image.h>
 
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <cstdlib>
 #include <unordered_set>
 #include <vector>
 
@@ -76,8 +78,9 @@ bool ShowsGame(const Image& im) {
 
 int main(int argc, char** argv) {
     const bool game = argc == 3 && std::strcmp(argv[2], "--shows-game") == 0;
-    if (argc != 2 && !game) {
-        std::fprintf(stderr, "usage: png-stats FILE [--shows-game]\n");
+    const bool pixel = argc == 5 && std::strcmp(argv[2], "--pixel") == 0;
+    if (argc != 2 && !game && !pixel) {
+        std::fprintf(stderr, "usage: png-stats FILE [--shows-game | --pixel X Y]\n");
         return 2;
     }
     Image im;
@@ -88,6 +91,16 @@ int main(int argc, char** argv) {
         return 2;
     }
     im.px = px;
+    if (pixel) {
+        const int x = std::atoi(argv[3]), y = std::atoi(argv[4]);
+        if (x < 0 || y < 0 || x >= im.w || y >= im.h) {
+            std::fprintf(stderr, "png-stats: pixel %d,%d is outside the %dx%d picture\n", x, y, im.w, im.h);
+            stbi_image_free(px);
+            return 2;
+        }
+        const unsigned char* p = im.At(x, y);
+        std::printf("pixel %d,%d: %d %d %d\n", x, y, p[0], p[1], p[2]);
+    }
     std::unordered_set<uint32_t> colours;
     const std::size_t count = static_cast<std::size_t>(im.w) * static_cast<std::size_t>(im.h);
     for (std::size_t i = 0; i < count && colours.size() < 100000; ++i)

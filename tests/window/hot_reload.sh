@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Editing a level while it runs: railmag --watch plays a copy of the content folder under Xvfb.
+#  1. A gate's amount changed in Level 1's JSON (saved as editors do: a temporary file renamed
+#     over the original) is played: one reload, and the last frame shows the new amount.
+#  2. Broken JSON is refused: the log and a red band over the game name the file and the JSON
+#     pointer, and the game keeps running (a real press still starts the level).
+#  3. Fixing the file plays it and takes the band away.
+# The shipped content is never touched. usage: hot_reload.sh RAILMAG PNG_STATS CONTENT OUT_DIR
+set -euo pipefail
+railmag=$1 stats=$2 content=$3 out=$4
+source "${BASH_SOURCE[0]%/*}/xvfb.sh"
+command -v xdotool >/dev/null 2>&1 || skip "xdotool is not installed (apt-get install xdotool)"
+start_xvfb
+work="$out/hot_reload"
+rm -rf "$work"
+mkdir -p "$work"
+cp -r "$content" "$work/content"
+scene="$work/content/scenes/level1.json"
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+
+pid="" log=""
+fail() { echo "FAILED: $*" >&2; [ -n "$log" ] && cat "$log" >&2; [ -n "$pid" ] && kill "$pid" 2>/dev/null; exit 1; }
+play() {  # NAME SECONDS: the game on the copy, its log in $work/NAME.log, its last frame NAME.png
+  log="$work/$1.log"
+  "$railmag" --watch --content "$work/content" --data-dir "$work/data-$1" --seconds "$2" \
+    --screenshot "$work/$1.png" 2>"$log" &
+  pid=$!
+  wait_in_log "$log" "panel: StartPanel" 20 || fail "the start panel never showed"
+}
+lines_of() { grep -c "$1" "$log" || true; }
+wait_lines() {  # TEXT N SECONDS: true once TEXT shows N times in the log
+  for _ in $(seq $(($3 * 10))); do [ "$(lines_of "$1")" -ge "$2" ] && return 0; sleep 0.1; done
+  return 1
+}
+save() {  # SED_EXPRESSION: edits the scene the way editors save, through a renamed temporary
+  sed "$1" "$scene" >"$scene.tmp"
+  mv "$scene.tmp" "$scene"
+}
+now() { date +%s.%N; }
+band_is_red() {  # PNG: the band's corner is dark red when the notice shows
+  "$stats" "$1" --pixel 4 4 | awk '/^pixel/ { exit !($3 > $4 + 60 && $3 > $5 + 60) }'
+}
+
+# The first Range gate of Level 1 (a double gate's left half) shows "+5".
+line=$(grep -n '"BuffAmount": 5,' "$scene" | head -n1 | cut -d: -f1)
+[ -n "$line" ] || fail "no gate with amount 5 in $scene"
+
+# 1. A new amount.
+play amount 5
+start=$(now)
+save "${line}s/\"BuffAmount\": 5,/\"BuffAmount\": 9,/"
+wait_lines "scene loaded: Level 1" 2 10 || fail "the new amount was not played"
+echo "the rebuilt Level 1 was live $(awk "BEGIN { printf \"%.2f\", $(now) - $start }") s after the save"
+wait "$pid" || fail "railmag exited with $?"
+grep -q "content reloaded: $scene; scene Level 1 is built again" "$log" || fail "the log does not name the file"
+[ "$(lines_of "content reloaded")" -eq 1 ] || fail "one save gave more than one reload"
+"$stats" "$work/amount.png"
+band_is_red "$work/amount.png" && fail "a notice shows after a good edit"
+
+# 2. Broken JSON: a doubled comma after the amount.
+play broken 8
+save "${line}s/\"BuffAmount\": 9,/\"BuffAmount\": 9,,/"
+wait_in_log "$log" "content refused: $scene: /objects/[0-9a-z/]*/BuffAmount: not valid JSON" 10 ||
+  fail "the refusal does not name the file and the JSON pointer"
+find_game_window || fail "no Railmag window on the display"
+xdotool mousemove --window "$WINDOW" $((WIDTH / 2)) $((HEIGHT * 2 / 5)) click 1
+wait_in_log "$log" "panel: GamePlayPanel" 10 || fail "the game did not keep running"
+wait "$pid" || fail "railmag exited with $?"
+[ "$(lines_of "scene loaded: Level 1")" -eq 1 ] || fail "the refused content rebuilt the scene"
+"$stats" "$work/broken.png"
+band_is_red "$work/broken.png" || fail "no notice over the game"
+
+# 3. Broken while it runs, then fixed with another amount.
+save "${line}s/\"BuffAmount\": 9,,/\"BuffAmount\": 9,/"
+play fixed 7
+save "${line}s/\"BuffAmount\": 9,/\"BuffAmount\": 9,,/"
+wait_in_log "$log" "content refused: $scene" 10 || fail "the broken file was not refused"
+save "${line}s/\"BuffAmount\": 9,,/\"BuffAmount\": 7,/"
+wait_in_log "$log" "content reloaded: $scene" 10 || fail "the fixed file was not played"
+wait "$pid" || fail "railmag exited with $?"
+"$stats" "$work/fixed.png"
+band_is_red "$work/fixed.png" && fail "the notice stayed after the fix"
+echo "hot reload: amount played, broken file refused with a notice, fix played"
