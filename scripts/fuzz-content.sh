@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang (libFuzzer, AddressSanitizer, UBSan) and runs each over a
-# fixed number of inputs from its seed corpus: the content reader (tests/fuzz/content_fuzz.cpp)
-# and the preference store's file (tests/fuzz/store_fuzz.cpp).
+# fixed number of inputs from its seed corpus: the content reader (tests/fuzz/content_fuzz.cpp),
+# the preference store's file (tests/fuzz/store_fuzz.cpp) and recordings, a session's and the
+# input's (tests/fuzz/recording_fuzz.cpp).
 # Usage: scripts/fuzz-content.sh [RUNS]    (RUNS inputs for each target)
 # Exits 77 (skipped) where clang++ is not installed.
 set -euo pipefail
@@ -54,6 +55,13 @@ build_target content-fuzz 'src/platform/content/* tests/fuzz/content_fuzz.cpp' \
   "${content_sources[@]}" tests/fuzz/content_fuzz.cpp
 build_target store-fuzz 'src/platform/prefs/store_format.cpp tests/fuzz/store_fuzz.cpp' \
   src/platform/prefs/store_format.cpp tests/fuzz/store_fuzz.cpp
+# The state digest (which the session's reader shares) reads scenes and the store: the engine's
+# core and the store come along, unguided.
+build_target recording-fuzz \
+  'src/app/common/session_recording.cpp src/platform/input/recording_text.cpp src/platform/input/input_recording.cpp tests/fuzz/recording_fuzz.cpp' \
+  src/platform/core/*.cpp src/platform/math/*.cpp src/platform/prefs/*.cpp src/platform/services/link_opener.cpp \
+  src/platform/input/recording_text.cpp src/platform/input/input_recording.cpp \
+  src/app/common/session_recording.cpp src/app/common/state_digest.cpp tests/fuzz/recording_fuzz.cpp
 
 # run_target NAME CORPUS DICT: the seeds stay untouched; new inputs go to the build folder.
 run_target() {
@@ -64,3 +72,4 @@ run_target() {
 }
 run_target content-fuzz tests/fuzz/corpus tests/fuzz/content.dict
 run_target store-fuzz tests/fuzz/store_corpus tests/fuzz/store.dict
+run_target recording-fuzz tests/fuzz/recording_corpus tests/fuzz/recording.dict

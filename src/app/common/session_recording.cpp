@@ -279,6 +279,19 @@ std::optional<SessionRecording> SessionRecording::Load(const std::string& path, 
     return Parse(text, path, error);
 }
 
+std::string SessionRecording::Text() const {
+    std::string text = HeaderText();
+    std::size_t event = 0, check = 0;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        const auto number = static_cast<int64_t>(i) + 1;
+        for (; event < events.size() && events[event].beforeFrame <= number; ++event) text += EventLine(events[event]);
+        text += FrameLine(number, frames[i]);
+        for (; check < checks.size() && checks[check].frame <= number; ++check) text += CheckText(checks[check]);
+    }
+    if (end) text += EndLine(*end);
+    return text;
+}
+
 std::string SessionRecording::HeaderText() const {
     const std::string storeText = CompactObject(store_format::Encode(store)).value_or("{}");
     return std::string(kMagic) + " " + std::to_string(kVersion) + "\nbuild " + build + "\ncontent " +

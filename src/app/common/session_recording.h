@@ -113,6 +113,8 @@ struct SessionRecording {
     static std::optional<SessionRecording> Parse(std::string_view text, const std::string& fileName,
                                                  std::string& error);
 
+    /// The whole recording as its file holds it (a recorder writes the same, a line at a time).
+    std::string Text() const;
     /// The header, up to and including the "frames" line.
     std::string HeaderText() const;
     /// One line each, with its newline.
