@@ -122,6 +122,10 @@ int main(int argc, char** argv) {
             return 2;
         }
     if (balance.enabled) {
+        if (!session.record.empty()) {
+            std::fprintf(stderr, "railmag-headless: --record records one run, and --balance plays many\n");
+            return 2;
+        }
         if (!library) {
             std::fprintf(stderr, "railmag-headless: --balance plays the content build (found none in %s)\n",
                          content.dir.c_str());

@@ -72,4 +72,6 @@ check "other content" 3 "was recorded on content $recorded, but $out/other-conte
 check "recording into a pipe" 2 "recording '$out/pipe.rec' is not a regular file" --seconds 1 --data-dir "$out/pipe-data" --record "$out/pipe.rec"
 check "--verify alone" 2 "--verify needs --replay FILE" --verify
 check "--replay with --bot" 2 "leave out --bot" --replay "$out/bot.rec" --bot
+check "--record with --balance" 2 "--record records one run, and --balance plays many" \
+  --balance --record "$out/balance.rec"
 echo "recorded and replayed 3 levels: $(digest "$out/replayed.log"); every fault refused"
