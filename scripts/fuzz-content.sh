@@ -58,10 +58,11 @@ build_target store-fuzz 'src/platform/prefs/store_format.cpp tests/fuzz/store_fu
 # The state digest (which the session's reader shares) reads scenes and the store: the engine's
 # core and the store come along, unguided.
 build_target recording-fuzz \
-  'src/app/common/session_recording.cpp src/platform/input/recording_text.cpp src/platform/input/input_recording.cpp tests/fuzz/recording_fuzz.cpp' \
+  'src/app/common/session_recording.cpp src/app/common/key_input.cpp src/platform/input/recording_text.cpp src/platform/input/input_recording.cpp tests/fuzz/recording_fuzz.cpp' \
   src/platform/core/*.cpp src/platform/math/*.cpp src/platform/prefs/*.cpp src/platform/services/link_opener.cpp \
   src/platform/input/recording_text.cpp src/platform/input/input_recording.cpp \
-  src/app/common/session_recording.cpp src/app/common/state_digest.cpp tests/fuzz/recording_fuzz.cpp
+  src/app/common/session_recording.cpp src/app/common/key_input.cpp src/app/common/state_digest.cpp \
+  tests/fuzz/recording_fuzz.cpp
 
 # run_target NAME CORPUS DICT: the seeds stay untouched; new inputs go to the build folder.
 run_target() {

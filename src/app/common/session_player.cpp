@@ -5,6 +5,7 @@
 #include "platform/core/application.h"
 #include "platform/core/screen.h"
 #include "platform/input/input_system.h"
+#include "platform/ui/ui_system.h"
 
 namespace rm::app {
 
@@ -27,8 +28,13 @@ void SessionPlayer::PollInput(Engine& engine) {
     const auto& events = recording_.events;
     for (; nextEvent_ < events.size() && events[nextEvent_].beforeFrame <= frame_; ++nextEvent_) {
         const SessionEvent& e = events[nextEvent_];
-        if (e.kind == SessionEvent::Kind::Screen) ApplyScreen(e.screen);
-        else engine.SetApplicationPaused(e.paused);
+        switch (e.kind) {
+            case SessionEvent::Kind::Screen: ApplyScreen(e.screen); break;
+            case SessionEvent::Kind::Pause: engine.SetApplicationPaused(e.paused); break;
+            case SessionEvent::Kind::Key:
+                if (UISystem* ui = engine.GetSystem<UISystem>()) ApplyKeyInput(*ui, e.key);
+                break;
+        }
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // SessionPlayer: plays a recording (see session_recording.h) back in a headless engine. The
-// pointer comes from the engine's input replay; the player adds what the desktop did (pauses and
-// screen changes) at the moment of the frame they came in, and when verifying compares the state
+// pointer comes from the engine's input replay; the player adds what the desktop did (pauses,
+// screen changes, keys) at the moment of the frame they came in, and when verifying compares the state
 // with each digest the recording carries. It must be the first system added, where the window
 // stood in the recorded run, so that what it applies comes before the input settles.
 

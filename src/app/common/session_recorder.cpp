@@ -94,6 +94,15 @@ void SessionRecorder::NotePause(bool paused) {
     pending_.push_back(e);
 }
 
+void SessionRecorder::NoteKey(const KeyInput& input) {
+    if (!file_) return;
+    NoteScreen();
+    SessionEvent e;
+    e.kind = SessionEvent::Kind::Key;
+    e.key = input;
+    pending_.push_back(e);
+}
+
 void SessionRecorder::PollInput(Engine& engine) {
     if (!file_) return;
     NoteScreen();

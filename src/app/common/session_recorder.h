@@ -35,6 +35,8 @@ public:
 
     /// The app is paused or resumed now (in this frame's input, before the pointer settles).
     void NotePause(bool paused);
+    /// The keyboard gave the UI INPUT now.
+    void NoteKey(const KeyInput& input);
 
     void PollInput(Engine& engine) override;
     void EndOfFrame(Engine& engine) override;

@@ -201,6 +201,14 @@ private:
                     e.paused = w_[1] == "1";
                 }
                 r_.events.push_back(e);
+            } else if (kind == "text" || kind == "backspace" || kind == "key") {
+                SessionEvent e;
+                e.beforeFrame = last + 1;
+                e.kind = SessionEvent::Kind::Key;
+                const auto key = ReadKeyInputWords(reader_.Rest(w_, 0));
+                if (!key) return Fail(reader_.Error("'text <a JSON string>', 'backspace', 'key submit' or 'key cancel'"));
+                e.key = *key;
+                r_.events.push_back(e);
             } else if (kind == "check") {
                 if (!Check(last)) return false;
             } else if (kind == "changed" || kind == "gone") {
@@ -309,6 +317,7 @@ std::string SessionRecording::FrameLine(int64_t number, const SessionFrame& fram
 
 std::string SessionRecording::EventLine(const SessionEvent& e) {
     if (e.kind == SessionEvent::Kind::Screen) return "screen " + ScreenWords(e.screen) + "\n";
+    if (e.kind == SessionEvent::Kind::Key) return KeyInputWords(e.key) + "\n";
     return e.paused ? "pause 1\n" : "pause 0\n";
 }
 

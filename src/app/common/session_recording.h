@@ -26,6 +26,8 @@
 //   2 0.0171234 1 270 480
 //   pause 1                           the app was paused / resumed before the next frame
 //   screen 1080 1920 0 0 1080 1920    the screen changed before the next frame
+//   text "2.5"                        typed into the focused input field (also: backspace,
+//                                     key submit, key cancel)
 //   ...
 //   60 0.0166 1 251.5 480
 //   check 60 0123456789abcdef         the state digest after frame 60, then the parts that
@@ -44,6 +46,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/common/key_input.h"
 #include "app/common/state_digest.h"
 #include "platform/core/screen.h"
 #include "platform/input/pointer_frame.h"
@@ -65,11 +68,12 @@ struct SessionFrame {
 
 /// Something the desktop did to the game before frame BEFORE_FRAME (counted from 1).
 struct SessionEvent {
-    enum class Kind { Screen, Pause };
+    enum class Kind { Screen, Pause, Key };
     int64_t beforeFrame = 1;
     Kind kind = Kind::Pause;
     SessionScreen screen;  // Screen: the new size
     bool paused = false;   // Pause: true paused, false resumed
+    KeyInput key;          // Key: what the keyboard gave the UI
 };
 
 /// The state after frame FRAME: its digest and the parts that changed since the check before.

@@ -204,6 +204,7 @@ int main(int argc, char** argv) {
             return 2;
         }
         view.onPauseNotice.Add(recorder, [recorder](bool paused) { recorder->NotePause(paused); });
+        view.onKeyInput.Add(recorder, [recorder](const app::KeyInput& key) { recorder->NoteKey(key); });
     }
     if (o.watch) {
         // The scenes are built from the content as last accepted, never from a file being saved.

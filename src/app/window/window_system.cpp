@@ -60,7 +60,16 @@ void WindowSystem::Handle(Engine& engine, const SDL_Event& e) {
         });
         if (routed) return;
     }
-    if (UISystem* ui = engine.GetSystem<UISystem>(); ui && RouteKeys(*ui, e)) return;
+    if (UISystem* ui = engine.GetSystem<UISystem>()) {
+        std::optional<KeyInput> key;
+        if (ReadKeys(e, key)) {
+            if (key) {
+                onKeyInput.Raise(*key);
+                ApplyKeyInput(*ui, *key);
+            }
+            return;
+        }
+    }
     switch (e.type) {
         case SDL_QUIT:
             closeRequested_ = true;

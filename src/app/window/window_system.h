@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/common/key_input.h"
 #include "app/window/app_pause_tracker.h"
 #include "app/window/gl/draw_list.h"
 #include "app/window/game_viewport.h"
@@ -34,6 +35,8 @@ public:
     void PumpEvents(Engine& engine);
     /// Raised with each pause (true) or resume (false) notice, just before the game gets it.
     Event<bool> onPauseNotice;
+    /// Raised with what the keyboard gives the UI, just before the UI gets it.
+    Event<const KeyInput&> onKeyInput;
 
     /// Writes the next drawn frame to PATH (before it is shown).
     void RequestScreenshot(std::string path) { screenshotPath_ = std::move(path); }

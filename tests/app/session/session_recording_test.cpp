@@ -69,8 +69,15 @@ std::string SampleText(const SessionRecording& r) {
     screen.kind = SessionEvent::Kind::Screen;
     screen.beforeFrame = 2;
     screen.screen = {540, 960, {0, 0, 540, 960}};
+    SessionEvent typed;
+    typed.kind = SessionEvent::Kind::Key;
+    typed.beforeFrame = 3;
+    typed.key = {KeyInput::Kind::Text, "2,5 \"\xc3\xa9\"\n", UIKey::Submit};
+    SessionEvent cancel = typed;
+    cancel.key = {KeyInput::Kind::Key, "", UIKey::Cancel};
     for (std::size_t i = 0; i < r.frames.size(); ++i) {
         if (i == 1) text += SessionRecording::EventLine(screen) + SessionRecording::EventLine(pause);
+        if (i == 2) text += SessionRecording::EventLine(typed) + SessionRecording::EventLine(cancel);
         text += SessionRecording::FrameLine(static_cast<int64_t>(i) + 1, r.frames[i]);
         if (i == 1)
             text += SessionRecording::CheckText({2, 0xfedcba9876543210ull, {{"Canvas/Coin Text#2", 42}}, {}});
@@ -102,7 +109,11 @@ TEST(SessionRecordingFile, WhatIsWrittenReadsBackBitForBit) {
         EXPECT_EQ(std::bit_cast<uint64_t>(back->frames[i].step), std::bit_cast<uint64_t>(r.frames[i].step)) << i;
         EXPECT_EQ(back->frames[i].pointer, r.frames[i].pointer) << i;
     }
-    ASSERT_EQ(back->events.size(), 2u);
+    ASSERT_EQ(back->events.size(), 4u);
+    EXPECT_EQ(back->events[2].beforeFrame, 3);
+    EXPECT_EQ(back->events[2].key, (KeyInput{KeyInput::Kind::Text, "2,5 \"\xc3\xa9\"\n", UIKey::Submit}));
+    EXPECT_EQ(back->events[3].key.kind, KeyInput::Kind::Key);
+    EXPECT_EQ(back->events[3].key.key, UIKey::Cancel);
     EXPECT_EQ(back->events[0].kind, SessionEvent::Kind::Screen);
     EXPECT_EQ(back->events[0].beforeFrame, 2);
     EXPECT_EQ(back->events[0].screen.width, 540);
@@ -173,6 +184,8 @@ TEST(SessionRecordingFile, BadRecordingsAreRefusedNamingFileAndLine) {
         {"a change with no check before it", good + "changed 0123456789abcdef Player\n",
          next + ": expected a frame line: 'changed' and 'gone' follow a 'check' line"},
         {"a pause that is neither", good + "pause maybe\n", next + ": expected 'pause 1' (paused) or 'pause 0'"},
+        {"typed text that is not a JSON string", good + "text 2.5\n",
+         next + ": expected 'text <a JSON string>', 'backspace', 'key submit' or 'key cancel'"},
         {"an end that miscounts", good + "end 3 0123456789abcdef\n", next + ": expected 'end 2 <state digest"},
         {"frames after the end", good + "end 2 0123456789abcdef\n3 0.1 0 1 1\n",
          after + ": expected nothing after the 'end' line"},

@@ -25,6 +25,7 @@
 #include "platform/input/input_system.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/services/analytics_sdk.h"
+#include "platform/ui/ui_system.h"
 
 namespace rm::app {
 namespace {
@@ -161,8 +162,9 @@ TEST_F(SessionReplayTest, AReplayThatDepartsNamesTheFirstCheckAndTheObjectsThatD
     EXPECT_EQ(plain.frames, static_cast<int64_t>(recording->frames.size()));
 }
 
-// Moves along x by the screen's width whenever the app resumes, and stands still while paused: its
-// place tells whether each notice came in the frame it was recorded in.
+// Moves along x by the screen's width whenever the app resumes, stands still while paused and
+// steps along z at the Cancel key: its place tells whether each notice came in the frame it was
+// recorded in.
 class PauseWatcher : public Behaviour {
     RM_COMPONENT(PauseWatcher)
 public:
@@ -172,13 +174,14 @@ public:
     }
     void Update() override {
         if (!paused_) transform().Translate({Time::deltaTime(), Input::GetMouseButton(0) ? 1.f : 0.f, 0});
+        if (UISystem::GetKeyDown(UIKey::Cancel)) transform().Translate({0, 0, static_cast<float>(Time::frameCount())});
     }
 
 private:
     bool paused_ = false;
 };
 
-TEST_F(SessionReplayTest, PausesAndScreenChangesAreReplayedInTheFrameTheyCameIn) {
+TEST_F(SessionReplayTest, PausesScreenChangesAndKeysAreReplayedInTheFrameTheyCameIn) {
     const BuildList build = {{"Watch", [](Scene& scene, std::string&) {
                                   scene.CreateObject("Watcher").AddComponent<PauseWatcher>();
                                   return true;
@@ -205,6 +208,11 @@ TEST_F(SessionReplayTest, PausesAndScreenChangesAreReplayedInTheFrameTheyCameIn)
             if (i == 9) recorder.NotePause(false), engine.SetApplicationPaused(false);
             if (i == 12) input.Press(10, 10);
             if (i == 20) input.Release();
+            if (i == 15) {
+                const KeyInput cancel{KeyInput::Kind::Key, "", UIKey::Cancel};
+                recorder.NoteKey(cancel);
+                ApplyKeyInput(*engine.GetSystem<UISystem>(), cancel);
+            }
             engine.Step(0.01 + i * 0.0007);
         }
         recorded = recorder.Finish(engine);
@@ -213,7 +221,9 @@ TEST_F(SessionReplayTest, PausesAndScreenChangesAreReplayedInTheFrameTheyCameIn)
     std::string error;
     const auto recording = SessionRecording::Load(path, error);
     ASSERT_TRUE(recording) << error;
-    ASSERT_EQ(recording->events.size(), 3u);
+    ASSERT_EQ(recording->events.size(), 4u);
+    EXPECT_EQ(recording->events[3].kind, SessionEvent::Kind::Key);
+    EXPECT_EQ(recording->events[3].beforeFrame, 15);
     EXPECT_EQ(recording->events[1].kind, SessionEvent::Kind::Screen) << "the resize came before the resume";
     EXPECT_EQ(recording->events[1].beforeFrame, 9);
 
