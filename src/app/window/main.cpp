@@ -150,6 +150,11 @@ int main(int argc, char** argv) {
                      run.build.c_str());
         return 2;
     }
+    if (o.watch && !session.record.empty()) {
+        // A replay plays the content the recording started on, not edits made on the way.
+        std::fprintf(stderr, "railmag: --record keeps a session on the content it starts with; leave out --watch\n");
+        return 2;
+    }
 
     if (bot.levelsGiven && !bot.enabled) {
         std::fprintf(stderr, "railmag: --levels needs --bot\n");
