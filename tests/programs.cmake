@@ -57,6 +57,10 @@ endif()
     set_tests_properties(${name} PROPERTIES LABELS window SKIP_RETURN_CODE 77 TIMEOUT 90)
   endforeach()
   set_tests_properties(window_slow_slide_hands_over_at_144_fps PROPERTIES ENVIRONMENT "SLIDE_SIZE=270x480")
+  add_test(NAME window_paused_game_stops_drawing
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/window/paused_still.sh $<TARGET_FILE:railmag>
+            ${CMAKE_CURRENT_BINARY_DIR}/window)
+  set_tests_properties(window_paused_game_stops_drawing PROPERTIES LABELS window SKIP_RETURN_CODE 77 TIMEOUT 90)
   # With no display the window stops with exit 4 before the store is opened, so nothing is
   # written.
   add_test(NAME window_without_display_exits_4_writing_nothing

@@ -37,3 +37,11 @@ MeshData GateFrame(int segments);
 MeshData Magnet(Color bodyColor, Color poleColor, int sides, int segments);
 
 }  // namespace rm::look
+
+namespace rm::look {
+
+/// Flat ground for the scenery: the unit square at y = 0 (x and z from -0.5 to 0.5), facing up,
+/// cut into CELLS x CELLS squares so that fog, which is worked out per vertex, fades it evenly.
+MeshData Meadow(int cells);
+
+}  // namespace rm::look

@@ -181,6 +181,7 @@ std::vector<MeshCase> AllMeshes() {
         {Mesh::Named("Magnet"), {-0.5f, -0.5f, -0.12f}, {0.5f, 0.5f, 0.12f}, true, true, false},
         {Mesh::Named("BlueMagnet"), {-0.5f, -0.5f, -0.12f}, {0.5f, 0.5f, 0.12f}, true, true,
          false},
+        {Mesh::Named("Meadow"), {-0.5f, 0, -0.5f}, {0.5f, 0, 0.5f}, false, false, false},
     };
     return cases;
 }

@@ -134,6 +134,8 @@ Mat4 Placement(MeshKind kind) {
         case MeshKind::Capsule: return glm::scale(one, Vec3(0.9f));
         default: break;
     }
+    // The scenery's ground lies flat like the plane.
+    if (kind == NamedMeshKind("Meadow")) return glm::rotate(glm::scale(one, Vec3(1.2f)), -0.6f, Vec3(1, 0, 0));
     // The gate frame and the bullet at the proportions they are made for.
     if (kind == NamedMeshKind("GateFrame")) return glm::scale(one, Vec3(3.45f, 3.4f, 0.3f) * 0.55f);
     if (kind == NamedMeshKind("Bullet"))
@@ -147,7 +149,7 @@ TEST_F(MeshRenderTest, EveryKindCoversPixelsAndRoundOnesAreShaded) {
     ASSERT_GT(kinds, static_cast<int>(MeshKind::FirstModel)) << "no models registered";
     for (int k = 0; k < kinds; ++k) {
         const auto kind = static_cast<MeshKind>(k);
-        const bool flat = kind == MeshKind::Plane || kind == MeshKind::Quad;
+        const bool flat = kind == MeshKind::Plane || kind == MeshKind::Quad || kind == NamedMeshKind("Meadow");
         DrawList list = Scene();
         MeshDraw m;
         m.kind = kind;

@@ -41,6 +41,9 @@ using namespace rm;
 
 namespace {
 
+/// Real seconds a paused game goes on drawing after the last event.
+constexpr double kStillAfter = 1.0;
+
 struct WindowOptions {
     std::string screenshot;
     long frames = 0;  // 0: until closed (or --seconds)
@@ -262,9 +265,18 @@ int main(int argc, char** argv) {
             (o.frames > 0 && frames + 1 >= o.frames) ||
             (run.secondsGiven && Time::time() + (o.fixedStep ? 1.0 / 60 : 0) >= run.seconds);
         if (lastFrame && !o.screenshot.empty()) view.RequestScreenshot(o.screenshot);
+        // A paused game (time standing still) that the player has left alone for a moment
+        // stops drawing: its last frame stays on screen. The moment lets a press's animation and
+        // a panel's tweens play out; any event (a touch, a key, focus) wakes it.
+        view.SetStill(!o.fixedStep && Time::timeScale() == 0.f && view.secondsSinceEvent() > kStillAfter);
         engine.Step(o.fixedStep ? 1.0 / 60 : pacer.NextStep());
         ++frames;
         if (lastFrame || (run.secondsGiven && Time::time() >= run.seconds)) break;
+        if (view.still()) {
+            // Woken early by the next event; real-time waits still run, at a few steps a second.
+            SDL_WaitEventTimeout(nullptr, 100);
+            continue;
+        }
         if (!o.fixedStep) {
             const int fps = o.frameLimit > 0 ? static_cast<int>(o.frameLimit) : Application::targetFrameRate();
             pacer.WaitForFrameEnd(fps > 0 ? fps : 60, window.vsync());
@@ -286,9 +298,10 @@ int main(int argc, char** argv) {
     char summary[200];
     std::snprintf(
         summary, sizeof summary,
-        "railmag: ran %lld frames in %.2f s (%.1f fps), %.2f s of game time, ended in '%s'",
+        "railmag: ran %lld frames in %.2f s (%.1f fps, %lld drawn), %.2f s of game time, ended in '%s'",
         static_cast<long long>(frames), seconds,
-        seconds > 0 ? static_cast<double>(frames) / seconds : 0.0, Time::time(),
+        seconds > 0 ? static_cast<double>(frames) / seconds : 0.0,
+        static_cast<long long>(view.framesDrawn()), Time::time(),
         SceneManager::GetActiveScene().name().c_str());
     Log::Info(summary);
     LinkOpener::SetHook(nullptr);

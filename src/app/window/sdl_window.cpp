@@ -46,15 +46,24 @@ bool SdlWindow::Open(const WindowConfig& config, std::string& error) {
         height = std::max(1, static_cast<int>(height * fit));
     }
 
-    window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               width, height,
-                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // Multisampled where the driver offers it: ask for the most samples first, then fewer, then
+    // none, as a window or a context with the samples asked for may be refused.
+    for (int samples = std::max(0, config.multisamples);; samples /= 2) {
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 1 ? 1 : 0);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples > 1 ? samples : 0);
+        window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   width, height,
+                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (window_) context_ = SDL_GL_CreateContext(window_);
+        if (context_ || samples <= 1) break;
+        if (window_) SDL_DestroyWindow(window_);
+        window_ = nullptr;
+    }
     if (!window_) {
         error = std::string("the window could not be created (SDL: ") + SDL_GetError() + ")";
         Close();
         return false;
     }
-    context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
         error =
             std::string("no OpenGL 3.3 core context could be had (SDL: ") + SDL_GetError() + ")";
@@ -75,7 +84,12 @@ bool SdlWindow::Open(const WindowConfig& config, std::string& error) {
         const auto* s = reinterpret_cast<const char*>(glGetString(name));
         return std::string(s ? s : "?");
     };
-    glDescription_ = "OpenGL " + text(GL_VERSION) + " / " + text(GL_RENDERER);
+    GLint samples = 0;
+    glGetIntegerv(GL_SAMPLES, &samples);
+    multisamples_ = samples > 1 ? samples : 0;
+    if (multisamples_) glEnable(GL_MULTISAMPLE);
+    glDescription_ = "OpenGL " + text(GL_VERSION) + " / " + text(GL_RENDERER) +
+                     (multisamples_ ? ", " + std::to_string(multisamples_) + "x multisampling" : ", no multisampling");
     // Typed text for the input fields (a desktop keyboard; SDL usually has this on already).
     SDL_StartTextInput();
     return true;

@@ -13,6 +13,9 @@ struct WindowConfig {
     int width = 540;  // window points; shrunk to fit a smaller desktop, keeping the shape
     int height = 960;
     bool vsync = true;
+    /// Samples per pixel for anti-aliasing; the window falls back to fewer, then to none, where
+    /// the driver offers no such framebuffer.
+    int multisamples = 4;
 };
 
 class SdlWindow {
@@ -37,6 +40,8 @@ public:
     float Dpi() const;
     /// True when the swap waits for the display's refresh.
     bool vsync() const { return vsync_; }
+    /// Samples per pixel of the window's framebuffer (0: no multisampling).
+    int multisamples() const { return multisamples_; }
     /// "OpenGL 4.5 (Core Profile) Mesa ... / llvmpipe", for the log.
     const std::string& glDescription() const { return glDescription_; }
     SDL_Window* handle() const { return window_; }
@@ -45,6 +50,7 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool vsync_ = false;
+    int multisamples_ = 0;
     bool ownsVideo_ = false;
     std::string glDescription_;
 };

@@ -32,7 +32,21 @@ void WindowSystem::RefreshSize() {
 
 void WindowSystem::PumpEvents(Engine& engine) {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) Handle(engine, event);
+    while (SDL_PollEvent(&event)) {
+        lastEvent_ = std::chrono::steady_clock::now();
+        Handle(engine, event);
+    }
+}
+
+double WindowSystem::secondsSinceEvent() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - lastEvent_).count();
+}
+
+void WindowSystem::SetStill(bool still) {
+    if (still == still_) return;
+    still_ = still;
+    Log::Info(still ? "window: the paused game is still; drawing stops until something happens"
+                    : "window: drawing again");
 }
 
 void WindowSystem::PollInput(Engine& engine) {
@@ -100,6 +114,8 @@ void WindowSystem::Handle(Engine& engine, const SDL_Event& e) {
 
 void WindowSystem::Draw(Engine& engine) {
     if (pause_.minimised()) return;
+    if (still_ && screenshotPath_.empty()) return;
+    ++framesDrawn_;
     GatherScene(engine, viewport_.width, viewport_.height, list_);
     if (notice_) AppendNotice(notice_(), viewport_.width, viewport_.height, list_);
     renderer_.Render(list_, viewport_, mapping_.drawableWidth);

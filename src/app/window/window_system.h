@@ -3,6 +3,8 @@
 // frame polls input (pointer, focus, resize, close) and draws the frame when the engine draws.
 // It never changes the game: it only reports what the player did and shows what the scene holds.
 
+#include <chrono>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -44,6 +46,14 @@ public:
     const std::string& screenshotResult() const { return screenshotResult_; }
     bool closeRequested() const { return closeRequested_; }
     bool minimised() const { return pause_.minimised(); }
+    /// Real seconds since the desktop last sent the window anything (input, focus, resize).
+    double secondsSinceEvent() const;
+    /// While still, Draw draws nothing (a requested screenshot excepted): the last frame stays
+    /// on screen. The change is logged once each way.
+    void SetStill(bool still);
+    bool still() const { return still_; }
+    /// Frames drawn so far.
+    int64_t framesDrawn() const { return framesDrawn_; }
     int lastDrawCalls() const { return renderer_.drawCalls(); }
     DrawList& drawList() { return list_; }
     const GameViewport& viewport() const { return viewport_; }
@@ -70,6 +80,9 @@ private:
     std::string screenshotPath_;
     std::string screenshotResult_ = "pending";
     bool closeRequested_ = false;
+    bool still_ = false;
+    int64_t framesDrawn_ = 0;
+    std::chrono::steady_clock::time_point lastEvent_ = std::chrono::steady_clock::now();
 };
 
 }  // namespace rm::app
