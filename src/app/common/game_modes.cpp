@@ -2,8 +2,10 @@
 
 #include "app/bot/bot.h"
 #include "app/bot/modes/runner_gate_bot.h"
+#include "app/bot/modes/runner_merge_bot.h"
 #include "app/common/builds.h"
 #include "modes/runner_gate/runner_gate_mode.h"
+#include "modes/runner_merge/runner_merge_mode.h"
 #include "platform/content/content_files.h"
 
 namespace rm::app {
@@ -12,6 +14,7 @@ const std::vector<GameMode>& GameModes() {
     static const std::vector<GameMode> modes = [] {
         std::vector<GameMode> m;
         m.push_back({"runner_gate", &RegisterRunnerGateMode, &MakeRunnerGateBot});
+        m.push_back({"runner_merge", &RegisterRunnerMergeMode, &MakeRunnerMergeBot});
         return m;
     }();
     return modes;

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "modes/runner_gate/end_game_manager.h"
-#include "modes/runner_gate/level_end_plan.h"
+#include "modes/runner/end_game_manager.h"
+#include "modes/runner/level_end_plan.h"
 #include "platform/content/content_library.h"
 #include "platform/content/scene_loader.h"
 #include "platform/core/game_object.h"

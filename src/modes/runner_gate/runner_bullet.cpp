@@ -1,7 +1,7 @@
 #include "modes/runner_gate/runner_bullet.h"
 
+#include "modes/runner/obstacle_controller.h"
 #include "modes/runner_gate/layer_gate_controller.h"
-#include "modes/runner_gate/obstacle_controller.h"
 #include "modes/runner_gate/runner_game_controller.h"
 #include "modes/runner_gate/stackable_controller.h"
 #include "modes/runner_gate/stackable_reward.h"

@@ -1,10 +1,8 @@
 #include "modes/runner_gate/runner_gate_types.h"
 
-#include "modes/runner_gate/end_game_manager.h"
+#include "modes/runner/runner_types.h"
 #include "modes/runner_gate/gate_controller.h"
 #include "modes/runner_gate/layer_gate_controller.h"
-#include "modes/runner_gate/money_collectable_controller.h"
-#include "modes/runner_gate/obstacle_controller.h"
 #include "modes/runner_gate/runner_bullet.h"
 #include "modes/runner_gate/runner_game_controller.h"
 #include "modes/runner_gate/runner_gun_controller.h"
@@ -43,6 +41,7 @@ void GateFields(rm::TypeBuilder<T>& b) {
 }  // namespace
 
 void RegisterRunnerGateTypes(rm::TypeRegistry& r) {
+    RegisterRunnerTypes(r);
     {
         auto b = r.Component<NormalGateController>();
         GateFields(b);
@@ -59,37 +58,6 @@ void RegisterRunnerGateTypes(rm::TypeRegistry& r) {
             .Field("sliderParent", &L::sliderParent)
             .Field("slider", &L::slider);
     }
-
-    using O = ObstacleController;
-    r.Component<O>()
-        .Field("showHealthText", &O::showHealthText, true)
-        .Field("isObstacleImmune", &O::isObstacleImmune, false)
-        .Field("colliders", &O::colliders)
-        .Field("maxHealth", &O::maxHealth, 1.f)
-        .Field("healthText", &O::healthText)
-        .Field("shouldIncreaseHealthPerLevel", &O::shouldIncreaseHealthPerLevel, false)
-        .Field("numOfIncreasePerHealth", &O::numOfIncreasePerHealth, 4)
-        .Field("increasePerLevelMultiplier", &O::increasePerLevelMultiplier, 1.f);
-
-    using E = EndGameManager;
-    r.Component<E>()
-        .Field("obstaclePrefab", &E::obstaclePrefab)
-        .Field("bigObstaclePrefab", &E::bigObstaclePrefab)
-        .Field("bigPrizePrefab", &E::bigPrizePrefab)
-        .Field("obstacleStartHealth", &E::obstacleStartHealth, 1)
-        .Field("obstacleHealthIncrease", &E::obstacleHealthIncrease, 1)
-        .Field("obstacleHealthIncreaseOfIncrease", &E::obstacleHealthIncreaseOfIncrease, 0)
-        .Field("bigObstacleExtraHealth", &E::bigObstacleExtraHealth, 0)
-        .Field("obstacleXAmount", &E::obstacleXAmount, 2.f)
-        .Field("obstacleZAmount", &E::obstacleZAmount, 4.f)
-        .Field("bigObstacleAppearanceNumber", &E::bigObstacleAppearanceNumber, 0)
-        .Field("showBigPrize", &E::showBigPrize, false)
-        .Field("obstacleLength", &E::obstacleLength, 0)
-        .Field("useHighscorePost", &E::useHighscorePost, false)
-        .Field("highscoreSign", &E::highscoreSign)
-        .Field("highscoreText", &E::highscoreText);
-
-    r.Component<MoneyCollectableController>().Field("moneyAmount", &MoneyCollectableController::moneyAmount, 1.f);
 
     using S = StackableController;
     r.Component<S>()

@@ -4,8 +4,8 @@
 
 #include "foundation/quorl_extensions.h"
 #include "modes/runner_gate/gate_controller.h"
-#include "modes/runner_gate/money_collectable_controller.h"
-#include "modes/runner_gate/obstacle_controller.h"
+#include "modes/runner/money_collectable_controller.h"
+#include "modes/runner/obstacle_controller.h"
 #include "modes/runner_gate/runner_game_controller.h"
 #include "modes/runner_gate/runner_gun_controller.h"
 #include "platform/camera/virtual_camera.h"

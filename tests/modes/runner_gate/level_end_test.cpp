@@ -7,7 +7,7 @@
 
 #include "app/common/content_setup.h"
 #include "modes/runner_gate/level_end_builder.h"
-#include "modes/runner_gate/level_end_plan.h"
+#include "modes/runner/level_end_plan.h"
 #include "platform/content/content_files.h"
 #include "platform/content/content_library.h"
 #include "platform/content/scene_loader.h"

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "modes/runner_gate/end_game_manager.h"
-#include "modes/runner_gate/money_collectable_controller.h"
-#include "modes/runner_gate/obstacle_controller.h"
+#include "modes/runner/end_game_manager.h"
+#include "modes/runner/money_collectable_controller.h"
+#include "modes/runner/obstacle_controller.h"
 #include "modes/runner_gate/stackable_controller.h"
 #include "platform/physics/collider.h"
 #include "runner_gate_fixture.h"

@@ -7,8 +7,8 @@
 
 #include "app/bot/modes/runner_gate_steering.h"
 #include "modes/runner_gate/gate_controller.h"
-#include "modes/runner_gate/money_collectable_controller.h"
-#include "modes/runner_gate/obstacle_controller.h"
+#include "modes/runner/money_collectable_controller.h"
+#include "modes/runner/obstacle_controller.h"
 #include "modes/runner_gate/runner_bullet.h"
 #include "modes/runner_gate/runner_game_controller.h"
 #include "modes/runner_gate/runner_gun_controller.h"

@@ -1,4 +1,4 @@
-#include "modes/runner_gate/level_end_plan.h"
+#include "modes/runner/level_end_plan.h"
 
 std::vector<LevelEndBlock> PlanLevelEnd(const LevelEndSettings& s) {
     std::vector<LevelEndBlock> blocks;

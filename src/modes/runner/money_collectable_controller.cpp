@@ -1,7 +1,7 @@
-#include "modes/runner_gate/money_collectable_controller.h"
+#include "modes/runner/money_collectable_controller.h"
 
+#include "flow/game_controller.h"
 #include "foundation/audio_event.h"
-#include "modes/runner_gate/runner_game_controller.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/box_collider.h"
 
@@ -14,7 +14,7 @@ void MoneyCollectableController::MoneyCollected() {
         if (!box->enabled()) return;  // a second touch before the object is gone
         box->SetEnabled(false);
     }
-    RunnerGameController* game = RunnerGameController::instance.get();
+    GameController* game = GameController::instance.get();
     if (!game) return;
     game->Collect(gameObject(), moneyAmount, true, true);
     if (game->collectableSound)

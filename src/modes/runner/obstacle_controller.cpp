@@ -1,4 +1,4 @@
-#include "modes/runner_gate/obstacle_controller.h"
+#include "modes/runner/obstacle_controller.h"
 
 #include <cmath>
 #include <string>
@@ -7,8 +7,7 @@
 #include "foundation/audio_event.h"
 #include "foundation/data.h"
 #include "foundation/quorl_extensions.h"
-#include "modes/runner_gate/end_game_manager.h"
-#include "modes/runner_gate/runner_game_controller.h"
+#include "modes/runner/end_game_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/collider.h"
 #include "platform/prefs/player_prefs.h"
@@ -34,7 +33,7 @@ void ObstacleController::PlayerCrashed() {
     for (const auto& c : colliders)
         if (rm::Collider* collider = c.get()) collider->SetEnabled(false);
     if (!isObstacleImmune) DecreaseHealth(1);
-    RunnerGameController* game = RunnerGameController::instance.get();
+    GameController* game = GameController::instance.get();
     if (game && game->obstacleSound)
         if (rm::AudioSource* source = game->audioSource.get()) game->obstacleSound->Play(*source, this);
 }

@@ -1,10 +1,10 @@
-#include "modes/runner_gate/end_game_manager.h"
+#include "modes/runner/end_game_manager.h"
 
 #include <cmath>
 #include <string>
 
 #include "foundation/data.h"
-#include "modes/runner_gate/level_end_plan.h"
+#include "modes/runner/level_end_plan.h"
 #include "platform/core/application.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/render/text_mesh_3d.h"

@@ -1,0 +1,342 @@
+#!/usr/bin/env python3
+"""Writes the runner-merge mode's content (content/modes/runner_merge): its templates, assets and
+level scenes. The levels are data made here from a short description each, so that the grid, the
+cameras and the track stay alike from level to level; edit this file and run it again."""
+import copy
+import json
+import os
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+OUT = os.path.join(ROOT, "content", "modes", "runner_merge")
+GATE = os.path.join(ROOT, "content", "modes", "runner_gate")
+
+GRID_COLUMNS, GRID_ROWS = 4, 5
+SPACING = 1.6
+GRID_Z = -13.0  # the grid's middle row
+GRID_SCALE = 0.01  # the grid's parent: a piece on a grid slot has a local scale of 100
+
+
+def write(path, data):
+    full = os.path.join(OUT, path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "w") as f:
+        json.dump(data, f, indent=1)
+        f.write("\n")
+
+
+def rect(anchor, pos, size, pivot=(0.5, 0.5)):
+    return {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor), "pivot": list(pivot),
+            "anchoredPosition": list(pos), "sizeDelta": list(size)}
+
+
+def fill():
+    return {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
+            "anchoredPosition": [0, 0], "sizeDelta": [0, 0]}
+
+
+def text(value, size, color="#ffffff"):
+    return {"type": "Text", "text": value, "fontSize": size, "color": color, "bold": True, "alignment": "Center",
+            "raycastTarget": False, "autoSize": True, "fontSizeMin": 10, "fontSizeMax": size}
+
+
+def mesh(name, color, position=(0, 0, 0), scale=(1, 1, 1), kind="Named", rotation=None):
+    t = {"position": list(position), "scale": list(scale)}
+    if rotation:
+        t["rotation"] = list(rotation)
+    r = {"type": "MeshRenderer", "mesh": kind, "color": color}
+    if kind == "Named":
+        r["meshName"] = name
+    return {"name": name if kind == "Named" else kind, "transform": t, "components": [r]}
+
+
+def part(name, *children):
+    return {"name": name, "children": list(children)}
+
+
+# Pieces: six levels of each kind, each a little bigger and brighter than the one before.
+WEAPON_COLORS = ["#9e9e9e", "#4fc3f7", "#66bb6a", "#ffca28", "#ef5350", "#ab47bc"]
+METAL_COLORS = ["#8d6e63", "#90a4ae", "#4dd0e1", "#ffd54f", "#ff8a65", "#ba68c8"]
+
+
+def weapon_model(level, color):
+    s = 0.75 + 0.07 * level
+    blade = mesh("RoundedBox", color, (0, 0.45 * s, 0), (0.16 * s, 0.9 * s, 0.1 * s))
+    guard = mesh("RoundedBox", "#5d4037", (0, 0.02, 0), (0.5 * s, 0.1 * s, 0.14 * s))
+    grip = mesh("RoundedBox", "#3e2723", (0, -0.2 * s, 0), (0.1 * s, 0.34 * s, 0.1 * s))
+    parts = [blade, guard, grip]
+    for i in range(level - 1):  # a gem on the guard for each level past the first
+        parts.append(mesh("Sphere", "#ffffff", (-0.18 * s + 0.09 * s * i, 0.02, -0.08 * s), (0.07, 0.07, 0.07), "Sphere"))
+    return {"name": "Level%d" % level, "transform": {"rotation": [0, -90, 0]}, "children": parts}
+
+
+def metal_model(level, color):
+    s = 0.7 + 0.07 * level
+    plate = mesh("RoundedBox", color, (0, 0.35 * s, 0), (0.8 * s, 0.7 * s, 0.22 * s))
+    rim = mesh("RoundedBox", "#eceff1", (0, 0.72 * s, 0), (0.86 * s, 0.1 * s, 0.26 * s))
+    parts = [plate, rim]
+    for i in range(level - 1):  # a rivet for each level past the first
+        parts.append(mesh("Sphere", "#37474f", (-0.3 * s + 0.15 * s * i, 0.18 * s, -0.13 * s), (0.08, 0.08, 0.08), "Sphere"))
+    return {"name": "Level%d" % level, "transform": {"rotation": [0, -90, 0]}, "children": parts}
+
+
+def piece_template(name, tag, kind, model, colors):
+    children = [model(i + 1, c) for i, c in enumerate(colors)]
+    children.append({"name": "Label", "transform": {"position": [0, 0.02, 0.55], "rotation": [90, -90, 0]},
+                     "children": [{"name": "Text", "components": [
+                         {"type": "TextMesh3D", "text": "1", "color": "#ffffff", "fontSize": 6, "boxSize": [0.6, 0.5],
+                          "alignment": "Center", "autoSize": False}]}]})
+    return {"object": {"name": name, "tag": tag, "components": [
+        {"type": "RunnerMergeGateController", "objectType": kind},
+        {"type": "Outline", "width": 0, "color": "#00ff00"}], "children": children}}
+
+
+def runner_template():
+    with open(os.path.join(GATE, "templates", "Runner.json")) as f:
+        body = next(c for c in json.load(f)["object"]["children"] if c["name"] == "Body")
+    body = copy.deepcopy(body)
+    torso = next(c for c in body["children"] if c["name"] == "Torso")
+    right = next(c for c in torso["children"] if c["name"] == "ShoulderRight")
+    weapons = {"name": "Weapons", "transform": {"position": [0, -0.56, 0.05], "rotation": [90, 0, 0]}, "children": []}
+    for level in range(1, 7):
+        m = weapon_model(level, WEAPON_COLORS[level - 1])
+        m["transform"] = {"scale": [0.9, 0.9, 0.9], "rotation": [0, 0, 0]}
+        if level == 1:
+            m["children"] = []  # nothing equipped: empty hands
+        weapons["children"].append(m)
+    right["children"].append(weapons)
+    metals = {"name": "Metals", "transform": {"position": [0, 0.12, -0.13]}, "children": []}
+    for level in range(1, 7):
+        m = metal_model(level, METAL_COLORS[level - 1])
+        m["transform"] = {"scale": [0.55, 0.55, 0.55], "rotation": [0, 0, 0]}
+        if level == 1:
+            m["children"] = []
+        metals["children"].append(m)
+    torso["children"].append(metals)
+    looks = lambda group: ["Runner/Body/Torso/%s%s/Level%d" % (
+        "ShoulderRight/" if group == "Weapons" else "", group, i) for i in range(1, 7)]
+    return {"object": {"name": "Runner", "tag": "Player", "components": [
+        {"type": "MergeRunnerPlayerController", "playerSpeed": "MergeRunnerSpeed", "platformLimits": "MergeRunnerLimits",
+         "weaponLooks": looks("Weapons"), "metalLooks": looks("Metals"), "weaponReach": 4},
+        {"type": "Animator"},
+        {"type": "StickFigureAnimation", "body": "Runner/Body", "legLeft": "Runner/Body/HipLeft",
+         "legRight": "Runner/Body/HipRight", "torso": "Runner/Body/Torso",
+         "armLeft": "Runner/Body/Torso/ShoulderLeft", "armRight": "Runner/Body/Torso/ShoulderRight",
+         "head": "Runner/Body/Torso/Neck", "holdsGun": False, "leanAngle": 4, "strideAngle": 40,
+         "armSwingAngle": 45, "cyclesPerUnit": 0.25},
+        {"type": "Rigidbody", "isKinematic": True, "useGravity": False},
+        {"type": "CapsuleCollider", "isTrigger": True, "radius": 0.45, "height": 2.0, "center": [0, 1, 0]}],
+        "children": [body]}}
+
+
+def block_template():
+    return {"object": {"name": "Block", "tag": "Obstacle", "components": [
+        {"type": "BoxCollider", "isTrigger": True, "size": [1.8, 1.8, 1.0], "center": [0, 0.9, 0]},
+        {"type": "ObstacleController", "showHealthText": True, "colliders": ["Block"], "maxHealth": 1,
+         "healthText": "Block/Health"}], "children": [
+        {"name": "Body", "transform": {"position": [0, 0.9, 0], "scale": [1.8, 1.8, 1.0]},
+         "components": [{"type": "MeshRenderer", "mesh": "Named", "meshName": "RoundedBox", "color": "#7e57c2"}]},
+        {"name": "Health", "transform": {"position": [0, 0.95, -0.55]}, "components": [
+            {"type": "TextMesh3D", "text": "", "color": "#ffffff", "fontSize": 10, "boxSize": [1.6, 1.3],
+             "alignment": "Center", "autoSize": True, "fontSizeMin": 4, "fontSizeMax": 14}]}]}}
+
+
+def coin_template():
+    return {"object": {"name": "MoneyCoin", "tag": "Collectable", "transform": {"position": [0, 1, 0]}, "components": [
+        {"type": "BoxCollider", "isTrigger": True, "size": [1.2, 1.2, 1.2]},
+        {"type": "MoneyCollectableController", "moneyAmount": 2}], "children": [
+        {"name": "Face", "transform": {"scale": [0.9, 0.9, 0.15]},
+         "components": [{"type": "MeshRenderer", "mesh": "Named", "meshName": "Coin", "color": "#ffcc33"}]}]}}
+
+
+def finish_template():
+    return {"object": {"name": "Finish", "tag": "Finish", "components": [
+        {"type": "BoxCollider", "isTrigger": True, "size": [10, 3, 0.6], "center": [0, 1.5, 0]},
+        {"type": "RunFinishController", "moneyAmount": 50}], "children": [
+        mesh("RoundedBox", "#eceff1", (-4.8, 1.75, 0), (0.4, 3.5, 0.4)),
+        mesh("RoundedBox", "#eceff1", (4.8, 1.75, 0), (0.4, 3.5, 0.4)),
+        mesh("RoundedBox", "#ff7043", (0, 3.4, 0), (10, 0.6, 0.3)),
+        {"name": "Line", "transform": {"position": [0, 0.02, 0], "scale": [10, 0.05, 0.8]},
+         "components": [{"type": "MeshRenderer", "mesh": "Cube", "color": "#ffffff"}]},
+        {"name": "Word", "transform": {"position": [0, 3.4, -0.2]}, "components": [
+            {"type": "TextMesh3D", "text": "FINISH", "color": "#ffffff", "fontSize": 8, "boxSize": [6, 0.55],
+             "alignment": "Center", "autoSize": True, "fontSizeMin": 2, "fontSizeMax": 8}]}]}}
+
+
+def button(name, pos, size, color, label, extra=None, children=None):
+    comps = [rect((0.5, 0), pos, size), {"type": "Image", "color": color, "raycastTarget": True, "sprite": "button"},
+             {"type": "Button"}]
+    if extra:
+        comps.append(extra)
+    return {"name": name, "components": comps,
+            "children": [{"name": "Name", "components": [rect((0.5, 1), (0, -24), (size[0] - 12, 34)), text(label, 26)]}]
+            + (children or [])}
+
+
+def buy_button(name, pos, label, upgrade, piece):
+    base = "PrepCanvas/Controls/" + name
+    extra = {"type": "AddObjectButtonController", "upgradeVar": upgrade, "buttonNameLabel": base + "/Name",
+             "buttonLevelText": base + "/Level", "buttonPriceText": base + "/Price", "prefabObject": {"template": piece}}
+    return button(name, pos, (170, 120), "#2b3245", label, extra, [
+        {"name": "Level", "components": [rect((0.5, 0), (0, 62), (150, 28)), text("LEVEL 1", 20)]},
+        {"name": "Price", "components": [rect((0.5, 0), (0, 26), (150, 34)), text("0", 28, "#ffe066")]}])
+
+
+def prep_canvas():
+    controls = {"name": "Controls", "components": [fill()], "children": [
+        buy_button("BuyWeapon", (-175, 110), "WEAPON", "WeaponPiece", "MergeWeapon"),
+        buy_button("BuyMetal", (0, 110), "METAL", "MetalPiece", "MergeMetal"),
+        button("Run", (175, 110), (170, 120), "#43a047", "RUN"),
+        {"name": "Hint", "components": [rect((0.5, 1), (0, -250), (480, 60)),
+                                        text("MERGE EQUAL PIECES, DROP ON EQUIP", 26)]}]}
+    return {"name": "PrepCanvas", "components": [
+        {"type": "Canvas", "referenceResolution": [540, 960], "matchWidthOrHeight": 0}, fill()],
+        "children": [controls]}
+
+
+def slot_position(i):
+    column, row = i % GRID_COLUMNS, i // GRID_COLUMNS
+    return (-(GRID_COLUMNS - 1) * SPACING / 2 + column * SPACING, 0.0, GRID_Z + (2 - row) * SPACING)
+
+
+def merge_area():
+    slots, tiles, lights = [], [], []
+    for i in range(GRID_COLUMNS * GRID_ROWS):
+        x, y, z = slot_position(i)
+        slots.append({"name": "%02d" % (i + 1), "tag": "Holder",
+                      "transform": {"position": [x / GRID_SCALE, 0, (z - GRID_Z) / GRID_SCALE]},
+                      "components": [
+                          {"type": "BoxCollider", "isTrigger": True, "size": [150, 20, 150], "center": [0, 0, 0]},
+                          {"type": "RunnerHolderController", "holderType": "mergeArea",
+                           "localPosition": [0, 10, 0], "gateScale": 100}]})
+        tiles.append({"name": "Tile%02d" % (i + 1), "transform": {"position": [x, -0.08, z], "scale": [1.45, 0.12, 1.45]},
+                      "components": [{"type": "MeshRenderer", "mesh": "Named", "meshName": "RoundedBox",
+                                      "color": "#5c6b8a"}]})
+        lights.append({"name": "Light%02d" % (i + 1), "active": False,
+                       "transform": {"position": [x, -0.05, z], "scale": [1.55, 0.1, 1.55]},
+                       "components": [{"type": "MeshRenderer", "mesh": "Named", "meshName": "RoundedBox",
+                                       "color": "#ffd54f"}]})
+    equip_z = GRID_Z + 3 * SPACING + 0.6
+    equip = {"name": "21Equip", "tag": "Holder", "transform": {"position": [0, -0.6, equip_z], "scale": [1.6, 1.6, 1.6]},
+             "components": [
+                 {"type": "BoxCollider", "isTrigger": True, "size": [2.2, 1, 1.2], "center": [0, 0, 0]},
+                 {"type": "MeshRenderer", "mesh": "Named", "meshName": "RoundedBox", "color": "#26a69a"},
+                 {"type": "RunnerHolderController", "holderType": "inGame", "localPosition": [0, 0.6, 0],
+                  "gateScale": 1}],
+             "children": [{"name": "Word", "transform": {"position": [0, 0.51, 0], "rotation": [90, 0, 0]},
+                           "components": [{"type": "TextMesh3D", "text": "EQUIP", "color": "#ffffff", "fontSize": 4,
+                                           "boxSize": [1.1, 0.4], "alignment": "Center", "autoSize": True,
+                                           "fontSizeMin": 1, "fontSizeMax": 4}]}]}
+    area = {"name": "Merge", "components": [
+        {"type": "RunnerMergeAreaController"},
+        {"type": "RunnerMergeGameManager", "ObjectType1": {"template": "MergeWeapon"},
+         "ObjectType2": {"template": "MergeMetal"}, "Grid": "Merge/Lights", "playerCam": "Cameras/RunCam",
+         "startButton": "PrepCanvas/Controls/Run", "preparationControls": "PrepCanvas/Controls"}],
+        "children": [
+            {"name": "Board", "transform": {"position": [0, -0.3, GRID_Z + 0.4], "scale": [7.4, 0.3, 10.4]},
+             "components": [{"type": "MeshRenderer", "mesh": "Named", "meshName": "RoundedBox", "color": "#37474f"}]},
+            {"name": "Tiles", "children": tiles},
+            {"name": "Lights", "children": lights},
+            {"name": "Slots", "transform": {"position": [0, 0, GRID_Z], "scale": [GRID_SCALE] * 3}, "children": slots},
+            equip]}
+    return area
+
+
+def level(number, rows, coins, finish_money, length):
+    objects = [
+        {"name": "Game", "components": [{"type": "AudioSource"}, {
+            "type": "GameController", "sessionCurrency": "SessionCurrency", "totalCurrency": "TotalCurrency",
+            "audioSource": "Game", "passLevel": True, "collectableImagePrefab": {"template": "CoinImage"},
+            "xpImagePrefab": {"template": "XPImage"}, "fireRateVariable": "FireRate", "rangeVariable": "Range",
+            "capacityVariable": "Capacity", "buttonClick": "ButtonClick", "levelEnd": "LevelEnd",
+            "collectableSound": "CollectableSound", "obstacleSound": "ObstacleSound"}]},
+        {"name": "Remote", "components": [{"type": "RemoteVariables"}]},
+        {"name": "Sound", "components": [{"type": "AudioController", "audioSourcePrefab": {"template": "SoundSource"}}]},
+        {"name": "Track", "components": [{"type": "Spline", "points": [[0, 0, z] for z in range(0, length + 21, 20)]}],
+         "children": [
+             {"name": "Road", "transform": {"position": [0, -0.1, length / 2], "scale": [10, 0.2, length + 20]},
+              "components": [{"type": "MeshRenderer", "mesh": "Cube", "color": "#8a93a6"}]},
+             {"name": "EdgeLeft", "transform": {"position": [-5.2, 0.05, length / 2], "scale": [0.4, 0.3, length + 20]},
+              "components": [{"type": "MeshRenderer", "mesh": "Cube", "color": "#f2f2f2"}]},
+             {"name": "EdgeRight", "transform": {"position": [5.2, 0.05, length / 2], "scale": [0.4, 0.3, length + 20]},
+              "components": [{"type": "MeshRenderer", "mesh": "Cube", "color": "#f2f2f2"}]},
+             {"name": "Ground", "transform": {"position": [0, -0.4, length / 2 - 20], "scale": [160, 0.2, length + 120]},
+              "components": [{"type": "MeshRenderer", "mesh": "Cube", "color": "#7fc8a9"}]}]},
+        {"name": "Cameras", "children": [
+            {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 14, -24], "rotation": [55, 0, 0]},
+             "components": [{"type": "Camera", "fieldOfView": 60, "backgroundColor": "#9fd3f0"}]},
+            {"name": "PrepCam", "transform": {"position": [0, 14.5, GRID_Z - 7.5], "rotation": [62, 0, 0]},
+             "components": [{"type": "VirtualCamera", "priority": 10, "fieldOfView": 60}]},
+            {"name": "RunCam", "active": False, "transform": {"position": [0, 7, -8], "rotation": [25, 0, 0]},
+             "components": [{"type": "VirtualCamera", "priority": 20, "fieldOfView": 60, "follow": "RunnerRig/Runner",
+                             "followOffset": [0, 6.5, -8], "lookAt": "RunnerRig/Runner", "lookAtOffset": [0, 1, 9]}]}]},
+        {"template": "GameCanvas", "name": "Canvas",
+         "fields": [{"type": "UpgradePanel", "object": "SafeArea/UpgradePanel", "upgradePanelShownPanels": 0}]},
+        prep_canvas(),
+        merge_area(),
+        {"name": "RunnerRig", "components": [{"type": "SplineFollower", "spline": "Track", "followSpeed": 0}],
+         "children": [{"template": "Runner", "name": "Runner"}]},
+    ]
+    blocks = []
+    for r, (z, cells) in enumerate(rows):
+        for c, health in enumerate(cells):
+            if health:
+                blocks.append({"template": "Block", "name": "Row%d_%d" % (r, c),
+                               "transform": {"position": [-3.6 + 1.8 * c, 0, z]},
+                               "fields": [{"type": "ObstacleController", "maxHealth": health}]})
+    objects.append({"name": "Blocks", "children": blocks})
+    objects.append({"name": "Coins", "children": [
+        {"template": "MoneyCoin", "name": "Coin%d" % i, "transform": {"position": [x, 1, z]}} for i, (x, z) in enumerate(coins)]})
+    objects.append({"template": "Finish", "name": "Finish", "transform": {"position": [0, 0, length - 6]},
+                    "fields": [{"type": "RunFinishController", "moneyAmount": finish_money}]})
+    write("scenes/level%d.json" % number, {"objects": objects})
+
+
+def coin_line(x, z0, n, step=2.5):
+    return [(x, z0 + i * step) for i in range(n)]
+
+
+def main():
+    write("templates/MergeWeapon.json", piece_template("MergeWeapon", "ObjectType1", "ObjectType1", weapon_model, WEAPON_COLORS))
+    write("templates/MergeMetal.json", piece_template("MergeMetal", "ObjectType2", "ObjectType2", metal_model, METAL_COLORS))
+    write("templates/Runner.json", runner_template())
+    write("templates/Block.json", block_template())
+    write("templates/MoneyCoin.json", coin_template())
+    write("templates/Finish.json", finish_template())
+    write("assets/MergeRunnerSpeed.json", {"type": "FloatVariable", "Id": 301, "Value": 8})
+    write("assets/MergeRunnerLimits.json", {"type": "ClampVariable", "Id": 302, "MinValue": -3.8, "MaxValue": 3.8})
+    for name, ident in (("WeaponPiece", 303), ("MetalPiece", 304)):
+        write("assets/%s.json" % name, {"type": "UpgradeVariable", "UpgradeName": name, "UpgradeMaxLevel": -1,
+                                        "InitialPrice": 10, "increasePerLevel": 5, "increaseOfIncrease": 0,
+                                        "upgradePrices": [0, 0, 10, 15, 20, 25, 30, 35, 40, 45], "upgradeValues": []})
+    # Level 1: a wall of health-1 blocks across the track: a level-2 weapon (two merged) breaks it.
+    level(1, [(40, [1, 1, 1, 1, 1]), (75, [0, 2, 0, 2, 0])], coin_line(0, 20, 6) + coin_line(-2, 55, 5), 40, 120)
+    # Level 2: walls of health 1 and 2: a level-3 weapon, or metal to take the blows.
+    level(2, [(35, [1, 1, 1, 1, 1]), (70, [2, 2, 2, 2, 2]), (100, [0, 3, 0, 3, 0])],
+          coin_line(2, 18, 6) + coin_line(-2, 80, 6), 60, 140)
+    # Level 3: three walls of growing health; a gap on one side of the strongest.
+    level(3, [(35, [2, 2, 2, 2, 2]), (70, [3, 3, 3, 3, 3]), (105, [4, 4, 4, 4, 0])],
+          coin_line(0, 15, 6) + coin_line(3.6, 80, 8), 80, 150)
+    write("scenes/loader.json", loader())
+    write("scenes/scene2.json", {"objects": [{"name": "Main Camera", "tag": "MainCamera",
+                                              "components": [{"type": "Camera", "backgroundColor": "#2b3245"}]}]})
+    write("build.json", {"base": "../..", "scenes": [
+        {"name": "Loader", "file": "scenes/loader.json"},
+        {"name": "Level 1", "file": "scenes/level1.json"},
+        {"name": "Level 2", "file": "scenes/level2.json"},
+        {"name": "Level 3", "file": "scenes/level3.json"},
+        {"name": "Scene2", "file": "scenes/scene2.json"}], "layers": {"Player": 8, "LayerGate": 9, "SandMoneyBox": 12, "EndGameObject": 13}})
+
+
+def loader():
+    with open(os.path.join(GATE, "scenes", "loader.json")) as f:
+        scene = json.load(f)
+    for o in scene["objects"]:
+        for c in o.get("children", []):
+            for comp in c.get("components", []):
+                if comp.get("type") == "Text" and comp.get("text") == "RUNNER GATE":
+                    comp["text"] = "RUNNER MERGE"
+    return scene
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,22 @@
+#include "modes/runner_merge/runner_merge_area_controller.h"
+
+#include "modes/runner_merge/runner_holder_controller.h"
+
+void RunnerMergeAreaController::Awake() {
+    MergeArea::Awake();
+    instance = this;
+}
+
+void RunnerMergeAreaController::OnHoldersRegistered() { RunnerMergeAreaControllerInstantiated.Raise(); }
+
+rm::GameObject* RunnerMergeAreaController::PressOnSlot(MergeHolder& slot) {
+    rm::GameObject* lifted = slot.IsHolderSelectable();
+    if (auto* holder = dynamic_cast<RunnerHolderController*>(&slot); holder && holder->IsGridSlot() && holder->GetBaseHolder())
+        holder->Back2theArea();
+    return lifted;
+}
+
+void RunnerMergeAreaController::OnDetected(rm::GameObject*, rm::GameObject* previous) {
+    if (!previous || previous == detectedArea.get() || !previous->CompareTag(MergeHolder::kTag)) return;
+    if (auto* holder = previous->GetComponent<MergeHolder>(); holder && !holder->IsGridSlot()) holder->ResetMaterial();
+}

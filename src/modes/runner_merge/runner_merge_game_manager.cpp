@@ -1,0 +1,50 @@
+#include "modes/runner_merge/runner_merge_game_manager.h"
+
+#include <algorithm>
+
+#include "modes/runner_merge/runner_merge_gate_controller.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/ui/button.h"
+#include "ui/gameplay_panel.h"
+
+void RunnerMergeGameManager::Awake() {
+    instance = this;
+    slideActive = false;
+    if (rm::Button* b = startButton.get()) b->onClick.Add(this, [this] { StartGameButton(); });
+    ShowPreparation(false);
+    // The preparation controls belong to the gameplay panel until the run starts.
+    GamePlayPanel::OnGamePlayPanelShown.Add(this, [this] { ShowPreparation(!slideActive); });
+    GamePlayPanel::OnGamePlayPanelHide.Add(this, [this] { ShowPreparation(false); });
+}
+
+void RunnerMergeGameManager::OnDestroy() {
+    if (rm::Button* b = startButton.get()) b->onClick.Remove(this);
+    GamePlayPanel::OnGamePlayPanelShown.Remove(this);
+    GamePlayPanel::OnGamePlayPanelHide.Remove(this);
+}
+
+void RunnerMergeGameManager::ShowPreparation(bool show) {
+    if (rm::GameObject* controls = preparationControls.get()) controls->SetActive(show);
+}
+
+rm::GameObject* RunnerMergeGameManager::CreatedObject(const std::string& objectName, int objectLevel,
+                                                      const rm::Vec3& gatePosition) {
+    const rm::GameObject* source = objectName == "ObjectType1"   ? ObjectType1.get()
+                                   : objectName == "ObjectType2" ? ObjectType2.get()
+                                                                 : nullptr;
+    if (!source) {
+        rm::Log::Error("Runner merge: no template for a piece of kind \"" + objectName + "\".");
+        return nullptr;
+    }
+    rm::GameObject* created = rm::Instantiate(*source, gatePosition, rm::Quat(1, 0, 0, 0));
+    if (auto* piece = created ? created->GetComponent<RunnerMergeGateController>() : nullptr)
+        piece->ActivateGate(std::clamp(objectLevel, 1, RunnerMergeGateController::kLevelCount) - 1);
+    return created;
+}
+
+void RunnerMergeGameManager::StartGameButton() {
+    slideActive = true;
+    if (rm::GameObject* cam = playerCam.get()) cam->SetActive(true);
+    ShowPreparation(false);
+}
