@@ -12,7 +12,7 @@ GATE = os.path.join(ROOT, "content", "modes", "runner_gate")
 
 GRID_COLUMNS, GRID_ROWS = 4, 5
 SPACING = 1.6
-GRID_Z = -13.0  # the grid's middle row
+GRID_Z = -22.0  # the grid's middle row, behind the start of the road
 GRID_SCALE = 0.01  # the grid's parent: a piece on a grid slot has a local scale of 100
 
 
@@ -59,24 +59,24 @@ METAL_COLORS = ["#8d6e63", "#90a4ae", "#4dd0e1", "#ffd54f", "#ff8a65", "#ba68c8"
 
 
 def weapon_model(level, color):
-    s = 0.75 + 0.07 * level
+    s = 1.0 + 0.08 * level
     blade = mesh("RoundedBox", color, (0, 0.45 * s, 0), (0.16 * s, 0.9 * s, 0.1 * s))
     guard = mesh("RoundedBox", "#5d4037", (0, 0.02, 0), (0.5 * s, 0.1 * s, 0.14 * s))
     grip = mesh("RoundedBox", "#3e2723", (0, -0.2 * s, 0), (0.1 * s, 0.34 * s, 0.1 * s))
     parts = [blade, guard, grip]
     for i in range(level - 1):  # a gem on the guard for each level past the first
         parts.append(mesh("Sphere", "#ffffff", (-0.18 * s + 0.09 * s * i, 0.02, -0.08 * s), (0.07, 0.07, 0.07), "Sphere"))
-    return {"name": "Level%d" % level, "transform": {"rotation": [0, -90, 0]}, "children": parts}
+    return {"name": "Level%d" % level, "transform": {"rotation": [55, -90, 0]}, "children": parts}
 
 
 def metal_model(level, color):
-    s = 0.7 + 0.07 * level
+    s = 0.95 + 0.08 * level
     plate = mesh("RoundedBox", color, (0, 0.35 * s, 0), (0.8 * s, 0.7 * s, 0.22 * s))
     rim = mesh("RoundedBox", "#eceff1", (0, 0.72 * s, 0), (0.86 * s, 0.1 * s, 0.26 * s))
     parts = [plate, rim]
     for i in range(level - 1):  # a rivet for each level past the first
         parts.append(mesh("Sphere", "#37474f", (-0.3 * s + 0.15 * s * i, 0.18 * s, -0.13 * s), (0.08, 0.08, 0.08), "Sphere"))
-    return {"name": "Level%d" % level, "transform": {"rotation": [0, -90, 0]}, "children": parts}
+    return {"name": "Level%d" % level, "transform": {"rotation": [55, -90, 0]}, "children": parts}
 
 
 def piece_template(name, tag, kind, model, colors):
@@ -183,11 +183,11 @@ def buy_button(name, pos, label, upgrade, piece):
 
 def prep_canvas():
     controls = {"name": "Controls", "components": [fill()], "children": [
-        buy_button("BuyWeapon", (-175, 110), "WEAPON", "WeaponPiece", "MergeWeapon"),
-        buy_button("BuyMetal", (0, 110), "METAL", "MetalPiece", "MergeMetal"),
+        buy_button("BuyWeapon", (-175, 110), "WEAPON", "Weapon", "MergeWeapon"),
+        buy_button("BuyMetal", (0, 110), "METAL", "Metal", "MergeMetal"),
         button("Run", (175, 110), (170, 120), "#43a047", "RUN"),
-        {"name": "Hint", "components": [rect((0.5, 1), (0, -250), (480, 60)),
-                                        text("MERGE EQUAL PIECES, DROP ON EQUIP", 26)]}]}
+        {"name": "Hint", "components": [rect((0.5, 0), (0, 205), (500, 44)),
+                                        text("MERGE EQUAL PIECES, DROP THE BEST ON EQUIP", 22)]}]}
     return {"name": "PrepCanvas", "components": [
         {"type": "Canvas", "referenceResolution": [540, 960], "matchWidthOrHeight": 0}, fill()],
         "children": [controls]}
@@ -262,9 +262,9 @@ def level(number, rows, coins, finish_money, length):
              {"name": "Ground", "transform": {"position": [0, -0.4, length / 2 - 20], "scale": [160, 0.2, length + 120]},
               "components": [{"type": "MeshRenderer", "mesh": "Cube", "color": "#7fc8a9"}]}]},
         {"name": "Cameras", "children": [
-            {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 14, -24], "rotation": [55, 0, 0]},
+            {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 13.5, GRID_Z - 6.2], "rotation": [64, 0, 0]},
              "components": [{"type": "Camera", "fieldOfView": 60, "backgroundColor": "#9fd3f0"}]},
-            {"name": "PrepCam", "transform": {"position": [0, 14.5, GRID_Z - 7.5], "rotation": [62, 0, 0]},
+            {"name": "PrepCam", "transform": {"position": [0, 13.5, GRID_Z - 6.2], "rotation": [64, 0, 0]},
              "components": [{"type": "VirtualCamera", "priority": 10, "fieldOfView": 60}]},
             {"name": "RunCam", "active": False, "transform": {"position": [0, 7, -8], "rotation": [25, 0, 0]},
              "components": [{"type": "VirtualCamera", "priority": 20, "fieldOfView": 60, "follow": "RunnerRig/Runner",
@@ -304,7 +304,7 @@ def main():
     write("templates/Finish.json", finish_template())
     write("assets/MergeRunnerSpeed.json", {"type": "FloatVariable", "Id": 301, "Value": 8})
     write("assets/MergeRunnerLimits.json", {"type": "ClampVariable", "Id": 302, "MinValue": -3.8, "MaxValue": 3.8})
-    for name, ident in (("WeaponPiece", 303), ("MetalPiece", 304)):
+    for name, ident in (("Weapon", 303), ("Metal", 304)):
         write("assets/%s.json" % name, {"type": "UpgradeVariable", "UpgradeName": name, "UpgradeMaxLevel": -1,
                                         "InitialPrice": 10, "increasePerLevel": 5, "increaseOfIncrease": 0,
                                         "upgradePrices": [0, 0, 10, 15, 20, 25, 30, 35, 40, 45], "upgradeValues": []})

@@ -73,6 +73,7 @@ void RunnerMergeBot::OnNewScene(GameController&) {
     Gather(obstacles_);
     Gather(money_);
     dragging_ = false;
+    broken_ = 0;
     wait_ = 20;
     tapFrame_ = -1;
 }
@@ -201,6 +202,7 @@ void RunnerMergeBot::Prepare(InputSystem& input) {
 
 void RunnerMergeBot::Run(InputSystem& input, BotFinger& finger) {
     auto* runner = FindInScene<MergeRunnerPlayerController>();
+    if (runner) broken_ = runner->blocksBroken;
     if (!runner || !runner->isGameStarted || runner->isStopped) {
         if (finger.isDown()) finger.Slide(input, 0);
         return;

@@ -23,6 +23,9 @@ public:
     void OnNewScene(GameController& game) override;
     double TrackTime(const GameController& game) const override;
     void Steer(InputSystem& input, BotFinger& finger, GameController& game) override;
+    /// The weapon's strikes: each block it broke counts as a shot that struck.
+    int64_t fired() const override { return broken_; }
+    int64_t hits() const override { return broken_; }
 
     int merges() const { return merges_; }
     int equips() const { return equips_; }
@@ -46,6 +49,7 @@ private:
     int tapFrame_ = -1;
     Ref<GameObject> pendingTap_;  // a button to tap next
     int merges_ = 0, equips_ = 0, purchases_ = 0;
+    int64_t broken_ = 0;
 };
 
 std::unique_ptr<ModeBot> MakeRunnerMergeBot();
