@@ -6,8 +6,8 @@
 #include <cstdlib>
 
 #include "app/common/content_setup.h"
-#include "modes/runner_gate/level_end_builder.h"
 #include "modes/runner/level_end_plan.h"
+#include "modes/runner_gate/level_end_builder.h"
 #include "platform/content/content_files.h"
 #include "platform/content/content_library.h"
 #include "platform/content/scene_loader.h"
