@@ -1,7 +1,12 @@
 #pragma once
 // The look and sound of the main game: its models and sound recipes, registered with the
-// engine's libraries (ModelLibrary, SoundBank) before any content is read. A mode with models
+// engine's libraries (ModelLibrary, SoundBank) before any content is read, and the animation
+// that poses its stick figures. A mode with models
 // of its own registers them the same way from its own folder.
+
+namespace rm {
+class TypeRegistry;
+}  // namespace rm
 
 namespace rm::look {
 
@@ -13,5 +18,7 @@ void RegisterSounds();
 void RegisterMusic();
 /// All of the above; safe to call more than once.
 void RegisterLook();
+/// Registers the content types of the game's look (the stick figure's animation) in REGISTRY.
+void RegisterLookTypes(TypeRegistry& registry);
 
 }  // namespace rm::look

@@ -10,6 +10,7 @@
 #include "platform/content/content_library.h"
 #include "platform/content/platform_types.h"
 #include "platform/core/engine.h"
+#include "look/look.h"
 #include "platform/core/layers.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/sphere_collider.h"
@@ -48,6 +49,7 @@ protected:
         const char* source = std::getenv("RAILMAG_SOURCE_DIR");
         ASSERT_NE(source, nullptr) << "the test runs under ctest, which names the source tree";
         RegisterPlatformTypes(library.types());
+        rm::look::RegisterLookTypes(library.types());  // the enemies' stick figures
         RegisterShootablesTypes(library.types());
         const std::set<std::string> names{
             "templates/Coin.json", "templates/DoubleGate.json", "templates/ShooterGateFireRateNegative.json",

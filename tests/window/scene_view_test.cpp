@@ -8,12 +8,14 @@
 #include "platform/render/outline.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/skinned_mesh_renderer.h"
-#include "platform/render/stick_figure_animation.h"
+#include "look/stick_figure_animation.h"
 #include "platform/render/text_mesh_3d.h"
 #include "support/engine_fixture.h"
 
 namespace rm::app {
 namespace {
+
+using look::StickFigureAnimation;
 
 class SceneViewTest : public test::EngineTest {
 protected:

@@ -38,6 +38,7 @@ void RegisterContentTypes(TypeRegistry& registry) {
     look::RegisterLook();
     RegisterPlatformTypes(registry);
     // The game's layers, lowest first; each adds its own line.
+    look::RegisterLookTypes(registry);
     RegisterFoundationTypes(registry);
     RegisterSoundTypes(registry);
     RegisterServicesTypes(registry);

@@ -14,11 +14,11 @@
 #include "platform/render/particle_system.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/render/stick_figure_animation.h"
 #include "platform/render/text_mesh_3d.h"
 #include "app/window/particle_view.h"
 #include "app/window/ui_view.h"
 #include "app/window/view_culling.h"
+#include "look/stick_figure_animation.h"
 
 namespace rm::app {
 namespace {
@@ -139,7 +139,7 @@ void WalkMeshes(const GameObject& object, WalkState state, DrawList& list) {
     if (!object.activeInHierarchy()) return;
     if (const Outline* o = object.GetComponent<Outline>(); o && o->IsVisible()) state.outline = o;
     state.pickup = state.pickup || IsPickup(object);
-    if (const StickFigureAnimation* f = object.GetComponent<StickFigureAnimation>();
+    if (const auto* f = object.GetComponent<look::StickFigureAnimation>();
         f && f->isActiveAndEnabled() && state.castsShadows) {
         AddFigureShadow(f->transform(), *state.frustum, list);
         state.castsShadows = false;

@@ -21,7 +21,6 @@
 #include "platform/render/particle_system.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/render/stick_figure_animation.h"
 #include "platform/render/text_mesh_3d.h"
 #include "platform/spline/spline.h"
 #include "platform/spline/spline_follower.h"
@@ -219,21 +218,6 @@ void RegisterRendering(TypeRegistry& r) {
         .Property("stretch", RM_NESTED(ParticleSystem, emission, stretch))
         .Field("playOnTriggerTag", &ParticleSystem::playOnTriggerTag);
     r.Component<Animator>().Property("speed", &Animator::speed, &Animator::SetSpeed);
-    r.Component<StickFigureAnimation>()
-        .Field("body", &StickFigureAnimation::body)
-        .Field("legLeft", &StickFigureAnimation::legLeft)
-        .Field("legRight", &StickFigureAnimation::legRight)
-        .Field("armLeft", &StickFigureAnimation::armLeft)
-        .Field("armRight", &StickFigureAnimation::armRight)
-        .Field("torso", &StickFigureAnimation::torso)
-        .Field("head", &StickFigureAnimation::head)
-        .Field("holdsGun", &StickFigureAnimation::holdsGun)
-        .Field("aimAngle", &StickFigureAnimation::aimAngle)
-        .Field("strideAngle", &StickFigureAnimation::strideAngle)
-        .Field("armSwingAngle", &StickFigureAnimation::armSwingAngle)
-        .Field("leanAngle", &StickFigureAnimation::leanAngle)
-        .Field("cyclesPerUnit", &StickFigureAnimation::cyclesPerUnit)
-        .Field("walkSpeed", &StickFigureAnimation::walkSpeed);
 }
 
 void RegisterUi(TypeRegistry& r) {

@@ -5,11 +5,13 @@
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
 #include "platform/render/animator.h"
-#include "platform/render/stick_figure_animation.h"
+#include "look/stick_figure_animation.h"
 #include "support/engine_fixture.h"
 
 namespace rm {
 namespace {
+
+using look::StickFigureAnimation;
 
 // A figure as content builds one: pivots for hips, torso, shoulders (under the torso) and neck.
 class StickFigureTest : public test::EngineTest {

@@ -1,6 +1,6 @@
 #pragma once
-// StickFigureAnimation: poses a figure built from separate limb objects, by code, each frame,
-// from the Animator on the same object: breathing while it stands, a run cycle while it moves
+// StickFigureAnimation: poses the game's runner and enemies, figures built from separate limb
+// objects, by code, each frame, from the Animator on the same object: breathing while it stands, a run cycle while it moves
 // (or while the bool "Walk" is set), the gun arm raised with a kick after each "Shoot" trigger
 // and a fall onto its back after "Dead". Only the limbs' local rotations (and small offsets) are
 // set, always relative to the rest pose the limbs had at Awake, so content authors the figure
@@ -10,6 +10,9 @@
 // the hips and the head's at the neck; each holds its mesh hanging down (or standing up) from
 // there. The figure looks along its local +z. Speed is measured from the object's own world
 // position, so whatever moves the figure (a spline, a tween, a drag) drives the cycle.
+//
+// It belongs to the game, not the engine: it knows the runner's limbs, its gun arm and the
+// game's "Shoot" and "Dead" parameters. The engine's Animator only holds the parameters.
 
 #include <array>
 
@@ -18,9 +21,11 @@
 #include "platform/math/math.h"
 
 namespace rm {
-
 class Animator;
 class Transform;
+}  // namespace rm
+
+namespace rm::look {
 
 class StickFigureAnimation : public Behaviour {
     RM_COMPONENT(StickFigureAnimation)
@@ -94,4 +99,4 @@ private:
     float deadTime_ = -1;
 };
 
-}  // namespace rm
+}  // namespace rm::look

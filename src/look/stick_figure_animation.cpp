@@ -1,4 +1,4 @@
-#include "platform/render/stick_figure_animation.h"
+#include "look/stick_figure_animation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include "platform/core/transform.h"
 #include "platform/render/animator.h"
 
-namespace rm {
+namespace rm::look {
 
 namespace {
 
@@ -187,4 +187,4 @@ void StickFigureAnimation::LateUpdate() {
     Pose(kHead, Turn(-0.6f * leanAngle * runWeight_ - 1.5f * breath, kPitch));
 }
 
-}  // namespace rm
+}  // namespace rm::look
