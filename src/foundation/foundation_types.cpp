@@ -10,32 +10,25 @@ const std::string& PairKey(const Materials& m) { return m.pair.first; }
 void SetPairKey(Materials& m, const std::string& key) { m.pair.first = key; }
 int PairValue(const Materials& m) { return m.pair.second; }
 void SetPairValue(Materials& m, const int& value) { m.pair.second = value; }
+
+template <class V>
+void RegisterVariable(rm::TypeRegistry& r) {
+    r.Asset<V>().Field("Id", &V::id).Unique("variable Id").Field("Value", &V::Value);
+}
 }  // namespace
 
 void RegisterFoundationTypes(rm::TypeRegistry& r) {
     // Id names a variable's row on the developer page: one Id, one variable.
-    r.Asset<BoolVariable>()
-        .Field("Id", &BoolVariable::id).Unique("variable Id")
-        .Field("Value", &BoolVariable::Value);
+    RegisterVariable<BoolVariable>(r);
     r.Asset<ClampVariable>()
         .Field("Id", &ClampVariable::id).Unique("variable Id")
         .Field("MaxValue", &ClampVariable::MaxValue)
         .Field("MinValue", &ClampVariable::MinValue);
-    r.Asset<FloatListVariable>()
-        .Field("Id", &FloatListVariable::id).Unique("variable Id")
-        .Field("Value", &FloatListVariable::Value);
-    r.Asset<FloatVariable>()
-        .Field("Id", &FloatVariable::id).Unique("variable Id")
-        .Field("Value", &FloatVariable::Value);
-    r.Asset<IntListVariable>()
-        .Field("Id", &IntListVariable::id).Unique("variable Id")
-        .Field("Value", &IntListVariable::Value);
-    r.Asset<IntVariable>()
-        .Field("Id", &IntVariable::id).Unique("variable Id")
-        .Field("Value", &IntVariable::Value);
-    r.Asset<StringVariable>()
-        .Field("Id", &StringVariable::id).Unique("variable Id")
-        .Field("Value", &StringVariable::Value);
+    RegisterVariable<FloatListVariable>(r);
+    RegisterVariable<FloatVariable>(r);
+    RegisterVariable<IntListVariable>(r);
+    RegisterVariable<IntVariable>(r);
+    RegisterVariable<StringVariable>(r);
     r.Asset<Materials>()
         .Property("pairKey", &PairKey, &SetPairKey)
         .Property("pairValue", &PairValue, &SetPairValue);

@@ -5,62 +5,49 @@
 // `id` (shown as "Id" in content and on the developer page) is only shown and edited there; the
 // game never reads it. It cannot be spelled Id in C++, where every object's Id() already lives.
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/content/asset.h"
 
-class BoolVariable : public rm::Asset {
-    RM_ASSET(BoolVariable)
-public:
-    int id = 0;
-    bool Value = false;
+/// A type's name as content writes it, carried as a template argument ("FloatVariable").
+template <std::size_t N>
+struct VariableName {
+    constexpr VariableName(const char (&name)[N]) { std::copy_n(name, N, text); }
+    char text[N];
 };
 
+/// One tunable value of type T; content calls the type NAME. The game's variables are the
+/// aliases below, each with its "Id" and "Value".
+template <class T, VariableName Name>
+class Variable : public rm::Asset {
+public:
+    static const char* StaticTypeName() { return Name.text; }
+    const char* TypeName() const override { return Name.text; }
+
+    int id = 0;
+    T Value{};
+};
+
+using BoolVariable = Variable<bool, "BoolVariable">;
+using FloatVariable = Variable<float, "FloatVariable">;
+using IntVariable = Variable<int, "IntVariable">;
+using StringVariable = Variable<std::string, "StringVariable">;
+using FloatListVariable = Variable<std::vector<float>, "FloatListVariable">;
+using IntListVariable = Variable<std::vector<int>, "IntListVariable">;
+
 /// A range; used as the sideways limits (local x) of the magnet and the player, and as the
-/// limits of the shooting point's power.
+/// limits of the shooting point's power. Kept apart from Variable: it holds two named bounds,
+/// not one Value, and content and the developer page show them as MaxValue and MinValue.
 class ClampVariable : public rm::Asset {
     RM_ASSET(ClampVariable)
 public:
     int id = 0;
     float MaxValue = 0.f;
     float MinValue = 0.f;
-};
-
-class FloatListVariable : public rm::Asset {
-    RM_ASSET(FloatListVariable)
-public:
-    int id = 0;
-    std::vector<float> Value;
-};
-
-class FloatVariable : public rm::Asset {
-    RM_ASSET(FloatVariable)
-public:
-    int id = 0;
-    float Value = 0.f;
-};
-
-class IntListVariable : public rm::Asset {
-    RM_ASSET(IntListVariable)
-public:
-    int id = 0;
-    std::vector<int> Value;
-};
-
-class IntVariable : public rm::Asset {
-    RM_ASSET(IntVariable)
-public:
-    int id = 0;
-    int Value = 0;
-};
-
-class StringVariable : public rm::Asset {
-    RM_ASSET(StringVariable)
-public:
-    int id = 0;
-    std::string Value;
 };
 
 /// A text key with a number; kept for content that carries it, read by no code.
