@@ -1,11 +1,13 @@
 // A recorded Level 1 (the bot's, recorded once headless) replayed as railmag-headless --replay
 // plays it: the recorded store, the recorded steps and pointer, every system but the bot, as fast
-// as it runs. sim_speed is seconds of game time per second of wall time. With verify (the
-// argument 1) every 60th frame's state is also digested and compared, as --verify does.
+// as it runs. sim_speed is seconds of game time per second of wall time; sim_speed_cpu per second
+// of this process's CPU time, which a machine busy with other work does not lower. With verify
+// (the argument 1) every 60th frame's state is also digested and compared, as --verify does.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -84,6 +86,7 @@ void BM_ReplayLevel(benchmark::State& state) {
 
     double gameSeconds = 0;
     int departed = 0;
+    const std::clock_t cpuStart = std::clock();
     for (auto _ : state) {
         // The store the recorded run began with, as --replay writes it.
         rm::store_file::WriteAtomically(store, rm::store_format::Encode(recording->store), error);
@@ -100,12 +103,14 @@ void BM_ReplayLevel(benchmark::State& state) {
         }
         rm::PlayerPrefs::Close();
     }
+    const double cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     std::error_code ec;
     fs::remove(path, ec);
     fs::remove(store, ec);
     rm::Log::SetEcho(true);
     if (departed > 0) state.SkipWithError("the replay did not end in the recorded state");
     state.counters["sim_speed"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+    state.counters["sim_speed_cpu"] = cpuSeconds > 0 ? gameSeconds / cpuSeconds : 0.0;
     state.counters["game_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kAvgIterations);
     state.counters["frames"] = static_cast<double>(recording->frames.size());
 }
