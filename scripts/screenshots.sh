@@ -28,6 +28,8 @@ shot level-completed --bot --seconds ${DONE_SECONDS:-29.8}
 # just moved there.
 shot runner-gate-gates --build runner_gate --bot --seconds 6
 shot runner-gate-field --build runner_gate --bot --seconds 22.4
+# The merge-clicker mode: a full row of balls of four levels in the third level.
+shot merge-clicker-row --build merge_clicker --bot --seconds 48.8
 
 # The developer page, opened with real clicks (xdotool) before the frame at 4 s is written.
 pageshot() {  # NAME X,Y...: points of the 540 x 960 layout pressed one after another

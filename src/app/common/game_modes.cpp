@@ -1,9 +1,11 @@
 #include "app/common/game_modes.h"
 
 #include "app/bot/bot.h"
+#include "app/bot/modes/merge_clicker_bot.h"
 #include "app/bot/modes/runner_gate_bot.h"
 #include "app/bot/modes/runner_merge_bot.h"
 #include "app/common/builds.h"
+#include "modes/merge_clicker/merge_clicker_mode.h"
 #include "modes/runner_gate/runner_gate_mode.h"
 #include "modes/runner_merge/runner_merge_mode.h"
 #include "platform/content/content_files.h"
@@ -15,6 +17,7 @@ const std::vector<GameMode>& GameModes() {
         std::vector<GameMode> m;
         m.push_back({"runner_gate", &RegisterRunnerGateMode, &MakeRunnerGateBot});
         m.push_back({"runner_merge", &RegisterRunnerMergeMode, &MakeRunnerMergeBot});
+        m.push_back({"merge_clicker", &RegisterMergeClickerMode, &MakeMergeClickerBot});
         return m;
     }();
     return modes;

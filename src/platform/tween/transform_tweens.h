@@ -36,7 +36,8 @@ Tween ScaleZ(Transform& t, float end, float duration);
 Tween PunchScale(Transform& t, const Vec3& punch, float duration, int vibrato = 10, float elasticity = 1);
 
 /// World position to END in JUMPS arcs of height POWER: the height follows the arcs in time
-/// while the other axes ease.
+/// while the other axes ease. Speed-based, its way is the straight path plus each arc's rise
+/// and fall (2 x POWER x JUMPS), so a jump in place of one arc lasts 2 x POWER / speed.
 Tween Jump(Transform& t, const Vec3& end, float power, int jumps, float duration);
 /// The same in the parent's space (local position).
 Tween LocalJump(Transform& t, const Vec3& end, float power, int jumps, float duration);

@@ -1,5 +1,6 @@
 #include "platform/tween/tween_property.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/transform.h"
@@ -78,6 +79,10 @@ void ReadStartValue(TweenSlot& s, TweenCallbacks& cb, Object* target) {
             SetXyz(s.from, from);
             if (s.relative) SetXyz(s.to, from + V3(s.to));
             distance = glm::length(V3(s.to) - from);
+            // A jump's way is its arcs too: each rises POWER and falls it again, so a jump in
+            // place still takes time at a speed.
+            if (s.property == TweenProperty::Jump || s.property == TweenProperty::LocalJump)
+                distance += 2 * std::fabs(s.jumpPower()) * static_cast<float>(std::max(1, s.jumpCount()));
             break;
         }
         case TweenProperty::PositionAxis:

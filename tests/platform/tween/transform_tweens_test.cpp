@@ -214,6 +214,37 @@ TEST_F(TweenTest, SpeedBasedDurationIsDistanceOverSpeed) {
     ExpectNear(t.position(), {6, 8, 0});
 }
 
+// A speed-based jump's way counts its arcs' rise and fall as well as the straight path, so a
+// jump in place (no straight path at all) still lasts, and loops, at the speed given.
+TEST_F(TweenTest, SpeedBasedJumpCountsItsArcs) {
+    struct Case {
+        Vec3 end;
+        float power;
+        int jumps;
+        float speed;
+        float duration;
+    };
+    for (const Case& c : {Case{{0, 0, 0}, 2, 1, 4, 1},       // in place: way 4
+                          Case{{0, 0, 0}, 2, 1, 8, 0.5f},    // twice the speed, half the time
+                          Case{{3, 0, 4}, 1, 2, 3, 3},       // 5 along, 2 x 2 up and down
+                          Case{{0, 0, 0}, 0.5f, 3, 1, 3}}) {  // three arcs of 0.5
+        Transform& t = NewTransform();
+        const Tween h = tween::Jump(t, c.end, c.power, c.jumps, c.speed).SetSpeedBased();
+        Frame();
+        EXPECT_FLOAT_EQ(h.Duration(), c.duration) << "speed " << c.speed << ", power " << c.power;
+        h.Kill();
+    }
+    Transform& t = NewTransform();
+    const Tween h = tween::Jump(t, {0, 0, 0}, 2, 1, 4).SetSpeedBased().SetLoops(-1);
+    Seconds(0.5);
+    EXPECT_NEAR(t.position().y, 2, 0.05f) << "at the top half a second in";
+    Seconds(0.5);
+    EXPECT_NEAR(t.position().y, 0, 0.05f) << "landed a second in";
+    Seconds(0.25);
+    EXPECT_TRUE(h.IsActive());
+    EXPECT_GT(t.position().y, 1) << "and up again";
+}
+
 TEST_F(TweenTest, SeveralTweensOnOneTargetEachDriveTheirOwnProperty) {
     Transform& t = NewTransform();
     tween::LocalMove(t, {0, 0, 5}, 0.75f);
