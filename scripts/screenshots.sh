@@ -14,7 +14,8 @@ trap 'rm -rf "$data"' EXIT
 shot() {  # NAME ARGS...: one run from a fresh store, its last frame written to docs/NAME.png
   local name=$1; shift
   rm -rf "$data/$name"
-  xvfb-run -a -s "-screen 0 1280x1024x24" "$railmag" --data-dir "$data/$name" --fixed-step \
+  mkdir -p "$(dirname "$data/$name")"
+  xvfb-run -a -s "-screen 0 1920x1200x24" "$railmag" --data-dir "$data/$name" --fixed-step \
     --screenshot "docs/$name.png" "$@" >/dev/null 2>&1
   echo "docs/$name.png"
 }
@@ -24,6 +25,14 @@ shot magnet-control --bot --seconds 7
 shot gun-control --bot --seconds ${GUN_SECONDS:-13}
 shot level-end --bot --seconds ${END_SECONDS:-24}
 shot level-completed --bot --seconds ${DONE_SECONDS:-29.8}
+# The same game in windows of other shapes: a smaller phone, and a landscape desktop window where
+# the portrait game is pillarboxed.
+mkdir -p docs/sizes
+for size in 540x960 1280x720 360x640; do
+  shot sizes/start-$size --size $size --frames 60
+  shot sizes/play-$size --size $size --bot --seconds ${GUN_SECONDS:-13}
+  shot sizes/completed-$size --size $size --bot --seconds ${DONE_SECONDS:-29.8}
+done
 # The runner-gate mode: gates in play, and the level-end field where the run stopped, its sign
 # just moved there.
 shot runner-gate-gates --build runner_gate --bot --seconds 6
