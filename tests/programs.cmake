@@ -208,6 +208,17 @@ if(TARGET railmag-headless)
       WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
     set_tests_properties(mode_${mode}_bot_plays_levels_1_to_3 PROPERTIES LABELS "bot;modes" TIMEOUT 120)
   endforeach()
+  # The arcade-idle mode fires nothing: its level lines show no shots.
+  add_test(NAME mode_arcade_idle_validates
+    COMMAND railmag-headless --validate content/modes/arcade_idle
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+  set_tests_properties(mode_arcade_idle_validates PROPERTIES LABELS "content;modes")
+  add_test(NAME mode_arcade_idle_bot_plays_levels_1_to_3
+    COMMAND bash -c "out=$(\"$0\" --build arcade_idle --bot --levels 1-3 2>/dev/null); code=$?; echo \"$out\"; [ $code -eq 0 ] || exit 1; \
+[ $(echo \"$out\" | grep -cE '^Level [1-3]: completed in [0-9.]+ s, ') -eq 3 ]"
+      $<TARGET_FILE:railmag-headless>
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+  set_tests_properties(mode_arcade_idle_bot_plays_levels_1_to_3 PROPERTIES LABELS "bot;modes" TIMEOUT 120)
 endif()
 # --- end modes ---
 

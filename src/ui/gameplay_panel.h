@@ -63,6 +63,8 @@ public:
     void ShowLevelEndPowerText(float amount);
     void AdjustLevelSlider();
     void AdjustLevelText();
+    /// Shows the floating joystick (the arcade-idle character asks for it).
+    void ActivateIdleJoystick();
 
     /// The power figure as shown: single precision, in the default number form.
     static std::string LevelEndPowerText(float amount);
@@ -96,7 +98,6 @@ private:
 
     void RetryButtonClicked();
     void PauseButtonClicked();
-    void ActivateIdleJoystick();
     void SetCollectableText();
     void AdjustCollectable();
     void AdjustRetryButton();

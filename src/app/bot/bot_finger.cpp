@@ -44,6 +44,18 @@ void BotFinger::Slide(InputSystem& input, float dx) {
     input.MoveTo(position_.x, position_.y);
 }
 
+void BotFinger::Stick(InputSystem& input, const Vec2& offset) {
+    tapping_ = false;
+    if (!down_) {
+        stickCentre_ = position_ = HomePosition(0);
+        input.Press(position_.x, position_.y);
+        down_ = true;
+        return;
+    }
+    position_ = stickCentre_ + offset;
+    input.MoveTo(position_.x, position_.y);
+}
+
 void BotFinger::Lift(InputSystem& input) {
     tapping_ = false;
     if (!down_) return;

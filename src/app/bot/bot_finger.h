@@ -21,6 +21,9 @@ public:
     /// first when it is up. A frame that puts it down does not slide: the game reads a press as
     /// the start of a drag.
     void Slide(InputSystem& input, float dx);
+    /// Holds a joystick deflected by OFFSET pixels from where the finger came down (at the home
+    /// point, when it was up: that frame does not deflect).
+    void Stick(InputSystem& input, const Vec2& offset);
     /// Lifts the finger (nothing when it is up).
     void Lift(InputSystem& input);
     /// Presses and lifts at P over two frames; returns true on the frame it lifts.
@@ -34,6 +37,7 @@ private:
     bool down_ = false;
     bool tapping_ = false;
     Vec2 position_{0, 0};
+    Vec2 stickCentre_{0, 0};
 };
 
 }  // namespace rm::app

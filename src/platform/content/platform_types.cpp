@@ -267,6 +267,8 @@ void RegisterUi(TypeRegistry& r) {
     r.Enum<JoystickAxes>("JoystickAxes", {{"Both", JoystickAxes::Both}, {"Horizontal", JoystickAxes::Horizontal},
                                           {"Vertical", JoystickAxes::Vertical}});
     r.Component<FloatingJoystick>()
+        .Field("background", &FloatingJoystick::background)
+        .Field("handle", &FloatingJoystick::handle)
         .Field("handleRange", &FloatingJoystick::handleRange)
         .Field("deadZone", &FloatingJoystick::deadZone);
     r.Enum<InputContentType>("InputContentType", {{"Standard", InputContentType::Standard},
