@@ -28,6 +28,8 @@ public:
     /// False while any building still needs something; otherwise completes the level (once) and
     /// returns true.
     bool CheckBuildings();
+    /// The buildings have all they need and the level was completed.
+    bool completed() const { return completed_; }
 
 private:
     bool completed_ = false;

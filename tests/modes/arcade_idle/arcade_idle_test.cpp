@@ -1,0 +1,270 @@
+// The arcade-idle mode in miniature: a character, collect zones and building zones built in code,
+// the ring, the stack, the piles and the needs over game time.
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "modes/arcade_idle/arcade_idle_game_controller.h"
+#include "modes/arcade_idle/arcade_idle_resources.h"
+#include "modes/arcade_idle/collect_zone_controller.h"
+#include "modes/arcade_idle/generate_zone_controller.h"
+#include "modes/arcade_idle/idle_player_controller.h"
+#include "platform/core/game_object.h"
+#include "platform/core/time.h"
+#include "platform/input/input_system.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/prefs/player_prefs.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/text_mesh_3d.h"
+#include "platform/tween/tween_system.h"
+#include "platform/ui/floating_joystick.h"
+#include "support/engine_fixture.h"
+
+namespace {
+
+class ArcadeIdleTest : public rm::test::EngineTest {
+protected:
+    ArcadeIdleTest() : input(engine.AddSystem<rm::InputSystem>()) {
+        rm::PlayerPrefs::DeleteAll();
+        rm::TweenSystem::Install(engine);
+        engine.AddSystem<rm::PhysicsWorld>();
+        game = &rm::GameObject::Create("Game")->AddComponent<ArcadeIdleGameController>();
+        game->resourceCollectTime = 0.25f;
+        game->resourceCreationTime = 2.f;
+        game->zoneFillSpeed = 360.f;
+        for (auto* kind : {&wood, &stone}) {
+            kind->resourcePrefab = rm::GameObject::Create("Piece");
+            kind->resourcePrefab->AddComponent<rm::MeshRenderer>();
+            kind->resourcePrefab->SetActive(false);
+        }
+        wood.resourceString = "Wood";
+        stone.resourceString = "Stone";
+
+        rm::GameObject& p = *rm::GameObject::Create("Character");
+        p.SetActive(false);
+        p.AddComponent<rm::Rigidbody>();
+        player = &p.AddComponent<IdlePlayerController>();
+        player->collectedResourceTarget = &rm::GameObject::Create("Back", &p.transform())->transform();
+        player->maxText = rm::GameObject::Create("Full", &p.transform());
+        player->maxText->SetActive(false);
+        player->maxResourceCapacity = 3;
+        p.SetActive(true);
+        Frame();
+    }
+    ~ArcadeIdleTest() override { rm::PlayerPrefs::DeleteAll(); }
+
+    void Run(double seconds) { Frames(static_cast<int>(seconds * 60 + 0.5)); }
+
+    template <class Z>
+    Z& MakeZone(const std::string& name) {
+        rm::GameObject& o = *rm::GameObject::Create(name);
+        o.SetActive(false);  // fields first, as content sets them, then it wakes
+        Z& zone = o.AddComponent<Z>();
+        zone.zoneSpriteRenderer = &rm::GameObject::Create("Ring", &o.transform())->AddComponent<rm::SpriteRenderer>();
+        return zone;
+    }
+    CollectZoneController& MakeCollect(ArcadeIdleResources& kind, int capacity) {
+        auto& zone = MakeZone<CollectZoneController>("Collect");
+        zone.resourceData = &kind;
+        zone.totalCapacity = capacity;
+        zone.createdResorucesParent = &rm::GameObject::Create("Pile", &zone.transform())->transform();
+        zone.maxText = rm::GameObject::Create("Full", &zone.transform());
+        zone.maxText->SetActive(false);
+        zone.gameObject().SetActive(true);
+        return zone;
+    }
+    GenerateZoneController& MakeBuilding(std::initializer_list<std::pair<ArcadeIdleResources*, int>> needs) {
+        auto& zone = MakeZone<GenerateZoneController>("Building");
+        for (const auto& [kind, n] : needs) {
+            zone.neededResourceKinds.emplace_back(kind);
+            zone.neededResourceCounts.push_back(n);
+        }
+        zone.creationZoneTarget = &rm::GameObject::Create("Site", &zone.transform())->transform();
+        zone.creationZoneTextField = &rm::GameObject::Create("NeedText", &zone.transform())->AddComponent<rm::TextMesh3D>();
+        game->buildingTargets.emplace_back(&zone.gameObject());
+        zone.gameObject().SetActive(true);
+        return zone;
+    }
+    /// Hands the character a resource of KIND as a collect zone does.
+    rm::GameObject& GiveResource(ArcadeIdleResources& kind) {
+        rm::GameObject& r = *rm::GameObject::Create(kind.resourceString);
+        player->GetResource(r, &kind);
+        return r;
+    }
+    std::vector<std::string> Carried() const {
+        std::vector<std::string> kinds;
+        for (const ResourcePair& p : player->collectedResources) kinds.push_back(p.second->resourceString);
+        return kinds;
+    }
+
+    rm::InputSystem& input;
+    ArcadeIdleGameController* game = nullptr;
+    IdlePlayerController* player = nullptr;
+    ArcadeIdleResources wood, stone;
+};
+
+TEST_F(ArcadeIdleTest, LiftingTheFingerStopsTheCharacterInThatStepWithTheStickStillDeflected) {
+    rm::GameObject& stickObject = *rm::GameObject::Create("Stick");
+    rm::FloatingJoystick& stick = stickObject.AddComponent<rm::FloatingJoystick>();
+    player->joystick = &stick;
+    player->canPlayerMove = true;
+    const double step = rm::Time::fixedDeltaTime();  // a physics step in every frame
+    input.Press(100, 100);
+    Frame(step);
+    stick.OnPointerDown({{100, 100}, {100, 100}, {0, 0}});
+    stick.OnDrag({{100, 200}, {100, 100}, {0, 100}});  // straight up the screen: forward
+    Frame(step);
+    const rm::Rigidbody& body = *player->rb;
+    EXPECT_NEAR(body.velocity().z, 5.f, 1e-4f);  // no speed asset: 5 units a second
+    EXPECT_NEAR(player->transform().forward().z, 1.f, 1e-4f);
+    input.Release();  // the stick has not heard of it yet
+    Frame(step);
+    EXPECT_FLOAT_EQ(stick.Vertical(), 1.f);
+    EXPECT_EQ(body.velocity(), (rm::Vec3{0, 0, 0}));
+    EXPECT_EQ(body.constraints(), 116);
+}
+
+TEST_F(ArcadeIdleTest, TheFullSignShowsOnTheLastPickUpAndHidesOnTheNextHandOver) {
+    auto& building = MakeBuilding({{&wood, 5}});
+    GiveResource(wood);
+    GiveResource(wood);
+    Run(0.5);
+    EXPECT_FALSE(player->maxText->activeSelf());
+    GiveResource(wood);
+    Run(0.5);
+    EXPECT_TRUE(player->maxText->activeSelf());
+    EXPECT_FALSE(player->isAvailableForResource());
+    player->RequestResource(building);
+    EXPECT_FALSE(player->maxText->activeSelf());
+    EXPECT_TRUE(player->isAvailableForResource());
+}
+
+TEST_F(ArcadeIdleTest, TheStackGrowsUpFromTheNewestAndAHandOverSkipsKindsTheBuildingDoesNotNeed) {
+    stone.resourceHeight = 0.5f;
+    rm::GameObject& w = GiveResource(wood);
+    rm::GameObject& s = GiveResource(stone);
+    Run(0.6);
+    EXPECT_EQ(Carried(), (std::vector<std::string>{"Stone", "Wood"}));
+    // The newest at the bottom, the older one on top of it.
+    EXPECT_NEAR(s.transform().localPosition().y, 0.f, 1e-4f);
+    EXPECT_NEAR(w.transform().localPosition().y, 0.5f, 1e-4f);
+
+    auto& building = MakeBuilding({{&wood, 2}});
+    player->RequestResource(building);
+    EXPECT_EQ(Carried(), (std::vector<std::string>{"Stone"}));
+    ASSERT_EQ(building.resourceBuildingZoneResources.size(), 1u);
+    EXPECT_EQ(building.resourceBuildingZoneResources[0].first.get(), &w);
+    player->RequestResource(building);  // only stone left: nothing moves
+    EXPECT_EQ(Carried(), (std::vector<std::string>{"Stone"}));
+    EXPECT_EQ(building.neededResources[0].need, 1);
+}
+
+TEST_F(ArcadeIdleTest, TheNeedCountDropsAtOnceAndItsTextWhenTheResourceHasArrived) {
+    auto& building = MakeBuilding({{&stone, 1}, {&wood, 2}});
+    Frame();
+    ASSERT_EQ(building.neededResourcesTexts.size(), 2u);
+    const rm::TextMesh3D& woodText = *building.neededResourcesTexts[1];
+    EXPECT_EQ(woodText.text(), "Wood 2");
+    EXPECT_FLOAT_EQ(woodText.fontSize(), 6.f);
+    EXPECT_NEAR(woodText.transform().localPosition().z, -2.f, 1e-4f);
+    GiveResource(wood);
+    player->RequestResource(building);
+    EXPECT_EQ(building.neededResources[1].need, 1);
+    EXPECT_EQ(woodText.text(), "Wood 2");
+    Run(0.1);
+    EXPECT_EQ(woodText.text(), "Wood 2");
+    Run(0.3);
+    EXPECT_EQ(woodText.text(), "Wood 1");
+    EXPECT_FALSE(game->completed());
+}
+
+TEST_F(ArcadeIdleTest, TheLevelCompletesOnTheHandOverAfterWhichNothingIsNeededAndNeverWithoutOne) {
+    struct Case {
+        const char* name;
+        int woodNeed;
+        bool completes;
+    };
+    for (const Case& c : {Case{"nothing needed from the start", 0, false}, Case{"one wood needed", 1, true}}) {
+        SCOPED_TRACE(c.name);
+        game->buildingTargets.clear();
+        auto& building = MakeBuilding({{&wood, c.woodNeed}});
+        GiveResource(wood);
+        Run(0.5);
+        building.TriggerEnterWithPlayer(*player);
+        Run(3);
+        EXPECT_EQ(game->completed(), c.completes);
+        EXPECT_EQ(player->collectedResources.empty(), c.completes);
+        building.TriggerExitWithPlayer();
+        player->collectedResources.clear();
+    }
+}
+
+TEST_F(ArcadeIdleTest, LeavingBeforeTheRingIsDownMovesNothingAndPutsItBackTo360) {
+    auto& zone = MakeCollect(wood, 5);
+    Run(3.5);  // two resources in the pile, the next due at 5 s
+    ASSERT_EQ(zone.createdResources.size(), 2u);
+    zone.TriggerEnterWithPlayer(*player);
+    Run(0.5);
+    EXPECT_NEAR(zone.Arc(), 180.f, 10.f);
+    zone.TriggerExitWithPlayer();
+    EXPECT_FLOAT_EQ(zone.Arc(), 360.f);
+    Run(0.8);
+    EXPECT_TRUE(player->collectedResources.empty());
+    EXPECT_EQ(zone.createdResources.size(), 2u);
+}
+
+TEST_F(ArcadeIdleTest, AtFillSpeed180TheExchangeStartsTwoSecondsAfterEntering) {
+    game->zoneFillSpeed = 180;
+    auto& zone = MakeCollect(wood, 5);
+    Run(2);
+    ASSERT_EQ(zone.createdResources.size(), 1u);
+    zone.TriggerEnterWithPlayer(*player);
+    Run(1.9);
+    EXPECT_TRUE(player->collectedResources.empty());
+    EXPECT_GT(zone.Arc(), 0.f);
+    Run(0.2);
+    EXPECT_EQ(player->collectedResources.size(), 1u);
+    EXPECT_FLOAT_EQ(zone.Arc(), 0.f);
+}
+
+TEST_F(ArcadeIdleTest, ACollectZoneFillsToItsCapacityShowsItsSignAndResumesWhenOneIsTaken) {
+    auto& zone = MakeCollect(wood, 5);  // production at 1, 3, 5, 7 and 9 s
+    Run(8.9);
+    EXPECT_EQ(zone.createdResources.size(), 4u);
+    EXPECT_FALSE(zone.maxText->activeSelf());
+    Run(0.3);
+    EXPECT_EQ(zone.createdResources.size(), 5u);
+    EXPECT_TRUE(zone.maxText->activeSelf());
+    Run(4);  // full: nothing more
+    EXPECT_EQ(zone.createdResources.size(), 5u);
+
+    player->maxResourceCapacity = 1;
+    zone.TriggerEnterWithPlayer(*player);
+    Run(1.1);
+    zone.TriggerExitWithPlayer();
+    EXPECT_EQ(player->collectedResources.size(), 1u);
+    EXPECT_EQ(zone.createdResources.size(), 4u);
+    EXPECT_FALSE(zone.maxText->activeSelf());
+    Run(2.1);
+    EXPECT_EQ(zone.createdResources.size(), 5u);
+    EXPECT_TRUE(zone.maxText->activeSelf());
+}
+
+TEST_F(ArcadeIdleTest, ACharacterCarryingOnlyWhatABuildingDoesNotNeedStandsInItWithoutExchange) {
+    auto& building = MakeBuilding({{&wood, 3}});
+    GiveResource(stone);
+    Run(0.5);
+    building.TriggerEnterWithPlayer(*player);
+    Run(3);
+    EXPECT_EQ(Carried(), (std::vector<std::string>{"Stone"}));
+    EXPECT_TRUE(building.resourceBuildingZoneResources.empty());
+    EXPECT_EQ(building.neededResources[0].need, 3);
+}
+
+}  // namespace
