@@ -39,6 +39,10 @@ shot runner-gate-gates --build runner_gate --bot --seconds 6
 shot runner-gate-field --build runner_gate --bot --seconds 22.4
 # The merge-clicker mode: a full row of balls of four levels in the third level.
 shot merge-clicker-row --build merge_clicker --bot --seconds 48.8
+# The runner-merge mode: a weapon dragged over its equal, its outline green; and the run, the
+# runner wearing what it equipped before a wall its weapon breaks.
+shot runner-merge-grid --build runner_merge --bot --frames 112
+shot runner-merge-run --build runner_merge --bot --seconds 9
 
 # The developer page, opened with real clicks (xdotool) before the frame at 4 s is written.
 pageshot() {  # NAME X,Y...: points of the 540 x 960 layout pressed one after another

@@ -43,6 +43,11 @@ if(TARGET railmag_window)
             ${CMAKE_CURRENT_BINARY_DIR}/window
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
   set_tests_properties(window_runner_gate_crash PROPERTIES LABELS "window;modes" SKIP_RETURN_CODE 77 TIMEOUT 120)
+  add_test(NAME window_runner_merge_drag
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/window/runner_merge_drag.sh $<TARGET_FILE:railmag>
+            ${CMAKE_CURRENT_BINARY_DIR}/window
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+  set_tests_properties(window_runner_merge_drag PROPERTIES LABELS "window;modes" SKIP_RETURN_CODE 77 TIMEOUT 120)
 endif()
   # Slow slides (5 px every 30 ms) hand over to the gun and back, at the game's own 60 fps and at
   # a forced 30 and 144 (the last in a smaller window, so that a software renderer keeps up).
