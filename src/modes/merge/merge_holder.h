@@ -43,6 +43,9 @@ public:
     /// OBJECT (or none) lies on the slot now; a slot of the other kind given an object resets its
     /// highlight and hides its own mesh.
     virtual void SetCurrentObject(rm::GameObject* object);
+    /// Empties the slot for a merge onto its object, without the mode's bookkeeping (the merge
+    /// result is placed on it again when the merge completes).
+    void ReleaseForMerge() { MergeHolder::SetCurrentObject(nullptr); }
     /// No object on the slot and none lifted from it.
     bool IsHolderAvailable() const { return !currentGate && !tempRemovedGate; }
 

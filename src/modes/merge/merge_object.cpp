@@ -222,12 +222,14 @@ void MergeObject::MergeOnto(MergeHolder& slot) {
         return;
     }
     target->isSelectable = false;
+    // The result is kept first, the source emptied after: a store written in between holds one
+    // piece too many, never one too few.
+    OnMergeStarted(slot, *target);
+    slot.ReleaseForMerge();
     if (MergeHolder* old = LastHolder()) old->SetCurrentObject(nullptr);
-    slot.SetCurrentObject(nullptr);
     currentHolder = nullptr;
     lastHolder = nullptr;
     isSelectable = false;
-    OnMergeStarted(slot, *target);
     ChangeScale(target->transform().lossyScale().x);
     rm::tween::LocalRotate(transform(), kSnapRotation, kSnapTime).SetEase(rm::Ease::Linear);
     rm::Ref<MergeObject> targetRef = target;

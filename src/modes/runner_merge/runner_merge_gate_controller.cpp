@@ -77,9 +77,15 @@ bool RunnerMergeGateController::DropOnSpecialSlot(MergeHolder& slot) {
 void RunnerMergeGateController::OnLifted() { Quorl::VibrateSoft(); }
 
 void RunnerMergeGateController::OnMergeStarted(MergeHolder& slot, MergeObject& target) {
-    // The merged object is stored on the target's slot at once, so that a kill while the two fly
-    // together loses neither.
-    if (auto* holder = dynamic_cast<RunnerHolderController*>(&slot)) holder->StoreLayout(Kind(), target.GetAvailableVersion() + 1);
+    // The merged piece is stored on the target's slot at once (and equipped, on the lit slot), so
+    // that a kill while the two fly together loses neither.
+    if (auto* holder = dynamic_cast<RunnerHolderController*>(&slot)) {
+        holder->StoreLayout(Kind(), target.GetAvailableVersion() + 1);
+        if (holder->GetBaseHolder()) {
+            rm::PlayerPrefs::SetInt(EquippedKey(Kind()), target.GetAvailableVersion() + 2);
+            rm::PlayerPrefs::Save();
+        }
+    }
     Quorl::VibrateHard();
 }
 

@@ -150,6 +150,24 @@ TEST_F(RunnerMergeTest, TheLayoutIsStoredAndRebuiltOnTheNextStart) {
     EXPECT_EQ(rm::PlayerPrefs::GetInt(Data::IngameWeapon), 2);
 }
 
+TEST_F(RunnerMergeTest, AMergeIsStoredTheMomentItIsDroppedNotWhenThePiecesMeet) {
+    // A kill while the two pieces fly together must find the merged piece in the store.
+    Build();
+    Put(0, Kind::ObjectType1, 2);
+    DragOnto(*grid[0], equip);
+    Put(1, Kind::ObjectType1, 2);
+    rm::GameObject* o = grid[1]->IsHolderSelectable();
+    ASSERT_NE(o, nullptr);
+    auto* piece = o->GetComponent<RunnerMergeGateController>();
+    piece->transform().SetPosition(grid[0]->transform().position() + rm::Vec3(0, 3, 0));
+    piece->GatePlaced(piece->ThrowRay({0, -1, 0}));
+    EXPECT_EQ(Stored(*grid[0]), rm::Vec2(1, 3));
+    EXPECT_EQ(Stored(*grid[1]), rm::Vec2(0, 0));
+    EXPECT_EQ(rm::PlayerPrefs::GetInt(Data::IngameWeapon), 3) << "the lit slot's level is equipped at once too";
+    Settle();
+    EXPECT_EQ(PieceOn(*grid[0])->availableVersion, 2);
+}
+
 TEST_F(RunnerMergeTest, TheFirstStartSetsTheEquippedLevelsOnceAndLaterStartsKeepThem) {
     Build();
     EXPECT_EQ(rm::PlayerPrefs::GetInt(Data::IngameObjectSaved), 1);
