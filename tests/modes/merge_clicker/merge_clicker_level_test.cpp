@@ -1,0 +1,109 @@
+// The shipped merge-clicker levels, played by the bot through the pointer: the mode's own
+// gameplay panel shows the shared counters with itself, taps and presses reach the game, and the
+// first ball of the target level completes the level.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "app/bot/bot.h"
+#include "app/bot/bot_run.h"
+#include "app/bot/modes/merge_clicker_bot.h"
+#include "app/common/content_setup.h"
+#include "app/common/engine_setup.h"
+#include "modes/merge_clicker/clicker_gameplay_panel.h"
+#include "modes/merge_clicker/merge_clicker_game_controller.h"
+#include "platform/content/scene_loader.h"
+#include "platform/core/game_object.h"
+#include "platform/core/layers.h"
+#include "platform/core/scene_manager.h"
+#include "platform/prefs/player_prefs.h"
+#include "platform/services/analytics_sdk.h"
+#include "support/engine_fixture.h"
+#include "ui/panel_manager.h"
+#include "ui/start_panel.h"
+
+namespace merge_clicker_test {
+namespace {
+
+class MergeClickerLevelTest : public rm::test::EngineTest {
+protected:
+    MergeClickerLevelTest() {
+        rm::PlayerPrefs::DeleteAll();
+        rm::AnalyticsSdk::Open("", "");
+        rm::app::InstallEngineSystems(engine);
+    }
+    ~MergeClickerLevelTest() override {
+        rm::AnalyticsSdk::Disable();
+        rm::PlayerPrefs::DeleteAll();
+        rm::LayerMask::ResetToDefaults();
+    }
+
+    std::shared_ptr<rm::ContentLibrary> library;
+};
+
+TEST_F(MergeClickerLevelTest, TheBotCompletesEachLevelWhenItsTargetBallFirstAppears) {
+    std::string error;
+    library = rm::app::LoadContent(std::string(std::getenv("RAILMAG_SOURCE_DIR")) + "/content/modes/merge_clicker", error);
+    ASSERT_TRUE(library) << error;
+    rm::app::Bot& bot = engine.AddSystem<rm::app::Bot>();
+    bot.SetModeBot(std::make_unique<rm::app::MergeClickerBot>());
+    rm::SceneManager::SetBuild(rm::ContentBuildList(library));
+
+    struct Seen {
+        bool hudShown = false, hudHiddenAtStart = false;
+        int targetBalls = 0, higherBalls = 0;
+        BallLevels target = BallLevels::one;
+    };
+    std::vector<Seen> seen;
+    StartPanel::OnStartPanelShown.Add(this, [&seen] {
+        const ClickerGamePlayPanel* panel = PanelManager::GetPanel<ClickerGamePlayPanel>();
+        seen.emplace_back();
+        seen.back().hudHiddenAtStart = panel && panel->hud && !panel->hud->activeSelf();
+    });
+    GameController::OnLevelCompleted.Add(this, [&seen] {
+        const MergeClickerGameController* game = MergeClickerGameController::instance.get();
+        const ClickerGamePlayPanel* panel = PanelManager::GetPanel<ClickerGamePlayPanel>();
+        if (!game || seen.empty()) return;
+        Seen& s = seen.back();
+        s.hudShown = panel && panel->hud && panel->hud->activeSelf();
+        s.target = game->targetBallLevel;
+        for (const BallController* b : game->Balls()) {
+            s.targetBalls += b->GetBallLevel() == game->targetBallLevel;
+            s.higherBalls += b->GetBallLevel() > game->targetBallLevel;
+        }
+    });
+    rm::app::PrepareBotStore(1, library.get());
+    rm::SceneManager::LoadScene(0);
+    rm::app::BotOptions options;
+    options.enabled = true;
+    options.first = 1;
+    options.last = 3;
+    std::vector<rm::app::BotLevelResult> results;
+    bot.onLevelDone.Add(this, [&results](const rm::app::BotLevelResult& r) { results.push_back(r); });
+    rm::app::RunBotLevels(engine, bot, options, [](const std::string&) {});
+    bot.onLevelDone.Remove(this);
+    StartPanel::OnStartPanelShown.Remove(this);
+    GameController::OnLevelCompleted.Remove(this);
+
+    ASSERT_EQ(results.size(), 3u);
+    ASSERT_GE(seen.size(), 3u);
+    const BallLevels targets[] = {BallLevels::three, BallLevels::four, BallLevels::five};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE("level " + std::to_string(i + 1));
+        EXPECT_TRUE(results[i].completed) << results[i].failure;
+        EXPECT_GT(results[i].hits, 0) << "taps reached the game";
+        EXPECT_EQ(results[i].hits, results[i].fired) << "every tap of the screen was taken";
+        EXPECT_TRUE(seen[i].hudHiddenAtStart) << "the shared counters wait for play";
+        EXPECT_TRUE(seen[i].hudShown) << "and show with the mode's gameplay panel";
+        EXPECT_EQ(seen[i].target, targets[i]);
+        EXPECT_EQ(seen[i].targetBalls, 1) << "the first ball of the target level completes it";
+        EXPECT_EQ(seen[i].higherBalls, 0);
+    }
+    for (const rm::LogLine& line : log.Lines()) EXPECT_NE(line.level, rm::LogLevel::Error) << line.text;
+}
+
+}  // namespace
+}  // namespace merge_clicker_test
