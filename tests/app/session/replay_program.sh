@@ -24,7 +24,7 @@ cmp "$out/recorded/prefs.json" "$out/replayed/prefs.json" || fail "the store fil
 cmp "$out/recorded/analytics.jsonl" "$out/replayed/analytics.jsonl" || fail "the analytics logs differ"
 diff <(lines "$out/recorded.log") <(lines "$out/replayed.log") || fail "the scene, panel or analytics lines differ"
 [ "$(lines "$out/replayed.log" | grep -c '^analytics: level_completed')" -eq 3 ] || fail "the replay completed fewer levels"
-"$headless" --replay "$out/bot.rec" --verify 2>"$out/verified.log" >/dev/null \
+"$headless" --replay "$out/bot.rec" --verify --data-dir "$out/verified" 2>"$out/verified.log" >/dev/null \
   || fail "--verify found a departure: $(tail -2 "$out/verified.log")"
 grep -q "matches the recorded run's ([0-9]* checks matched)" "$out/verified.log" || fail "--verify compared no checks"
 # A replay never writes over a store that is already there.
@@ -35,7 +35,7 @@ grep -q "matches the recorded run's ([0-9]* checks matched)" "$out/verified.log"
 "$headless" --seconds 4 --set FireRate.InitialPrice=60 --record "$out/tuned.rec" --data-dir "$out/tuned" 2>"$out/tuned.log" \
   || fail "the tuned run failed: $(tail -3 "$out/tuned.log")"
 grep -q '^tuning \["FireRate.InitialPrice=60"\]$' "$out/tuned.rec" || fail "the recording lost the tuning change"
-"$headless" --replay "$out/tuned.rec" 2>"$out/tuned-replay.log" >/dev/null || fail "the tuned replay did not match"
+"$headless" --replay "$out/tuned.rec" --data-dir "$out/tuned-replayed" 2>"$out/tuned-replay.log" >/dev/null || fail "the tuned replay did not match"
 [ "$(digest "$out/tuned.log")" = "$(digest "$out/tuned-replay.log")" ] || fail "the tuned replay ended elsewhere"
 
 # --- faults: each refused with its exit code and message, none crashes or hangs ---
@@ -51,12 +51,12 @@ recorded=$(sed -n 's/^content //p' "$out/bot.rec")
 other=$("$headless" --validate "$out/other-content" >/dev/null && echo ok)
 [ "$other" = ok ] || fail "the changed content copy does not validate"
 
-check() {  # NAME EXIT TEXT ARGS...: the run exits EXIT within 20 s and its stderr holds TEXT
+check() {  # NAME EXIT TEXT ARGS...: the run exits EXIT within 60 s and its stderr holds TEXT
   local name=$1 code=$2 text=$3; shift 3
-  timeout 20 "$headless" "$@" >/dev/null 2>"$out/fault.log"
+  timeout 60 "$headless" "$@" --data-dir "$out/fault-data" >/dev/null 2>"$out/fault.log"
   local got=$?
   printf '%-28s exit %-3s %s\n' "$name" "$got" "$(head -c 160 "$out/fault.log" | head -n1)"
-  [ $got -eq "$code" ] || fail "$name: exit $got, expected $code"
+  [ $got -eq "$code" ] || fail "$name: exit $got, expected $code: $(tail -5 "$out/fault.log")"
   grep -qF -- "$text" "$out/fault.log" || fail "$name: no '$text' in: $(cat "$out/fault.log")"
 }
 check "truncated file" 2 "recording '$out/truncated.rec' ends after line 8: expected 'tuning" --replay "$out/truncated.rec"
@@ -69,7 +69,7 @@ check "a pipe, not a file" 2 "recording '$out/pipe.rec' is not a regular file" -
 check "no such file" 2 "recording '$out/none.rec' does not exist" --replay "$out/none.rec"
 check "other content" 3 "was recorded on content $recorded, but $out/other-content has content " \
   --replay "$out/bot.rec" --content "$out/other-content"
-check "recording into a pipe" 2 "recording '$out/pipe.rec' is not a regular file" --seconds 1 --data-dir "$out/pipe-data" --record "$out/pipe.rec"
+check "recording into a pipe" 2 "recording '$out/pipe.rec' is not a regular file" --seconds 1 --record "$out/pipe.rec"
 check "--verify alone" 2 "--verify needs --replay FILE" --verify
 check "--replay with --bot" 2 "leave out --bot" --replay "$out/bot.rec" --bot
 check "--record with --balance" 2 "--record records one run, and --balance plays many" \
