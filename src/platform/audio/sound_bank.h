@@ -32,8 +32,7 @@ public:
     static void AddRecipe(std::string name, SoundRecipe recipe);
     /// The clip called NAME, or null when no file and no effect has that name.
     static std::shared_ptr<const AudioClip> Get(std::string_view name);
-    /// The effect NAME ("shot:3" too) made afresh by its recipe and not kept; nullopt when no
-    /// recipe has the name.
+    /// The effect NAME ("shot:3" too) made afresh by its recipe, not kept; nullopt without one.
     static std::optional<AudioClip> MakeEffect(std::string_view name);
     /// Reads every .wav file directly inside FOLDER; each is named by its file's stem.
     /// All or nothing: when a file cannot be read, ERRORS gets one "<path>: <what is wrong>" per

@@ -10,7 +10,8 @@
 // A builder makes its model in the unit box (-0.5..0.5 on every axis) unless it says otherwise,
 // so a transform's scale sizes it like the built-in cube; Low and Coarse may cut it coarser.
 // Ids count from 0 in the order names were first added and never change while the program runs,
-// so a front end may index its own tables by them.
+// so a front end may index its own tables by them. A name added again drops its kept meshes; an
+// unknown id or name gives an empty mesh, which draws nothing.
 
 #include <cstdint>
 #include <functional>
@@ -38,8 +39,7 @@ public:
     /// The library content and the window use; the game registers its models here at start-up.
     static ModelLibrary& Shared();
 
-    /// Registers BUILDER as the model NAME and returns its id; a name added again keeps its id
-    /// and takes the new builder (its kept meshes are dropped), so registering twice is harmless.
+    /// Registers BUILDER as model NAME; a name added again keeps its id and takes the new builder.
     ModelId Add(std::string name, ModelBuilder builder);
     /// The id of the model NAME; a null id when no model has that name.
     ModelId Find(std::string_view name) const;
@@ -47,10 +47,9 @@ public:
     const std::string& Name(ModelId id) const;
     /// How many models there are; ids run from 0 to Count() - 1.
     std::size_t Count() const { return models_.size(); }
-    /// Model ID's mesh at DETAIL, built the first time it is asked for and kept; an empty mesh
-    /// for a null or unknown id. The reference stays valid until the name is added again.
+    /// Model ID's mesh at DETAIL, built once and kept (valid until its name is added again).
     const MeshData& Get(ModelId id, MeshDetail detail = MeshDetail::High);
-    /// Every model's name, in id order, joined by ", " (for messages that list the choices).
+    /// Every model's name in id order, joined by ", " (for messages that list the choices).
     std::string NameList() const;
 
 private:

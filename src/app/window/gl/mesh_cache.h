@@ -29,7 +29,8 @@ public:
     static bool HasCoarseCut(MeshKind kind);
 
     /// Builds and uploads every kind not uploaded yet, models added to the library since the last
-    /// call included; needs a current GL context. Cheap when nothing is new.
+    /// call included; needs a current GL context. Cheap when nothing is new. A model whose builder
+    /// is replaced after its upload keeps the mesh uploaded first.
     void Upload();
     /// How many kinds are uploaded: the built-in shapes and the models known at the last Upload.
     std::size_t KindCount() const { return meshes_.size() / kLevels; }
