@@ -34,6 +34,31 @@ bool KindOf(const rm::Mesh& mesh, MeshKind& out) {
     return out != MeshKind::None;
 }
 
+// A ring sprite's arc ("_Arc1", degrees): a band of short segments just above the sprite, from
+// its top round clockwise, as many as the arc covers.
+void AddArc(const SpriteRenderer& r, float degrees, DrawList& list) {
+    constexpr int kSegments = 48;
+    constexpr float kStep = 360.f / kSegments;
+    const int shown = static_cast<int>(std::ceil(std::clamp(degrees, 0.f, 360.f) / kStep - 1e-3f));
+    if (shown <= 0) return;
+    const Vec2 size = r.size();
+    const float radius = 0.42f * std::min(size.x, size.y);
+    const float band = 0.1f * std::min(size.x, size.y);
+    const float length = 2.f * 3.14159265f * radius / kSegments * 1.05f;
+    const Mat4 lift = glm::translate(Mat4(1), Vec3(0, 0.015f, 0));
+    const Mat4 base = lift * r.transform().localToWorldMatrix();
+    MeshDraw d;
+    d.kind = MeshKind::Quad;
+    d.color = Color::White();
+    for (int i = 0; i < shown; ++i) {
+        const float a = glm::radians(90.f - (static_cast<float>(i) + 0.5f) * kStep);
+        Mat4 m = glm::translate(base, Vec3(radius * std::cos(a), radius * std::sin(a), 0));
+        m = glm::rotate(m, a + glm::radians(90.f), Vec3(0, 0, 1));
+        d.model = glm::scale(m, Vec3(length, band, 1));
+        list.meshes.push_back(d);
+    }
+}
+
 Color MaterialColor(const Renderer& r) {
     const MaterialHandle& m = r.sharedMaterial();
     return m ? m->color() : Color::White();
@@ -165,7 +190,11 @@ void WalkMeshes(const GameObject& object, WalkState state, DrawList& list) {
         d.kind = MeshKind::Quad;
         d.model = glm::scale(r->transform().localToWorldMatrix(), Vec3(r->size(), 1));
         d.color = Tint(r->color(), MaterialColor(*r));
-        if (state.frustum->Sees(d.kind, d.model)) list.meshes.push_back(d);
+        if (state.frustum->Sees(d.kind, d.model)) {
+            list.meshes.push_back(d);
+            if (const MaterialHandle& m = r->sharedMaterial(); m && m->HasFloat("_Arc1"))
+                AddArc(*r, m->GetFloat("_Arc1"), list);
+        }
     }
     if (const TextMesh3D* t = object.GetComponent<TextMesh3D>(); t && t->isActiveAndEnabled())
         AddText(*t, list);

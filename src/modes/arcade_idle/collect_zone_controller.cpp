@@ -15,6 +15,7 @@ float Setting(float ArcadeIdleGameController::*which, float fallback) {
 }  // namespace
 
 void CollectZoneController::Start() {
+    SetArc(kFullArc);  // the ring shows whole until the character steps in
     createdResources.clear();
     if (rm::TextMesh3D* t = resourceTextField.get())
         if (const ArcadeIdleResources* kind = resourceData.get()) t->SetText(kind->resourceString);

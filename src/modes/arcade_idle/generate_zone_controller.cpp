@@ -22,6 +22,7 @@ void GenerateZoneController::Awake() {
 }
 
 void GenerateZoneController::Start() {
+    SetArc(kFullArc);  // the ring shows whole until the character steps in
     resourceBuildingZoneResources.clear();
     neededResourcesTexts.clear();
     const rm::TextMesh3D* model = creationZoneTextField.get();
