@@ -91,4 +91,8 @@ BENCHMARK(BM_HeadlessLevel)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_RunnerGateLevel(benchmark::State& state) { BotLevel(state, "runner_gate"); }
 BENCHMARK(BM_RunnerGateLevel)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The arcade-idle mode's level 1: the joystick character, the zones' rings, production and piles.
+void BM_ArcadeIdleLevel(benchmark::State& state) { BotLevel(state, "arcade_idle"); }
+BENCHMARK(BM_ArcadeIdleLevel)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace
