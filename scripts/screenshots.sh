@@ -43,7 +43,7 @@ shot merge-clicker-row --build merge_clicker --bot --seconds 48.8
 # runner wearing what it equipped before a wall its weapon breaks.
 shot runner-merge-grid --build runner_merge --bot --frames 112
 shot runner-merge-run --build runner_merge --bot --seconds 9
-# The arcade-idle mode: a building's ring part-way down as the character arrives with a full stack.
+# The arcade-idle mode: a zone's ring part-way down under the character and its stack.
 shot arcade-idle --build arcade_idle --bot --seconds 9.5
 
 # The developer page, opened with real clicks (xdotool) before the frame at 4 s is written.
