@@ -2,7 +2,9 @@
 # Installs the Debian packages Railmag needs to build, test and play.
 # Idempotent: packages already present are left alone. Runs apt as root, or through sudo.
 #   scripts/install-deps.sh          what the build, the tests and the game need
-#   scripts/install-deps.sh --plot   also matplotlib, for scripts/balance-plot.py
+#   scripts/install-deps.sh --plot       also matplotlib, for scripts/balance-plot.py
+#   scripts/install-deps.sh --web        also emscripten and what the web build's libraries need
+#   scripts/install-deps.sh --web-test   also Chromium and npm, for the browser test
 set -euo pipefail
 
 packages=(
@@ -11,10 +13,21 @@ packages=(
   nlohmann-json3-dev libstb-dev libgtest-dev libgmock-dev libbenchmark-dev libtweeny-dev
   xvfb xauth xdotool openbox libgl1-mesa-dri fonts-dejavu-core
 )
-# The balance report's plot (scripts/balance-plot.py) is the only user of matplotlib.
-if [ "${1:-}" = "--plot" ]; then
-  packages+=(python3-matplotlib)
-fi
+case "${1:-}" in
+  # The balance report's plot (scripts/balance-plot.py) is the only user of matplotlib.
+  --plot) packages+=(python3-matplotlib) ;;
+  # The web build compiles SDL2, FreeType, SDL2_ttf and Bullet from Debian's source packages
+  # (dpkg-dev unpacks them) with emscripten, whose tools run on node.
+  --web) packages+=(emscripten dpkg-dev) ;;
+  # The browser test drives Debian's Chromium with the npm package playwright-core. A machine
+  # that has node and npm from elsewhere keeps them (Debian's npm would not install beside them).
+  --web-test)
+    packages+=(chromium)
+    command -v node >/dev/null || packages+=(nodejs)
+    command -v npm >/dev/null || packages+=(npm) ;;
+  "") ;;
+  *) echo "install-deps: unknown option $1" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

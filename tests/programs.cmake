@@ -243,3 +243,13 @@ add_test(NAME source_include_rules_find_breaks
     ${CMAKE_CURRENT_SOURCE_DIR}/source/include_rules.sh ${CMAKE_CURRENT_SOURCE_DIR}/source/bad_tree)
 set_tests_properties(source_include_rules_find_breaks PROPERTIES LABELS source)
 # --- end source ---
+
+# --- float text: the stand-in for floating-point to_chars that the web build runs, tested here ---
+add_executable(test_float_text_portable ${CMAKE_CURRENT_SOURCE_DIR}/platform/core/float_text_test.cpp
+               ${CMAKE_SOURCE_DIR}/src/platform/core/float_text.cpp)
+target_compile_definitions(test_float_text_portable PRIVATE RAILMAG_PORTABLE_FLOAT_TEXT)
+target_include_directories(test_float_text_portable PRIVATE ${CMAKE_SOURCE_DIR}/src)
+target_link_libraries(test_float_text_portable PRIVATE GTest::gtest_main railmag_warnings)
+set_target_properties(test_float_text_portable PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+gtest_discover_tests(test_float_text_portable TEST_PREFIX "portable." DISCOVERY_MODE PRE_TEST)
+# --- end float text ---

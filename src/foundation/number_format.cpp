@@ -3,7 +3,11 @@
 #include <charconv>
 #include <cmath>
 #include <locale>
+#include <string>
+#include <string_view>
 #include <vector>
+
+#include "platform/core/float_text.h"
 
 namespace {
 
@@ -17,9 +21,8 @@ struct Decimal {
 };
 
 Decimal ShortestDecimal(float value) {
-    char buf[64];
-    auto result = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
-    std::string_view text(buf, static_cast<std::size_t>(result.ptr - buf));
+    const std::string scientific = rm::FloatToText(value, rm::FloatStyle::Scientific);
+    std::string_view text(scientific);
     Decimal d;
     std::size_t e = text.find('e');
     for (std::size_t i = 0; i < e; ++i)

@@ -185,10 +185,10 @@ void MagnetController::FlashCapacityFullText() {
     rm::Ref<MagnetController> self = this;
     auto getter = [textRef] { return textRef ? textRef->color() : rm::Color::White(); };
     auto setter = [textRef](const rm::Color& c) { if (textRef) textRef->SetColor(c); };
-    rm::tween::ColorTo(getter, setter, rm::Color(1, 1, 1, 1), 0.3f).SetTarget(*text).OnComplete([textRef, self] {
+    rm::tween::ColorTo(getter, setter, rm::Color{1, 1, 1, 1}, 0.3f).SetTarget(*text).OnComplete([textRef, self] {
         auto get = [textRef] { return textRef ? textRef->color() : rm::Color::White(); };
         auto set = [textRef](const rm::Color& c) { if (textRef) textRef->SetColor(c); };
-        rm::Tween fade = rm::tween::ColorTo(get, set, rm::Color(1, 1, 1, 0), 0.3f).OnComplete([self] {
+        rm::Tween fade = rm::tween::ColorTo(get, set, rm::Color{1, 1, 1, 0}, 0.3f).OnComplete([self] {
             if (self) self->canColorCapacityFullText = true;
         });
         if (textRef) fade.SetTarget(*textRef);

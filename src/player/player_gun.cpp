@@ -66,9 +66,9 @@ bool PlayerController::CanShoot() {
     rm::Ref<PlayerController> self = this;
     auto get = [notice] { return notice ? notice->color() : rm::Color::White(); };
     auto set = [notice](const rm::Color& c) { if (notice) notice->SetColor(c); };
-    rm::tween::ColorTo(get, set, rm::Color(1, 1, 1, 1), 0.3f).SetTarget(*text).OnComplete([self, get, set, notice] {
+    rm::tween::ColorTo(get, set, rm::Color{1, 1, 1, 1}, 0.3f).SetTarget(*text).OnComplete([self, get, set, notice] {
         if (!notice) return;
-        rm::tween::ColorTo(get, set, rm::Color(1, 1, 1, 0), 0.5f).SetTarget(*notice).OnComplete([self] {
+        rm::tween::ColorTo(get, set, rm::Color{1, 1, 1, 0}, 0.5f).SetTarget(*notice).OnComplete([self] {
             if (PlayerController* p = self.get()) p->canColorNoAmmoText = true;
         });
     });

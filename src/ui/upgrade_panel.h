@@ -10,7 +10,7 @@
 class UpgradePanel : public Panel {
     RM_COMPONENT(UpgradePanel)
 public:
-    rm::Color disabledColor = rm::Color(0.55f, 0.55f, 0.6f, 1);
+    rm::Color disabledColor = rm::Color{0.55f, 0.55f, 0.6f, 1};
     rm::Color enabledColor = rm::Color::White();
     int upgradePanelShownPanels = 0;  // Panel::SidePanels flags
     std::vector<rm::Ref<rm::GameObject>> upgradeButtons;

@@ -21,11 +21,15 @@
 #include "app/common/run_report.h"
 #include "app/common/run_options.h"
 #include "app/common/session_setup.h"
+#include "app/window/frame_loop.h"
 #include "app/window/frame_pacer.h"
 #include "app/window/gl/gl_renderer.h"
 #include "app/window/notice_view.h"
 #include "app/window/sdl_window.h"
 #include "app/window/window_system.h"
+#if defined(__EMSCRIPTEN__)
+#include "app/web/browser_store.h"
+#endif
 #include "platform/audio/audio_system.h"
 #include "platform/audio/backend/open_audio.h"
 #include "platform/content/backend/inotify_watcher.h"
@@ -253,13 +257,14 @@ int main(int argc, char** argv) {
     app::FramePacer pacer;
     const auto started = std::chrono::steady_clock::now();
     int64_t frames = 0;
-    while (!Application::isQuitRequested()) {
-        if (view.minimised()) {
+    app::RunFrameLoop([&]() -> bool {
+        if (Application::isQuitRequested()) return false;
+        if (view.minimised() && !app::BrowserPacesFrames()) {
             // A minimised game sleeps like a phone app in the background: no frames, no steps.
             SDL_WaitEventTimeout(nullptr, 100);
             view.PumpEvents(engine);
             pacer.Reset();
-            continue;
+            return true;
         }
         const bool lastFrame =
             (o.frames > 0 && frames + 1 >= o.frames) ||
@@ -271,17 +276,21 @@ int main(int argc, char** argv) {
         view.SetStill(!o.fixedStep && Time::timeScale() == 0.f && view.secondsSinceEvent() > kStillAfter);
         engine.Step(o.fixedStep ? 1.0 / 60 : pacer.NextStep());
         ++frames;
-        if (lastFrame || (run.secondsGiven && Time::time() >= run.seconds)) break;
-        if (view.still()) {
+        if (lastFrame || (run.secondsGiven && Time::time() >= run.seconds)) return false;
+#if defined(__EMSCRIPTEN__)
+        app::KeepStoreInBrowser(dir);
+#endif
+        if (view.still() && !app::BrowserPacesFrames()) {
             // Woken early by the next event; real-time waits still run, at a few steps a second.
             SDL_WaitEventTimeout(nullptr, 100);
-            continue;
+            return true;
         }
-        if (!o.fixedStep) {
+        if (!o.fixedStep && !app::BrowserPacesFrames()) {
             const int fps = o.frameLimit > 0 ? static_cast<int>(o.frameLimit) : Application::targetFrameRate();
             pacer.WaitForFrameEnd(fps > 0 ? fps : 60, window.vsync());
         }
-    }
+        return true;
+    });
 
     // The last frame's state, as a replay will print it.
     if (recorder) Log::Info(app::DigestLine(recorder->Finish(engine)));

@@ -1,6 +1,6 @@
 #include "app/window/screenshot.h"
 
-#include <epoxy/gl.h>
+#include "app/window/gl/gl_api.h"
 #include <stb_image_write.h>
 
 #include <cstring>

@@ -1,7 +1,7 @@
 #include "app/window/sdl_window.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
+#include "app/window/gl/gl_api.h"
 
 #include <algorithm>
 
@@ -29,10 +29,17 @@ bool SdlWindow::Open(const WindowConfig& config, std::string& error) {
         return false;
     }
 
+#if defined(RAILMAG_GLES)
+    // In the browser: OpenGL ES 3.0, which is WebGL 2.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+#else
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
+#endif
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
@@ -71,11 +78,13 @@ bool SdlWindow::Open(const WindowConfig& config, std::string& error) {
         return false;
     }
     SDL_GL_MakeCurrent(window_, context_);
+#if !defined(RAILMAG_GLES)
     if (epoxy_gl_version() < 33) {
         error = "the OpenGL context is older than 3.3";
         Close();
         return false;
     }
+#endif
     // Adaptive vsync first (a late frame tears instead of waiting a whole refresh), then plain.
     vsync_ = config.vsync && (SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0);
     if (!config.vsync) SDL_GL_SetSwapInterval(0);

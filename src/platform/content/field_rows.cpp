@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/content/read_context.h"
+#include "platform/core/float_text.h"
 
 namespace rm {
 namespace {
@@ -36,9 +37,7 @@ std::string Show(const Json& value, FieldKind kind) {
             const double d = value.get<double>();
             const auto f = static_cast<float>(d);
             if (static_cast<double>(f) == d) return PlainNumber(f);
-            char buf[400];
-            const auto r = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::fixed);
-            return r.ec == std::errc() ? std::string(buf, r.ptr) : "";
+            return DoubleToText(d, FloatStyle::Fixed);
         }
         case FieldKind::String: return value.is_string() ? value.get<std::string>() : "";
         default: return "";
@@ -85,8 +84,7 @@ std::optional<Json> Parse(const std::string& text, RowInput input, FieldKind kin
         return std::nullopt;
     }
     double d = 0;
-    const auto r = std::from_chars(text.data(), text.data() + text.size(), d);
-    if (r.ec != std::errc() || !std::isfinite(d)) {
+    if (!TextToDouble(text, d) || !std::isfinite(d)) {
         why = Quote(text) + " is too large a number";
         return std::nullopt;
     }
@@ -105,9 +103,7 @@ std::string TryRead(const TypeRegistry& registry, const FieldInfo& field, Object
 
 std::string PlainNumber(float value) {
     if (value == 0) return "0";  // and no "-0"
-    char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
-    return r.ec == std::errc() ? std::string(buf, r.ptr) : "";
+    return FloatToText(value, FloatStyle::Fixed);
 }
 
 std::vector<FieldRow> MakeRows(const TypeRegistry& registry, const Object& object) {

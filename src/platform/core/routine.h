@@ -12,11 +12,12 @@
 // the routine that awaits it; at the top it ends the routine with one error line.
 // A Routine has one owner and is move-only.
 
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <utility>
+
+#include "platform/core/coroutine.h"
 
 namespace rm {
 
@@ -26,16 +27,16 @@ class Routine {
 public:
     struct promise_type {
         RoutineEntry* entry = nullptr;              // the scheduler's record of the top routine
-        std::coroutine_handle<> continuation;       // the routine awaiting this one, if any
+        co::coroutine_handle<> continuation;       // the routine awaiting this one, if any
         std::exception_ptr exception;
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
+        co::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
-            std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept {
+            co::coroutine_handle<> await_suspend(co::coroutine_handle<promise_type> h) noexcept {
                 if (auto c = h.promise().continuation) return c;  // back into the awaiting routine
-                return std::noop_coroutine();
+                return co::noop_coroutine();
             }
             void await_resume() noexcept {}
         };
@@ -43,7 +44,7 @@ public:
         void return_void() {}
         void unhandled_exception() { exception = std::current_exception(); }
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = co::coroutine_handle<promise_type>;
 
     Routine() = default;
     explicit Routine(Handle h) : handle_(h) {}
@@ -63,7 +64,7 @@ public:
     // Awaiting a routine runs it inside the awaiting one.
     bool await_ready() const noexcept { return !handle_ || handle_.done(); }
     template <class P>
-    std::coroutine_handle<> await_suspend(std::coroutine_handle<P> awaiting) noexcept {
+    co::coroutine_handle<> await_suspend(co::coroutine_handle<P> awaiting) noexcept {
         handle_.promise().continuation = awaiting;
         handle_.promise().entry = awaiting.promise().entry;
         return handle_;
@@ -90,7 +91,7 @@ enum class WaitKind { None, NextFrame, GameTime, RealTime, Condition };
 struct RoutineEntry {
     uint64_t id = 0;
     Routine::Handle top;                 // owned: destroyed when the routine ends or stops
-    std::coroutine_handle<> leaf;        // the innermost routine, suspended at a wait
+    co::coroutine_handle<> leaf;        // the innermost routine, suspended at a wait
     WaitKind wait = WaitKind::None;
     double wakeAt = 0;                   // game or real seconds
     int64_t earliestFrame = 0;           // no wait ends before this frame
@@ -101,7 +102,7 @@ struct RoutineEntry {
 
 namespace detail {
 /// Arms the current routine's wait; called by the awaiters below.
-void ArmWait(RoutineEntry* entry, std::coroutine_handle<> leaf, WaitKind kind, double seconds,
+void ArmWait(RoutineEntry* entry, co::coroutine_handle<> leaf, WaitKind kind, double seconds,
              std::function<bool()> condition);
 }
 
@@ -114,7 +115,7 @@ struct RoutineWait {
     std::function<bool()> condition;
     bool await_ready() const noexcept { return false; }
     template <class P>
-    void await_suspend(std::coroutine_handle<P> h) {
+    void await_suspend(co::coroutine_handle<P> h) {
         detail::ArmWait(h.promise().entry, h, kind, seconds, std::move(condition));
     }
     void await_resume() const noexcept {}

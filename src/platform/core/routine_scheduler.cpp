@@ -9,7 +9,7 @@
 namespace rm {
 
 namespace detail {
-void ArmWait(RoutineEntry* entry, std::coroutine_handle<> leaf, WaitKind kind, double seconds,
+void ArmWait(RoutineEntry* entry, co::coroutine_handle<> leaf, WaitKind kind, double seconds,
              std::function<bool()> condition) {
     entry->leaf = leaf;
     entry->wait = kind;
@@ -40,7 +40,7 @@ RoutineHandle RoutineScheduler::Start(Behaviour& host, Routine routine) {
     return {e.id};
 }
 
-void RoutineScheduler::RunStep(RoutineEntry& e, std::coroutine_handle<> what) {
+void RoutineScheduler::RunStep(RoutineEntry& e, co::coroutine_handle<> what) {
     RoutineEntry* outer = running_;
     running_ = &e;
     e.wait = WaitKind::None;

@@ -33,7 +33,7 @@ public:
     void Clear();
 
 private:
-    void RunStep(RoutineEntry& entry, std::coroutine_handle<> what);
+    void RunStep(RoutineEntry& entry, co::coroutine_handle<> what);
     void End(RoutineEntry& entry);
     void Compact();
     Behaviour* HostOf(const RoutineEntry& entry) const;

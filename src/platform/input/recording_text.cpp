@@ -24,12 +24,6 @@ std::vector<std::string_view> Words(std::string_view line) {
     return words;
 }
 
-template <class T>
-std::string Format(T v) {
-    char buffer[64];
-    auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
-    return ec == std::errc() ? std::string(buffer, ptr) : std::string("0");
-}
 
 // Shown lines are cut short and kept to printable ASCII, so noise cannot garble the message.
 std::string Shown(std::string_view line) {
@@ -43,8 +37,8 @@ std::string Shown(std::string_view line) {
 
 }  // namespace
 
-std::string FormatNumber(float v) { return Format(v); }
-std::string FormatNumber(double v) { return Format(v); }
+std::string FormatNumber(float v) { return FloatToText(v); }
+std::string FormatNumber(double v) { return DoubleToText(v); }
 
 LineReader::LineReader(std::string_view text, const std::string& fileName, std::string kind)
     : text_(text), fileName_(fileName), kind_(std::move(kind)) {}

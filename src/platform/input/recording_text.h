@@ -10,16 +10,22 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/core/float_text.h"
+
 namespace rm::recording_text {
 
 /// WORD read whole as a number (floats must be finite); false when it is anything else.
 template <class T>
 bool ReadNumber(std::string_view word, T& out) {
-    const char* end = word.data() + word.size();
-    auto [ptr, ec] = std::from_chars(word.data(), end, out);
-    if (ec != std::errc() || ptr != end) return false;
-    if constexpr (std::is_floating_point_v<T>) return std::isfinite(out);
-    return true;
+    if constexpr (std::is_same_v<T, float>) {
+        return TextToFloat(word, out) && std::isfinite(out);
+    } else if constexpr (std::is_same_v<T, double>) {
+        return TextToDouble(word, out) && std::isfinite(out);
+    } else {
+        const char* end = word.data() + word.size();
+        auto [ptr, ec] = std::from_chars(word.data(), end, out);
+        return ec == std::errc() && ptr == end;
+    }
 }
 
 /// The shortest text that reads back to exactly V.

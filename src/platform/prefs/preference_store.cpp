@@ -163,6 +163,11 @@ void PreferenceStore::DeleteAll() {
 
 bool PreferenceStore::RequestSave() {
     if (!Writes()) return true;
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    // A build without threads (the browser's): write now. Its file system is memory, so the
+    // write costs no disk; the page copies the file to the browser's storage afterwards.
+    return Save();
+#endif
     bool ok = true;
     bool wake = false;
     {

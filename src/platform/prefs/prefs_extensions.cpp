@@ -1,31 +1,23 @@
 #include "platform/prefs/prefs_extensions.h"
 
-#include <charconv>
 #include <string_view>
 #include <system_error>
 
+#include "platform/core/float_text.h"
 #include "platform/prefs/player_prefs.h"
 
 namespace rm {
 namespace {
 
 // Nine significant digits (as "%.9g") are enough for any float to read back bit for bit.
-// to_chars / from_chars are used rather than printf / strtof so a locale with a decimal comma
+// FloatToText / TextToFloat are used rather than printf / strtof so a locale with a decimal comma
 // cannot change the text or break the ';' separator.
 constexpr int kFloatDigits = 9;
 
-void AppendFloat(std::string& out, float v) {
-    char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, kFloatDigits);
-    out.append(buf, r.ptr);
-}
+void AppendFloat(std::string& out, float v) { out += FloatToText(v, kFloatDigits); }
 
 // Reads all of TEXT as one float; false if anything is left over or missing.
-bool ParseFloat(std::string_view text, float& out) {
-    const char* end = text.data() + text.size();
-    const auto r = std::from_chars(text.data(), end, out);
-    return r.ec == std::errc() && r.ptr == end;
-}
+bool ParseFloat(std::string_view text, float& out) { return TextToFloat(text, out); }
 
 }  // namespace
 

@@ -87,8 +87,10 @@ std::string Timestamp() {
 
 // Renames FROM to TO unless TO exists. Returns 0, or the errno (EEXIST when TO is taken).
 int RenameNoReplace(const std::string& from, const std::string& to) {
+#if defined(RENAME_NOREPLACE)
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
     if (errno != EINVAL && errno != ENOSYS) return errno;
+#endif
     // The file system cannot refuse to replace; check first (only this process moves its files).
     struct stat st {};
     if (::lstat(to.c_str(), &st) == 0) return EEXIST;

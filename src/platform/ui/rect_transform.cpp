@@ -74,7 +74,7 @@ void RectTransform::ChangeLayout(Fn&& change) {
 
 void RectTransform::FitToScreen() {
     if (!IsAttached() || gameObject().parent()) return;
-    const Vec2 screen(float(Screen::width()), float(Screen::height()));
+    const Vec2 screen{float(Screen::width()), float(Screen::height())};
     ParentLocalRect();  // fixes the size laid out in so far, if nothing read it yet
     if (rootScreen_ == screen) return;
     ChangeLayout([&] { rootScreen_ = screen; });

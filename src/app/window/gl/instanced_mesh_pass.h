@@ -4,7 +4,7 @@
 // filled what is left, the see-through ones (blended, in list order, without writing depth).
 // Lighting: one directional light, a sky / ground ambient and fog toward the horizon.
 
-#include <epoxy/gl.h>
+#include "app/window/gl/gl_api.h"
 
 #include <string>
 #include <vector>

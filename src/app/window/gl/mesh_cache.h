@@ -4,7 +4,7 @@
 // their ModelId. The instanced pass attaches its per-instance buffer to these arrays
 // (attributes 3 to 8).
 
-#include <epoxy/gl.h>
+#include "app/window/gl/gl_api.h"
 
 #include <vector>
 

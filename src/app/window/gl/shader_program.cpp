@@ -5,9 +5,25 @@
 namespace rm::app {
 namespace {
 
+/// SOURCE as the driver takes it. Shaders are written in GLSL 330 core; OpenGL ES 3.0 reads the
+/// same language under its own version line, with default precisions for the fragment stage.
+std::string ForThisGl(const char* source) {
+    std::string text = source;
+#if defined(RAILMAG_GLES)
+    static const std::string desktop = "#version 330 core";
+    if (text.compare(0, desktop.size(), desktop) == 0)
+        text.replace(0, desktop.size(),
+                     "#version 300 es\nprecision highp float;\nprecision highp int;\n"
+                     "precision mediump sampler2D;");
+#endif
+    return text;
+}
+
 GLuint Compile(GLenum stage, const char* source, std::string& log) {
     GLuint shader = glCreateShader(stage);
-    glShaderSource(shader, 1, &source, nullptr);
+    const std::string text = ForThisGl(source);
+    const char* lines = text.c_str();
+    glShaderSource(shader, 1, &lines, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);

@@ -1,7 +1,8 @@
 #pragma once
-// ShaderProgram: a linked GLSL 330 core program and its uniform locations.
+// ShaderProgram: a linked GLSL program (written as 330 core; see gl_api.h) and its uniform
+// locations.
 
-#include <epoxy/gl.h>
+#include "app/window/gl/gl_api.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 // the horizon colour (where fog ends) up to the sky's top colour. Drawn after the meshes that
 // write depth, on the far plane, so it costs only the pixels they leave uncovered.
 
-#include <epoxy/gl.h>
+#include "app/window/gl/gl_api.h"
 
 #include "app/window/gl/draw_list.h"
 #include "app/window/gl/shader_program.h"

@@ -3,7 +3,7 @@
 // is rasterised white; the UI pass tints it with the text's colour, so a colour tween costs
 // nothing here. A texture not asked for during kKeepFrames frames is released.
 
-#include <epoxy/gl.h>
+#include "app/window/gl/gl_api.h"
 
 #include <string>
 #include <unordered_map>

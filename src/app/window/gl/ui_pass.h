@@ -3,7 +3,7 @@
 // Rectangles and text share one shader; consecutive elements with the same texture (the icon
 // atlas, which holds a white cell for plain rectangles) go out in one draw call.
 
-#include <epoxy/gl.h>
+#include "app/window/gl/gl_api.h"
 
 #include <vector>
 

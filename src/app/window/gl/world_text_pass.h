@@ -5,7 +5,7 @@
 // words by FitText, never inside one, and the text is kept inside its box. Light text casts a
 // soft dark drop shadow.
 
-#include <epoxy/gl.h>
+#include "app/window/gl/gl_api.h"
 
 #include <string>
 #include <unordered_map>

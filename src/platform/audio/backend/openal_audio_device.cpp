@@ -1,7 +1,9 @@
 #include "platform/audio/backend/openal_audio_device.h"
 
 #include <AL/al.h>
-#include <AL/alext.h>
+#if __has_include(<AL/alext.h>)
+#include <AL/alext.h>  // OpenAL Soft's extensions; the browser's OpenAL has none of them
+#endif
 
 #include <algorithm>
 #include <climits>
@@ -49,9 +51,13 @@ std::unique_ptr<OpenAlAudioDevice> OpenAlAudioDevice::Open(std::string* reason) 
     if (!device) return fail("OpenAL's default device did not open: " + AlcErrorName(alcGetError(nullptr)));
     // OpenAL Soft's limiter keeps a pile of loud effects from clipping the output; ask for it
     // outright rather than trust the user's configuration.
+#if defined(ALC_OUTPUT_LIMITER_SOFT)
     const ALCint limited[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
     const bool canLimit = alcIsExtensionPresent(device, "ALC_SOFT_output_limiter") == ALC_TRUE;
     ALCcontext* context = alcCreateContext(device, canLimit ? limited : nullptr);
+#else
+    ALCcontext* context = alcCreateContext(device, nullptr);
+#endif
     if (!context) {
         const std::string error = AlcErrorName(alcGetError(device));
         alcCloseDevice(device);

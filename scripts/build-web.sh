@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Builds Railmag for the web into build-web/ (railmag.html, .js, .wasm, .data): installs
+# emscripten from Debian, builds the libraries it links once into a cache folder
+# ($RAILMAG_WEB_CACHE, default ~/.cache/railmag-web, reused by later runs), then the game.
+#   bash scripts/build-web.sh        then serve build-web/bin (see the last line it prints)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+cache=${RAILMAG_WEB_CACHE:-$HOME/.cache/railmag-web}
+
+bash scripts/install-deps.sh --web
+bash scripts/web-deps.sh "$cache"
+
+# Debian's emscripten runs its tools with node, which finds their modules here.
+export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
+emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DRAILMAG_WEB_PREFIX="$cache" >/dev/null
+cmake --build build-web -j "$(nproc)"
+echo "build-web: built $(du -sh build-web/bin | cut -f1) in build-web/bin; play it with"
+echo "  python3 -m http.server -d build-web/bin 8000 --bind 127.0.0.1   and open http://127.0.0.1:8000/railmag.html"

@@ -1,0 +1,13 @@
+#pragma once
+// The store in a browser: the page mounts the data folder on IndexedDB and fills it before the
+// game starts (page.html); after each frame that wrote the store file, its new text is copied
+// to IndexedDB, so progress survives a reload or a closed tab.
+
+#include <string>
+
+namespace rm::app {
+
+/// Once a frame: copies the data folder DIR to IndexedDB when its store file changed.
+void KeepStoreInBrowser(const std::string& dir);
+
+}  // namespace rm::app
