@@ -3,9 +3,9 @@
 // few thousand objects a check, and the same on every machine (values are fed little-endian as
 // this machine holds them; digests only compare runs on one build).
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace rm::app {
@@ -26,7 +26,11 @@ public:
     }
     void U64(uint64_t v) { Bytes(&v, sizeof v); }
     /// A float by its bits: -0 and 0 differ, as do two NaNs of other payloads.
-    void F32(float v) { U64(std::bit_cast<uint32_t>(v)); }
+    void F32(float v) {
+        uint32_t bits = 0;  // memcpy, not std::bit_cast: the web build's library lacks it
+        std::memcpy(&bits, &v, sizeof bits);
+        U64(bits);
+    }
     uint64_t value() const { return h_; }
 
 private:
