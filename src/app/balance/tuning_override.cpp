@@ -1,5 +1,7 @@
 #include "app/balance/tuning_override.h"
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "platform/content/content_library.h"
@@ -9,6 +11,8 @@
 
 namespace rm::app {
 namespace {
+
+constexpr int kMaxValueDepth = 16;
 
 std::vector<std::string> SplitDots(const std::string& key) {
     std::vector<std::string> parts;
@@ -88,6 +92,14 @@ std::string ApplyTuningOverride(ContentLibrary& library, const std::string& assi
         return fail(type->name + " has no field \"" + fieldName + "\"; its fields are " +
                     FieldNames(registry, *type));
 
+    // No tuning value nests deeply; a command line that does is refused before it is parsed.
+    int depth = 0, deepest = 0;
+    for (const char c : text) {
+        if (c == '[' || c == '{') deepest = std::max(deepest, ++depth);
+        if (c == ']' || c == '}') --depth;
+    }
+    if (deepest > kMaxValueDepth)
+        return fail("the value nests deeper than " + std::to_string(kMaxValueDepth) + " levels");
     Json value = Json::parse(text, nullptr, false);
     if (value.is_discarded()) value = text;  // a bare word: the string itself
     ReadContext ctx(registry, "--set " + key);

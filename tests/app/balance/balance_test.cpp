@@ -66,6 +66,7 @@ TEST_F(TuningOverride, RefusesWhatItCannotSetNamingTheKey) {
         {"ShooterGate/Nope.TextMesh3D.fontSize=3", "template ShooterGate has no object \"Nope\""},
         {"ShooterGate.EnemyController.health=3", "\"ShooterGate\" has no EnemyController component"},
         {"ShooterGate.ShooterGateController.GateText=\"ShooterGate/Text\"", "only content files can set"},
+        {"Range.upgradePrices=[[[[[[[[[[[[[[[[[[1]]]]]]]]]]]]]]]]]]", "nests deeper than 16 levels"},
     };
     for (const Case& c : cases) {
         const std::string why = ApplyTuningOverride(*library, c.assignment);
