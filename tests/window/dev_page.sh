@@ -37,18 +37,13 @@ press 110 408   # START
 waitfor "panel: GamePlayPanel" 5 || fail "the page's start button did not start the level"
 grep -q "analytics: level_started 1" "$out/dev.log" || fail "no level-started event"
 
-cx=$((WIDTH / 2)) cy=$((HEIGHT * 2 / 5))
-drag() {  # FROM_X TO_X: one finger drag across the window's middle
-  xdotool mousemove --window "$window" "$1" $cy mousedown 1
-  for x in $(seq "$1" $(( ($2 - $1) / 8 )) "$2"); do xdotool mousemove --window "$window" "$x" $cy; sleep 0.03; done
-  xdotool mouseup 1
-}
+cx=$((WIDTH / 2))
 sleep 1
-drag $cx $((cx + 120))            # the magnet slides right over the ammo
+drag_across $cx $((cx + 120))            # the magnet slides right over the ammo
 sleep 2
 # Past its left limit, pushed on: the gun takes over (again, should a slow frame eat the push).
 for _ in 1 2 3; do
-  drag $((cx + 200)) $((cx - 250))
+  drag_across $((cx + 200)) $((cx - 250))
   waitfor "control: gun" 1 && break
 done
 grep -q "control: gun" "$out/dev.log" || fail "the magnet never handed over to the gun"

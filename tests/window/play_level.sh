@@ -19,23 +19,10 @@ waitfor() { wait_in_log "$out/play.log" "$1" "$2"; }
 
 waitfor "panel: StartPanel" 20 || fail "the start panel never showed"
 find_game_window || fail "no Railmag window on the display"
-window=$WINDOW
-cx=$((WIDTH / 2)) cy=$((HEIGHT * 2 / 5))
-xdotool mousemove --window "$window" $cx $cy click 1
-waitfor "panel: GamePlayPanel" 10 || fail "the press did not start the level"
-
-drag() {  # FROM_X TO_X: one finger drag across the window's middle
-  xdotool mousemove --window "$window" "$1" $cy mousedown 1
-  for x in $(seq "$1" $(( ($2 - $1) / 8 )) "$2"); do xdotool mousemove --window "$window" "$x" $cy; sleep 0.03; done
-  xdotool mouseup 1
-}
-sleep 1
-drag $cx $((cx + 120))            # the magnet slides right over the ammo
-sleep 2
-drag $((cx + 100)) $((cx - 260))  # and past its left limit: the gun takes over
-sleep 2
-drag $cx $((cx - 80))             # the character steers
-waitfor "panel: LevelCompletedPanel" 60 || fail "the level did not complete"
+code=0
+play_level_one "$out/play.log" || code=$?
+[ $code -ne 1 ] || fail "the press did not start the level"
+[ $code -ne 2 ] || fail "the level did not complete"
 kill "$pid" 2>/dev/null || true
 wait "$pid" 2>/dev/null || true
 echo "level 1 completed in the window"

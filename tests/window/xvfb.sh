@@ -59,3 +59,29 @@ find_game_window() {
   [ -n "$WINDOW" ] || return 1
   eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
 }
+
+# drag_across FROM_X TO_X: one finger drag across the game window ($WINDOW) at a height of two
+# fifths, in eight steps 30 ms apart, as a thumb slides.
+drag_across() {
+  local y=$((HEIGHT * 2 / 5))
+  xdotool mousemove --window "$WINDOW" "$1" $y mousedown 1
+  for x in $(seq "$1" $(( ($2 - $1) / 8 )) "$2"); do xdotool mousemove --window "$WINDOW" "$x" $y; sleep 0.03; done
+  xdotool mouseup 1
+}
+
+# play_level_one LOG: plays Level 1 in the game window ($WINDOW, from find_game_window) as a
+# player would: a press starts it, the magnet slides over the ammo and past its left limit (the
+# gun takes over), the character steers. Returns 0 on the level-completed panel, 1 when the press
+# did not start the level (within 10 s), 2 when the level did not complete (within 60 s).
+play_level_one() {
+  local log=$1 cx=$((WIDTH / 2))
+  xdotool mousemove --window "$WINDOW" $cx $((HEIGHT * 2 / 5)) click 1
+  wait_in_log "$log" "panel: GamePlayPanel" 10 || return 1
+  sleep 1
+  drag_across $cx $((cx + 120))            # the magnet slides right over the ammo
+  sleep 2
+  drag_across $((cx + 100)) $((cx - 260))  # and past its left limit: the gun takes over
+  sleep 2
+  drag_across $cx $((cx - 80))             # the character steers
+  wait_in_log "$log" "panel: LevelCompletedPanel" 60 || return 2
+}
