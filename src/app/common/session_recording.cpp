@@ -296,6 +296,8 @@ std::string SessionRecording::Text() const {
         text += FrameLine(number, frames[i]);
         for (; check < checks.size() && checks[check].frame <= number; ++check) text += CheckText(checks[check]);
     }
+    // What came after the last frame (a pause, say, as the window closed) is kept too.
+    for (; event < events.size(); ++event) text += EventLine(events[event]);
     if (end) text += EndLine(*end);
     return text;
 }

@@ -136,6 +136,18 @@ TEST(SessionRecordingFile, WhatIsWrittenReadsBackBitForBit) {
     ASSERT_TRUE(cut) << error;
     EXPECT_FALSE(cut->end);
     EXPECT_EQ(cut->frames.size(), r.frames.size());
+
+    // What came after the last frame (a pause as the window closed) is written back too.
+    SessionRecording late = r;
+    SessionEvent pause;
+    pause.beforeFrame = static_cast<int64_t>(r.frames.size()) + 1;
+    pause.kind = SessionEvent::Kind::Pause;
+    pause.paused = true;
+    late.events.push_back(pause);
+    const auto lateBack = SessionRecording::Parse(late.Text(), "late.rec", error);
+    ASSERT_TRUE(lateBack) << error;
+    EXPECT_EQ(lateBack->events.size(), late.events.size());
+    EXPECT_EQ(lateBack->Text(), late.Text());
 }
 
 TEST(SessionRecordingFile, BadRecordingsAreRefusedNamingFileAndLine) {
