@@ -100,14 +100,6 @@ bool Tracing() {
     return on;
 }
 
-/// The world x a steered object may use: its local limits (LIMITS, when it has any) moved by its
-/// parent's offset. POSITION is the object's world position, read once by the caller.
-Lane LaneOf(const Transform& steered, const Vec3& position, const ClampVariable* limits) {
-    if (!limits) return {};
-    const float toWorld = position.x - steered.localPosition().x;
-    return {limits->MinValue + toWorld, limits->MaxValue + toWorld};
-}
-
 /// Where T stands on the track, from one read of its world position.
 template <class T>
 TrackThing At(const Ref<T>& t, float value = 0) {

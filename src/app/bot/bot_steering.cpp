@@ -4,7 +4,16 @@
 #include <cmath>
 #include <limits>
 
+#include "foundation/variable_assets.h"
+#include "platform/core/transform.h"
+
 namespace rm::app {
+
+Lane LaneOf(const Transform& steered, const Vec3& position, const ClampVariable* limits) {
+    if (!limits) return {};
+    const float toWorld = position.x - steered.localPosition().x;
+    return {limits->MinValue + toWorld, limits->MaxValue + toWorld};
+}
 namespace {
 
 /// Candidate positions are tried this far apart across the lane.

@@ -5,6 +5,13 @@
 
 #include <vector>
 
+#include "platform/math/math.h"
+
+class ClampVariable;
+namespace rm {
+class Transform;
+}
+
 namespace rm::app {
 
 /// Something on the track, seen from above: world x (across the road) and z (along it).
@@ -18,6 +25,10 @@ struct TrackThing {
 struct Lane {
     float minX = -4, maxX = 4;
 };
+
+/// The world x a steered object may use: its local limits (LIMITS, when it has any) moved by its
+/// parent's offset. POSITION is the object's world position, read once by the caller.
+Lane LaneOf(const Transform& steered, const Vec3& position, const ClampVariable* limits);
 
 /// The magnet's best world x: over as many uncaught pieces (and what its ray can pull: sand money
 /// boxes, chained gates) just ahead as it can reach, away from the negative magnets ahead. AHEAD

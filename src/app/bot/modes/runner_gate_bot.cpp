@@ -71,11 +71,7 @@ void RunnerGateBot::Steer(InputSystem& input, BotFinger& finger, GameController&
         return;
     }
     const Vec3 position = runner->transform().position();
-    Lane lane;
-    if (const ClampVariable* limits = runner->platformLimits.get()) {
-        const float toWorld = position.x - runner->transform().localPosition().x;
-        lane = {limits->MinValue + toWorld, limits->MaxValue + toWorld};
-    }
+    const Lane lane = LaneOf(runner->transform(), position, runner->platformLimits.get());
     RunnerView view;
     for (const auto& g : gates_)
         if (g && g->gameObject().activeInHierarchy() && !g->IsDeactivated()) {

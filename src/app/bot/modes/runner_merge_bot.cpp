@@ -208,11 +208,7 @@ void RunnerMergeBot::Run(InputSystem& input, BotFinger& finger) {
         return;
     }
     const Vec3 position = runner->transform().position();
-    Lane lane;
-    if (const ClampVariable* limits = runner->platformLimits.get()) {
-        const float toWorld = position.x - runner->transform().localPosition().x;
-        lane = {limits->MinValue + toWorld, limits->MaxValue + toWorld};
-    }
+    const Lane lane = LaneOf(runner->transform(), position, runner->platformLimits.get());
     RunnerView view;
     for (const auto& o : obstacles_)
         if (o && o->IsStanding() && !runner->Breaks(*o)) {
