@@ -10,7 +10,7 @@ MeshData Meadow(int cells) {
     for (int j = 0; j <= n; ++j)
         for (int i = 0; i <= n; ++i) {
             const float u = static_cast<float>(i) / n, v = static_cast<float>(j) / n;
-            m.vertices.push_back({{u - 0.5f, 0.f, v - 0.5f}, {0, 1, 0}, {u, v}, Color(1, 1, 1, 1)});
+            m.vertices.push_back({{u - 0.5f, 0.f, v - 0.5f}, {0, 1, 0}, {u, v}, Color{1, 1, 1, 1}});
         }
     const auto at = [n](int i, int j) { return static_cast<uint32_t>(j * (n + 1) + i); };
     for (int j = 0; j < n; ++j)

@@ -96,7 +96,10 @@ bool SdlWindow::Open(const WindowConfig& config, std::string& error) {
     GLint samples = 0;
     glGetIntegerv(GL_SAMPLES, &samples);
     multisamples_ = samples > 1 ? samples : 0;
+#if !defined(RAILMAG_GLES)
+    // GLES multisamples whenever the framebuffer has samples; desktop GL is asked to.
     if (multisamples_) glEnable(GL_MULTISAMPLE);
+#endif
     glDescription_ = "OpenGL " + text(GL_VERSION) + " / " + text(GL_RENDERER) +
                      (multisamples_ ? ", " + std::to_string(multisamples_) + "x multisampling" : ", no multisampling");
     // Typed text for the input fields (a desktop keyboard; SDL usually has this on already).
