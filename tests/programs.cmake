@@ -48,7 +48,6 @@ if(TARGET railmag_window)
             ${CMAKE_CURRENT_BINARY_DIR}/window
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
   set_tests_properties(window_runner_merge_drag PROPERTIES LABELS "window;modes" SKIP_RETURN_CODE 77 TIMEOUT 120)
-endif()
   # Slow slides (5 px every 30 ms) hand over to the gun and back, at the game's own 60 fps and at
   # a forced 30 and 144 (the last in a smaller window, so that a software renderer keeps up).
   foreach(fps IN ITEMS "" 30 144)
@@ -74,6 +73,7 @@ endif()
       $<TARGET_FILE:railmag> ${CMAKE_CURRENT_BINARY_DIR}/no_display_data)
   set_tests_properties(window_without_display_exits_4_writing_nothing PROPERTIES LABELS window
     ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+endif()
 # --- end window ---
 
 # --- content: the shipped content folder validates; bad content is refused with exit code 3 ---
@@ -108,7 +108,6 @@ for c in /nonexistent /etc/passwd /tmp; do out=$(\"$h\" --content $c --seconds 1
 out=$(\"$h\" --seconds 0x10 --data-dir \"$d\" 2>&1); [ $? -eq 2 ] || { echo \"$out\"; exit 1; }; [ ! -e \"$d/prefs.json\" ]"
       $<TARGET_FILE:railmag-headless> ${CMAKE_CURRENT_BINARY_DIR}/content_paths_data)
   set_tests_properties(content_paths_outside_a_content_folder_are_refused PROPERTIES LABELS content TIMEOUT 30)
-endif()
   # Both programs find the content next to themselves from any folder, and say where they
   # looked when there is none.
   if(TARGET railmag)
@@ -117,6 +116,7 @@ endif()
               $<TARGET_FILE:railmag-headless> ${CMAKE_CURRENT_BINARY_DIR}/content_location)
     set_tests_properties(content_found_from_any_folder PROPERTIES LABELS content TIMEOUT 60)
   endif()
+endif()
 # --- end content ---
 
 # --- session: recordings made and replayed by railmag-headless, and the faults it refuses; a level
