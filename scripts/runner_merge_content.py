@@ -2,13 +2,13 @@
 """Writes the runner-merge mode's content (content/modes/runner_merge): its templates, assets and
 level scenes. The levels are data made here from a short description each, so that the grid, the
 cameras and the track stay alike from level to level; edit this file and run it again."""
-import copy
-import json
 import os
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+from merge_content import (ROOT, button, buy_button, cameras, canvas, game_object, grid, mesh, non_level_scenes,
+                           prep_canvas, runner_body, runner_components, runner_rig, services, track)
+import merge_content
+
 OUT = os.path.join(ROOT, "content", "modes", "runner_merge")
-GATE = os.path.join(ROOT, "content", "modes", "runner_gate")
 
 GRID_COLUMNS, GRID_ROWS = 4, 5
 SPACING = 1.6
@@ -17,36 +17,7 @@ GRID_SCALE = 0.01  # the grid's parent: a piece on a grid slot has a local scale
 
 
 def write(path, data):
-    full = os.path.join(OUT, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w") as f:
-        json.dump(data, f, indent=1)
-        f.write("\n")
-
-
-def rect(anchor, pos, size, pivot=(0.5, 0.5)):
-    return {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor), "pivot": list(pivot),
-            "anchoredPosition": list(pos), "sizeDelta": list(size)}
-
-
-def fill():
-    return {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
-            "anchoredPosition": [0, 0], "sizeDelta": [0, 0]}
-
-
-def text(value, size, color="#ffffff"):
-    return {"type": "Text", "text": value, "fontSize": size, "color": color, "bold": True, "alignment": "Center",
-            "raycastTarget": False, "autoSize": True, "fontSizeMin": 10, "fontSizeMax": size}
-
-
-def mesh(name, color, position=(0, 0, 0), scale=(1, 1, 1), kind="Named", rotation=None):
-    t = {"position": list(position), "scale": list(scale)}
-    if rotation:
-        t["rotation"] = list(rotation)
-    r = {"type": "MeshRenderer", "mesh": kind, "color": color}
-    if kind == "Named":
-        r["meshName"] = name
-    return {"name": name if kind == "Named" else kind, "transform": t, "components": [r]}
+    merge_content.write(OUT, path, data)
 
 
 def part(name, *children):
@@ -91,9 +62,7 @@ def piece_template(name, tag, kind, model, colors):
 
 
 def runner_template():
-    with open(os.path.join(GATE, "templates", "Runner.json")) as f:
-        body = next(c for c in json.load(f)["object"]["children"] if c["name"] == "Body")
-    body = copy.deepcopy(body)
+    body = runner_body()
     torso = next(c for c in body["children"] if c["name"] == "Torso")
     right = next(c for c in torso["children"] if c["name"] == "ShoulderRight")
     weapons = {"name": "Weapons", "transform": {"position": [0, -0.56, 0.05], "rotation": [90, 0, 0]}, "children": []}
@@ -116,15 +85,7 @@ def runner_template():
         "ShoulderRight/" if group == "Weapons" else "", group, i) for i in range(1, 7)]
     return {"object": {"name": "Runner", "tag": "Player", "components": [
         {"type": "MergeRunnerPlayerController", "playerSpeed": "MergeRunnerSpeed", "platformLimits": "MergeRunnerLimits",
-         "weaponLooks": looks("Weapons"), "metalLooks": looks("Metals"), "weaponReach": 4},
-        {"type": "Animator"},
-        {"type": "StickFigureAnimation", "body": "Runner/Body", "legLeft": "Runner/Body/HipLeft",
-         "legRight": "Runner/Body/HipRight", "torso": "Runner/Body/Torso",
-         "armLeft": "Runner/Body/Torso/ShoulderLeft", "armRight": "Runner/Body/Torso/ShoulderRight",
-         "head": "Runner/Body/Torso/Neck", "holdsGun": False, "leanAngle": 4, "strideAngle": 40,
-         "armSwingAngle": 45, "cyclesPerUnit": 0.25},
-        {"type": "Rigidbody", "isKinematic": True, "useGravity": False},
-        {"type": "CapsuleCollider", "isTrigger": True, "radius": 0.45, "height": 2.0, "center": [0, 1, 0]}],
+         "weaponLooks": looks("Weapons"), "metalLooks": looks("Metals"), "weaponReach": 4}] + runner_components(),
         "children": [body]}}
 
 
@@ -162,55 +123,22 @@ def finish_template():
              "alignment": "Center", "autoSize": True, "fontSizeMin": 2, "fontSizeMax": 8}]}]}}
 
 
-def button(name, pos, size, color, label, extra=None, children=None):
-    comps = [rect((0.5, 0), pos, size), {"type": "Image", "color": color, "raycastTarget": True, "sprite": "button"},
-             {"type": "Button"}]
-    if extra:
-        comps.append(extra)
-    return {"name": name, "components": comps,
-            "children": [{"name": "Name", "components": [rect((0.5, 1), (0, -24), (size[0] - 12, 34)), text(label, 26)]}]
-            + (children or [])}
+def piece_button(name, pos, label, upgrade, piece):
+    return buy_button(name, pos, 170, label, "AddObjectButtonController", upgrade, {"prefabObject": {"template": piece}})
 
 
-def buy_button(name, pos, label, upgrade, piece):
-    base = "PrepCanvas/Controls/" + name
-    extra = {"type": "AddObjectButtonController", "upgradeVar": upgrade, "buttonNameLabel": base + "/Name",
-             "buttonLevelText": base + "/Level", "buttonPriceText": base + "/Price", "prefabObject": {"template": piece}}
-    return button(name, pos, (170, 120), "#2b3245", label, extra, [
-        {"name": "Level", "components": [rect((0.5, 0), (0, 62), (150, 28)), text("LEVEL 1", 20)]},
-        {"name": "Price", "components": [rect((0.5, 0), (0, 26), (150, 34)), text("0", 28, "#ffe066")]}])
-
-
-def prep_canvas():
-    controls = {"name": "Controls", "components": [fill()], "children": [
-        buy_button("BuyWeapon", (-175, 110), "WEAPON", "Weapon", "MergeWeapon"),
-        buy_button("BuyMetal", (0, 110), "METAL", "Metal", "MergeMetal"),
-        button("Run", (175, 110), (170, 120), "#43a047", "RUN"),
-        {"name": "Hint", "components": [rect((0.5, 0), (0, 205), (500, 44)),
-                                        text("MERGE EQUAL PIECES, DROP THE BEST ON EQUIP", 22)]}]}
-    return {"name": "PrepCanvas", "components": [
-        {"type": "Canvas", "referenceResolution": [540, 960], "matchWidthOrHeight": 0}, fill()],
-        "children": [controls]}
-
-
-def slot_position(i):
-    column, row = i % GRID_COLUMNS, i // GRID_COLUMNS
-    return (-(GRID_COLUMNS - 1) * SPACING / 2 + column * SPACING, 0.0, GRID_Z + (2 - row) * SPACING)
+def runner_merge_canvas():
+    return prep_canvas([piece_button("BuyWeapon", (-175, 110), "WEAPON", "Weapon", "MergeWeapon"),
+                        piece_button("BuyMetal", (0, 110), "METAL", "Metal", "MergeMetal"),
+                        button("Run", (175, 110), (170, 120), "#43a047", "RUN")],
+                       "MERGE EQUAL PIECES, DROP THE BEST ON EQUIP")
 
 
 def merge_area():
-    slots, tiles, lights = [], [], []
-    for i in range(GRID_COLUMNS * GRID_ROWS):
-        x, y, z = slot_position(i)
-        slots.append({"name": "%02d" % (i + 1), "tag": "Holder",
-                      "transform": {"position": [x / GRID_SCALE, 0, (z - GRID_Z) / GRID_SCALE]},
-                      "components": [
-                          {"type": "BoxCollider", "isTrigger": True, "size": [150, 20, 150], "center": [0, 0, 0]},
-                          {"type": "RunnerHolderController", "holderType": "mergeArea",
-                           "localPosition": [0, 10, 0], "gateScale": 100}]})
-        tiles.append({"name": "Tile%02d" % (i + 1), "transform": {"position": [x, -0.08, z], "scale": [1.45, 0.12, 1.45]},
-                      "components": [{"type": "MeshRenderer", "mesh": "Named", "meshName": "RoundedBox",
-                                      "color": "#5c6b8a"}]})
+    slots, tiles, positions = grid(GRID_COLUMNS, GRID_ROWS, SPACING, GRID_Z, 2, GRID_SCALE, "RunnerHolderController",
+                                   100, 10, 1.45)
+    lights = []
+    for i, (x, z) in enumerate(positions):
         lights.append({"name": "Light%02d" % (i + 1), "active": False,
                        "transform": {"position": [x, -0.05, z], "scale": [1.55, 0.1, 1.55]},
                        "components": [{"type": "MeshRenderer", "mesh": "Named", "meshName": "RoundedBox",
@@ -242,39 +170,13 @@ def merge_area():
 
 
 def level(number, rows, coins, finish_money, length):
-    objects = [
-        {"name": "Game", "components": [{"type": "AudioSource"}, {
-            "type": "GameController", "sessionCurrency": "SessionCurrency", "totalCurrency": "TotalCurrency",
-            "audioSource": "Game", "passLevel": True, "collectableImagePrefab": {"template": "CoinImage"},
-            "xpImagePrefab": {"template": "XPImage"}, "fireRateVariable": "FireRate", "rangeVariable": "Range",
-            "capacityVariable": "Capacity", "buttonClick": "ButtonClick", "levelEnd": "LevelEnd",
-            "collectableSound": "CollectableSound", "obstacleSound": "ObstacleSound"}]},
-        {"name": "Remote", "components": [{"type": "RemoteVariables"}]},
-        {"name": "Sound", "components": [{"type": "AudioController", "audioSourcePrefab": {"template": "SoundSource"}}]},
-        {"name": "Track", "components": [{"type": "Spline", "points": [[0, 0, z] for z in range(0, length + 21, 20)]}],
-         "children": [
-             {"name": "Road", "transform": {"position": [0, -0.1, length / 2], "scale": [10, 0.2, length + 20]},
-              "components": [{"type": "MeshRenderer", "mesh": "Cube", "color": "#8a93a6"}]},
-             {"name": "EdgeLeft", "transform": {"position": [-5.2, 0.05, length / 2], "scale": [0.4, 0.3, length + 20]},
-              "components": [{"type": "MeshRenderer", "mesh": "Cube", "color": "#f2f2f2"}]},
-             {"name": "EdgeRight", "transform": {"position": [5.2, 0.05, length / 2], "scale": [0.4, 0.3, length + 20]},
-              "components": [{"type": "MeshRenderer", "mesh": "Cube", "color": "#f2f2f2"}]},
-             {"name": "Ground", "transform": {"position": [0, -0.4, length / 2 - 20], "scale": [160, 0.2, length + 120]},
-              "components": [{"type": "MeshRenderer", "mesh": "Cube", "color": "#7fc8a9"}]}]},
-        {"name": "Cameras", "children": [
-            {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 13.5, GRID_Z - 6.2], "rotation": [64, 0, 0]},
-             "components": [{"type": "Camera", "fieldOfView": 60, "backgroundColor": "#9fd3f0"}]},
-            {"name": "PrepCam", "transform": {"position": [0, 13.5, GRID_Z - 6.2], "rotation": [64, 0, 0]},
-             "components": [{"type": "VirtualCamera", "priority": 10, "fieldOfView": 60}]},
-            {"name": "RunCam", "active": False, "transform": {"position": [0, 7, -8], "rotation": [25, 0, 0]},
-             "components": [{"type": "VirtualCamera", "priority": 20, "fieldOfView": 60, "follow": "RunnerRig/Runner",
-                             "followOffset": [0, 6.5, -8], "lookAt": "RunnerRig/Runner", "lookAtOffset": [0, 1, 9]}]}]},
-        {"template": "GameCanvas", "name": "Canvas",
-         "fields": [{"type": "UpgradePanel", "object": "SafeArea/UpgradePanel", "upgradePanelShownPanels": 0}]},
-        prep_canvas(),
+    objects = [game_object("GameController")] + services() + [
+        track([[0, 0, z] for z in range(0, length + 21, 20)], -10, length + 10, 5, length),
+        cameras({"position": [0, 13.5, GRID_Z - 6.2], "rotation": [64, 0, 0]}),
+        canvas(),
+        runner_merge_canvas(),
         merge_area(),
-        {"name": "RunnerRig", "components": [{"type": "SplineFollower", "spline": "Track", "followSpeed": 0}],
-         "children": [{"template": "Runner", "name": "Runner"}]},
+        runner_rig(),
     ]
     blocks = []
     for r, (z, cells) in enumerate(rows):
@@ -316,26 +218,7 @@ def main():
     # Level 3: three walls of growing health; a gap on one side of the strongest.
     level(3, [(35, [2, 2, 2, 2, 2]), (70, [3, 3, 3, 3, 3]), (105, [4, 4, 4, 4, 0])],
           coin_line(0, 15, 6) + coin_line(3.6, 80, 8), 80, 150)
-    write("scenes/loader.json", loader())
-    write("scenes/scene2.json", {"objects": [{"name": "Main Camera", "tag": "MainCamera",
-                                              "components": [{"type": "Camera", "backgroundColor": "#2b3245"}]}]})
-    write("build.json", {"base": "../..", "scenes": [
-        {"name": "Loader", "file": "scenes/loader.json"},
-        {"name": "Level 1", "file": "scenes/level1.json"},
-        {"name": "Level 2", "file": "scenes/level2.json"},
-        {"name": "Level 3", "file": "scenes/level3.json"},
-        {"name": "Scene2", "file": "scenes/scene2.json"}], "layers": {"Player": 8, "LayerGate": 9, "SandMoneyBox": 12, "EndGameObject": 13}})
-
-
-def loader():
-    with open(os.path.join(GATE, "scenes", "loader.json")) as f:
-        scene = json.load(f)
-    for o in scene["objects"]:
-        for c in o.get("children", []):
-            for comp in c.get("components", []):
-                if comp.get("type") == "Text" and comp.get("text") == "RUNNER GATE":
-                    comp["text"] = "RUNNER MERGE"
-    return scene
+    non_level_scenes(OUT, "RUNNER MERGE")
 
 
 if __name__ == "__main__":

@@ -201,7 +201,7 @@ endif()
 
 # --- modes: each mode's content folder validates and the bot completes its three levels ---
 if(TARGET railmag-headless)
-  foreach(mode runner_gate runner_merge merge_clicker)
+  foreach(mode runner_gate runner_merge merge_gate merge_clicker)
     add_test(NAME mode_${mode}_validates
       COMMAND railmag-headless --validate content/modes/${mode}
       WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})

@@ -3,11 +3,13 @@
 #include "app/bot/bot.h"
 #include "app/bot/modes/arcade_idle_bot.h"
 #include "app/bot/modes/merge_clicker_bot.h"
+#include "app/bot/modes/merge_gate_bot.h"
 #include "app/bot/modes/runner_gate_bot.h"
 #include "app/bot/modes/runner_merge_bot.h"
 #include "app/common/builds.h"
 #include "modes/arcade_idle/arcade_idle_mode.h"
 #include "modes/merge_clicker/merge_clicker_mode.h"
+#include "modes/merge_gate/merge_gate_mode.h"
 #include "modes/runner_gate/runner_gate_mode.h"
 #include "modes/runner_merge/runner_merge_mode.h"
 #include "platform/content/content_files.h"
@@ -18,6 +20,7 @@ const std::vector<GameMode>& GameModes() {
     static const std::vector<GameMode> modes = [] {
         std::vector<GameMode> m;
         m.push_back({"runner_gate", &RegisterRunnerGateMode, &MakeRunnerGateBot});
+        m.push_back({"merge_gate", &RegisterMergeGateMode, &MakeMergeGateBot});
         m.push_back({"runner_merge", &RegisterRunnerMergeMode, &MakeRunnerMergeBot});
         m.push_back({"merge_clicker", &RegisterMergeClickerMode, &MakeMergeClickerBot});
         m.push_back({"arcade_idle", &RegisterArcadeIdleMode, &MakeArcadeIdleBot});

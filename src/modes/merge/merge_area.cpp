@@ -57,6 +57,11 @@ rm::GameObject* MergeArea::CreateNewGate(const rm::GameObject* objectTemplate) {
 
 rm::GameObject* MergeArea::PressOnSlot(MergeHolder& slot) { return slot.IsHolderSelectable(); }
 
+void MergeArea::OnDetected(rm::GameObject* detected, rm::GameObject* previous) {
+    if (!previous || previous == detected || !previous->CompareTag(MergeHolder::kTag)) return;
+    if (auto* holder = previous->GetComponent<MergeHolder>(); holder && !holder->IsGridSlot()) holder->ResetMaterial();
+}
+
 void MergeArea::LateUpdate() {
     rm::Camera* cam = rm::Camera::main();
     if (!cam) return;

@@ -45,6 +45,7 @@ protected:
     virtual void OnHoldersRegistered() {}
     /// A press hit SLOT: lift what may be lifted (the slot's IsHolderSelectable by default).
     virtual rm::GameObject* PressOnSlot(MergeHolder& slot);
-    /// A drag frame found DETECTED (or none) after PREVIOUS.
-    virtual void OnDetected(rm::GameObject* detected, rm::GameObject* previous) { (void)detected, (void)previous; }
+    /// A drag frame found DETECTED (or none) after PREVIOUS: a slot of the other kind that the
+    /// object has left takes its highlight off.
+    virtual void OnDetected(rm::GameObject* detected, rm::GameObject* previous);
 };

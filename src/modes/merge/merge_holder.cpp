@@ -9,7 +9,6 @@ namespace {
 constexpr rm::Color kFreeHighlight{0, 1, 0, 130.f / 255.f};
 constexpr rm::Color kTakenHighlight{1, 0, 0, 130.f / 255.f};
 constexpr rm::Color kBaseColor{65.f / 255.f, 65.f / 255.f, 65.f / 255.f, 130.f / 255.f};
-constexpr const char* kBaseMap = "_BaseMap";
 
 }  // namespace
 
@@ -45,7 +44,7 @@ void MergeHolder::ChangeMaterial() {
     if (rm::MeshRenderer* mesh = OwnMesh())
     {
         rm::Material& m = mesh->material();
-        m.SetTexture(kBaseMap, "");
+        m.SetTexture(MergeHolder::kBaseMap, "");
         m.SetColor(currentGate ? kTakenHighlight : kFreeHighlight);
     }
     isDetected = true;
@@ -56,7 +55,7 @@ void MergeHolder::ResetMaterial() {
     if (rm::MeshRenderer* mesh = OwnMesh())
     {
         rm::Material& m = mesh->material();
-        m.SetTexture(kBaseMap, texture);
+        m.SetTexture(MergeHolder::kBaseMap, texture);
         m.SetColor(kBaseColor);
     }
     isDetected = false;

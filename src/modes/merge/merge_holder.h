@@ -18,6 +18,8 @@ class MergeHolder : public rm::Behaviour {
     RM_COMPONENT(MergeHolder)
 public:
     static constexpr const char* kTag = "Holder";
+    /// The material texture a highlight takes away and its reset puts back.
+    static constexpr const char* kBaseMap = "_BaseMap";
 
     /// A grid slot holds one object; a slot of the other kind is the mode's own (an equip slot
     /// in the runner-merge mode, a track slot in the merge-gate mode).

@@ -1,11 +1,10 @@
 #pragma once
-// AddObjectButtonController: the buy button of one kind of piece. A purchase puts a new level-1
-// piece on the first free grid slot; the button is enabled only when the money covers the price
-// and a grid slot is free, and a press that finds no free slot takes no money.
+// AddObjectButtonController: the buy button of one kind of piece (the template it is given). It
+// checks itself again whenever the money changes, the grid is registered or a piece is placed.
 
-#include "ui/upgrade_button_controller.h"
+#include "modes/merge/merge_buy_button.h"
 
-class AddObjectButtonController : public UpgradeButtonController {
+class AddObjectButtonController : public MergeBuyButton {
     RM_COMPONENT(AddObjectButtonController)
 public:
     // Editor-set.
@@ -13,6 +12,8 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
-    void CheckAvailability() override;
-    void Upgrade() override;
+
+protected:
+    const MergeArea* Area() const override;
+    rm::GameObject* CreatePiece() override;
 };

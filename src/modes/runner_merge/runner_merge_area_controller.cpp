@@ -15,8 +15,3 @@ rm::GameObject* RunnerMergeAreaController::PressOnSlot(MergeHolder& slot) {
         holder->Back2theArea();
     return lifted;
 }
-
-void RunnerMergeAreaController::OnDetected(rm::GameObject*, rm::GameObject* previous) {
-    if (!previous || previous == detectedArea.get() || !previous->CompareTag(MergeHolder::kTag)) return;
-    if (auto* holder = previous->GetComponent<MergeHolder>(); holder && !holder->IsGridSlot()) holder->ResetMaterial();
-}

@@ -17,5 +17,4 @@ public:
 protected:
     void OnHoldersRegistered() override;
     rm::GameObject* PressOnSlot(MergeHolder& slot) override;
-    void OnDetected(rm::GameObject* detected, rm::GameObject* previous) override;
 };

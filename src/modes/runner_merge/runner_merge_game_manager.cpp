@@ -2,31 +2,20 @@
 
 #include <algorithm>
 
+#include "modes/merge/merge_preparation.h"
 #include "modes/runner_merge/runner_merge_gate_controller.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/ui/button.h"
-#include "ui/gameplay_panel.h"
 
 void RunnerMergeGameManager::Awake() {
     instance = this;
     slideActive = false;
-    if (rm::Button* b = startButton.get()) b->onClick.Add(this, [this] { StartGameButton(); });
-    ShowPreparation(false);
-    // The preparation controls belong to the gameplay panel until the run starts.
-    GamePlayPanel::OnGamePlayPanelShown.Add(this, [this] { ShowPreparation(!slideActive); });
-    GamePlayPanel::OnGamePlayPanelHide.Add(this, [this] { ShowPreparation(false); });
+    merge_preparation::Listen(this, startButton.get(), preparationControls.get(), [this] { StartGameButton(); },
+                              [this] { return slideActive; });
 }
 
-void RunnerMergeGameManager::OnDestroy() {
-    if (rm::Button* b = startButton.get()) b->onClick.Remove(this);
-    GamePlayPanel::OnGamePlayPanelShown.Remove(this);
-    GamePlayPanel::OnGamePlayPanelHide.Remove(this);
-}
-
-void RunnerMergeGameManager::ShowPreparation(bool show) {
-    if (rm::GameObject* controls = preparationControls.get()) controls->SetActive(show);
-}
+void RunnerMergeGameManager::OnDestroy() { merge_preparation::StopListening(this, startButton.get()); }
 
 rm::GameObject* RunnerMergeGameManager::CreatedObject(const std::string& objectName, int objectLevel,
                                                       const rm::Vec3& gatePosition) {
@@ -46,5 +35,5 @@ rm::GameObject* RunnerMergeGameManager::CreatedObject(const std::string& objectN
 void RunnerMergeGameManager::StartGameButton() {
     slideActive = true;
     if (rm::GameObject* cam = playerCam.get()) cam->SetActive(true);
-    ShowPreparation(false);
+    if (rm::GameObject* controls = preparationControls.get()) controls->SetActive(false);
 }

@@ -40,7 +40,4 @@ public:
     rm::GameObject* CreatedObject(const std::string& objectName, int objectLevel, const rm::Vec3& gatePosition);
     /// Starts the run.
     void StartGameButton();
-
-private:
-    void ShowPreparation(bool show);
 };

@@ -25,30 +25,6 @@
 namespace rm::app {
 namespace {
 
-/// Frames a drag takes from press to release, and frames to wait after it for the placement.
-constexpr int kDragFrames = 14;
-constexpr int kSettleFrames = 18;
-
-template <class T>
-void Gather(std::vector<Ref<T>>& out) {
-    out.clear();
-    for (const auto& root : SceneManager::GetActiveScene().roots())
-        for (T* t : root->template GetComponentsInChildren<T>(true)) out.emplace_back(t);
-}
-
-template <class T>
-T* FindInScene() {
-    for (const auto& root : SceneManager::GetActiveScene().roots())
-        if (T* t = root->template GetComponentInChildren<T>()) return t;
-    return nullptr;
-}
-
-Vec2 ScreenPoint(const Transform& t) {
-    const Camera* cam = Camera::main();
-    const Vec3 p = cam ? cam->WorldToScreenPoint(t.position()) : Vec3(0);
-    return {p.x, p.y};
-}
-
 float HalfWidth(const ObstacleController& o) {
     const BoxCollider* box = o.GetComponent<BoxCollider>();
     return box ? box->size().x * o.transform().lossyScale().x * 0.5f : 0.5f;
@@ -65,27 +41,16 @@ void Say(const char* what, const PreparationMove& move) {
 
 }  // namespace
 
-void RunnerMergeBot::OnNewScene(GameController&) {
-    Gather(slots_);
-    std::stable_sort(slots_.begin(), slots_.end(), [](const auto& a, const auto& b) {
-        return a->gameObject().name() < b->gameObject().name();
-    });
-    Gather(obstacles_);
-    Gather(money_);
-    dragging_ = false;
-    broken_ = 0;
-    wait_ = 20;
-    tapFrame_ = -1;
+void RunnerMergeBot::OnMergeScene(GameController&) {
+    GatherInScene(obstacles_);
+    GatherInScene(money_);
 }
 
 double RunnerMergeBot::TrackTime(const GameController&) const {
     const auto* runner = FindInScene<MergeRunnerPlayerController>();
-    const GameObject* rig = runner ? runner->gameObject().parent() : nullptr;
-    const SplineFollower* f = rig ? rig->GetComponent<SplineFollower>() : nullptr;
-    const Spline* track = f ? f->spline.get() : nullptr;
-    const float speed = runner && runner->playerSpeed ? std::max(0.1f, runner->playerSpeed->Value) : 5.f;
+    const float speed = runner && runner->playerSpeed ? runner->playerSpeed->Value : 5.f;
     // The preparation screen takes its time too: a few seconds a move.
-    return (track ? track->Length() : 200.f) / speed + 40.0;
+    return LevelSeconds(runner, speed, 40.0);
 }
 
 void RunnerMergeBot::Steer(InputSystem& input, BotFinger& finger, GameController&) {
@@ -95,61 +60,15 @@ void RunnerMergeBot::Steer(InputSystem& input, BotFinger& finger, GameController
     else Run(input, finger);
 }
 
-bool RunnerMergeBot::Drag(InputSystem& input) {
-    if (!dragging_) return false;
-    if (dragFrame_ == 0) input.Press(dragFrom_.x, dragFrom_.y);
-    else if (dragFrame_ <= kDragFrames) {
-        const float t = static_cast<float>(dragFrame_) / kDragFrames;
-        input.MoveTo(dragFrom_.x + (dragTo_.x - dragFrom_.x) * t, dragFrom_.y + (dragTo_.y - dragFrom_.y) * t);
-    } else {
-        input.Release();
-        dragging_ = false;
-        wait_ = kSettleFrames;
-    }
-    ++dragFrame_;
-    return true;
-}
-
-void RunnerMergeBot::StartDrag(const RunnerHolderController& from, const RunnerHolderController& to) {
-    dragging_ = true;
-    dragFrame_ = 0;
-    dragFrom_ = ScreenPoint(from.transform());
-    dragTo_ = ScreenPoint(to.transform());
-}
-
-bool RunnerMergeBot::TapButton(InputSystem& input, const GameObject& button) {
-    const RectTransform* rect = button.GetComponent<RectTransform>();
-    if (!rect) return false;
-    const ScreenRect r = rect->screenRect();
-    const Vec2 p{r.x + r.width * 0.5f, r.y + r.height * 0.5f};
-    if (tapFrame_ < 0) {
-        input.Press(p.x, p.y);
-        tapFrame_ = 0;
-        return false;
-    }
-    input.Release();
-    tapFrame_ = -1;
-    wait_ = kSettleFrames;
-    return true;
-}
-
 void RunnerMergeBot::Prepare(InputSystem& input) {
-    if (Drag(input)) return;
-    if (wait_ > 0) {
-        --wait_;
-        return;
-    }
-    if (const GameObject* b = pendingTap_.get()) {
-        if (TapButton(input, *b)) pendingTap_ = nullptr;
-        return;
-    }
+    if (hand_.Busy(input)) return;
     RunnerMergeGameManager* manager = RunnerMergeGameManager::instance.get();
     PreparationView view;
     view.equippedLevel[0] = RunnerMergeGateController::EquippedLevel(RunnerMergeGateController::ObjectTypes::ObjectType1);
     view.equippedLevel[1] = RunnerMergeGateController::EquippedLevel(RunnerMergeGateController::ObjectTypes::ObjectType2);
-    const RunnerHolderController* equipSlot = nullptr;
+    const MergeHolder* equipSlot = nullptr;
     for (std::size_t i = 0; i < slots_.size(); ++i) {
-        RunnerHolderController* s = slots_[i].get();
+        const MergeHolder* s = slots_[i].get();
         if (!s) continue;
         if (!s->IsGridSlot()) {
             equipSlot = s;
@@ -176,25 +95,26 @@ void RunnerMergeBot::Prepare(InputSystem& input) {
     const PreparationMove move = PlanPreparation(view);
     switch (move.what) {
         case PreparationMove::What::Merge:
-            StartDrag(*slots_[static_cast<std::size_t>(move.from)], *slots_[static_cast<std::size_t>(move.to)]);
+            hand_.Drag(slots_[static_cast<std::size_t>(move.from)]->transform(),
+                       slots_[static_cast<std::size_t>(move.to)]->transform());
             ++merges_;
             Say("merges", move);
             break;
         case PreparationMove::What::Equip:
             if (!equipSlot) break;
-            StartDrag(*slots_[static_cast<std::size_t>(move.from)], *equipSlot);
+            hand_.Drag(slots_[static_cast<std::size_t>(move.from)]->transform(), equipSlot->transform());
             ++equips_;
             Say("equips", move);
             break;
         case PreparationMove::What::Buy:
             if (buy[move.kind]) {
-                pendingTap_ = &buy[move.kind]->gameObject();
+                hand_.Tap(buy[move.kind]->gameObject());
                 ++purchases_;
                 Say("buys", move);
             }
             break;
         case PreparationMove::What::Start:
-            if (manager && manager->startButton) pendingTap_ = &manager->startButton->gameObject();
+            if (manager && manager->startButton) hand_.Tap(manager->startButton->gameObject());
             Say("starts the run", move);
             break;
     }

@@ -4,17 +4,8 @@ namespace rm::app {
 
 PreparationMove PlanPreparation(const PreparationView& view) {
     using What = PreparationMove::What;
-    const GridPiece* bestSource = nullptr;
-    const GridPiece* bestTarget = nullptr;
-    for (const GridPiece& a : view.pieces)
-        for (const GridPiece& b : view.pieces) {
-            if (&a == &b || a.equipped || a.kind != b.kind || a.level != b.level || a.level >= view.topLevel) continue;
-            if (!bestSource || a.level < bestSource->level) {
-                bestSource = &a;
-                bestTarget = &b;
-            }
-        }
-    if (bestSource) return {What::Merge, bestSource->kind, bestSource->slot, bestTarget->slot};
+    if (const MergePair merge = LowestMergePair(view.pieces, view.topLevel))
+        return {What::Merge, merge.kind, merge.from, merge.to};
 
     const GridPiece* equip = nullptr;
     for (const GridPiece& p : view.pieces)

@@ -4,16 +4,9 @@
 
 #include <vector>
 
-namespace rm::app {
+#include "app/bot/modes/merge_planner.h"
 
-/// A piece on the grid: its slot (index into the bot's slot list), kind (0 weapon, 1 metal),
-/// level (1 to 6) and whether it is the equipped one of its kind.
-struct GridPiece {
-    int slot = 0;
-    int kind = 0;
-    int level = 1;
-    bool equipped = false;
-};
+namespace rm::app {
 
 struct PreparationView {
     std::vector<GridPiece> pieces;
