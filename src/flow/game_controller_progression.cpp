@@ -78,7 +78,12 @@ bool GameController::IsMagnetFull() const {
 int GameController::GetCurrentCapacity() const { return capacityLevel + additionalCapacity + 7; }
 
 void GameController::UpgradeCapacity(float capacity) {
-    additionalCapacity += static_cast<int>(std::trunc(capacity));
+    // A gate's amount is whatever float its content holds, raised by every hit: the gain is
+    // counted in whole units, and the sum is kept where capacity and damage, which add a stored
+    // level to it, still fit an int. A NaN amount gains nothing.
+    constexpr double kMaxGain = Data::kMaxStoredLevel;
+    const double gain = std::isnan(capacity) ? 0.0 : std::trunc(static_cast<double>(capacity));
+    additionalCapacity = static_cast<int>(std::clamp(additionalCapacity + gain, -kMaxGain, kMaxGain));
     if (Core::MagnetController* m = magnet.get()) m->UpdateCapacityText(static_cast<int>(collectedAmmoList.size()));
     if (PlayerController* p = player.get()) p->UpdateCapacityText();
 }

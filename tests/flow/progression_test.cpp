@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <vector>
+
 #include "flow/game_controller.h"
+#include "foundation/data.h"
 #include "platform/prefs/player_prefs.h"
 #include "support/engine_fixture.h"
 
@@ -91,6 +96,33 @@ TEST_F(ProgressionTest, CapacityGainsTruncateTowardZero) {
     EXPECT_EQ(controller->GetCurrentCapacity(), 10);
     controller->UpgradeCapacity(-1.5f);
     EXPECT_EQ(controller->GetCurrentCapacity(), 9);
+}
+
+// Gate amounts far past an int (content allows any float, and hits raise it) are counted up to
+// a bound that leaves the capacity and the runner's damage, which add stored levels, in range.
+TEST_F(ProgressionTest, CapacityGainsStayWithinAnInt) {
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    constexpr int kMax = Data::kMaxStoredLevel;
+    struct Case {
+        const char* what;
+        std::vector<float> gains;
+        int additional;
+    } const cases[] = {
+        {"above the int range", {3e9f}, kMax},
+        {"below the int range", {-3e9f}, -kMax},
+        {"the largest float, twice", {std::numeric_limits<float>::max(), std::numeric_limits<float>::max()}, kMax},
+        {"infinities", {kInf, -kInf}, -kMax},
+        {"not a number", {std::nanf("")}, 0},
+        {"back down from the bound", {3e9f, -2.5f}, kMax - 2},
+        {"up to the bound and past it", {999'999'936.f, 100}, kMax},
+    };
+    for (const Case& c : cases) {
+        Levels(kMax, 1, 1);
+        controller->additionalCapacity = 0;
+        for (float gain : c.gains) controller->UpgradeCapacity(gain);
+        EXPECT_EQ(controller->additionalCapacity, c.additional) << c.what;
+        EXPECT_EQ(controller->GetCurrentCapacity(), kMax + c.additional + 7) << c.what;
+    }
 }
 
 TEST_F(ProgressionTest, StoredLevelsAreReadOnTheFirstFrame) {
