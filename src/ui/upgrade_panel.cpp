@@ -16,7 +16,11 @@ bool IsUp() {
 }
 }  // namespace
 
+// What was subscribed is remembered: flags changed while the panel runs must not leave a listener
+// behind on a panel that is gone, nor add a second one.
 void UpgradePanel::Subscribe(bool add) {
+    const int panels = add ? upgradePanelShownPanels : subscribedPanels_;
+    if (add) Subscribe(false);  // set up again: never twice on one event
     auto follow = [this, add](rm::Event<>& shown, rm::Event<>& hidden) {
         if (add) {
             shown.Add(this, [this] { Show(); });
@@ -26,13 +30,12 @@ void UpgradePanel::Subscribe(bool add) {
             hidden.Remove(this);
         }
     };
-    if (upgradePanelShownPanels & startPanel) follow(StartPanel::OnStartPanelShown, StartPanel::OnStartPanelHide);
-    if (upgradePanelShownPanels & gamePlayPanel)
-        follow(GamePlayPanel::OnGamePlayPanelShown, GamePlayPanel::OnGamePlayPanelHide);
-    if (upgradePanelShownPanels & gameOverPanel)
-        follow(GameOverPanel::onGameOverPanelShown, GameOverPanel::onGameOverPanelHide);
-    if (upgradePanelShownPanels & levelCompletedPanel)
+    if (panels & startPanel) follow(StartPanel::OnStartPanelShown, StartPanel::OnStartPanelHide);
+    if (panels & gamePlayPanel) follow(GamePlayPanel::OnGamePlayPanelShown, GamePlayPanel::OnGamePlayPanelHide);
+    if (panels & gameOverPanel) follow(GameOverPanel::onGameOverPanelShown, GameOverPanel::onGameOverPanelHide);
+    if (panels & levelCompletedPanel)
         follow(LevelCompletedPanel::OnLevelCompletedPanelShown, LevelCompletedPanel::OnLevelCompletedPanelHide);
+    subscribedPanels_ = add ? panels : 0;
 }
 
 void UpgradePanel::Initialize() {

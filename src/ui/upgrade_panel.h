@@ -22,5 +22,7 @@ public:
 
 private:
     void SelectButtons();
+    /// Follows the side panels named in the flags (ADD) or stops following those it follows.
     void Subscribe(bool add);
+    int subscribedPanels_ = 0;  // the flags Subscribe(true) followed
 };

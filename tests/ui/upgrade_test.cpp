@@ -128,4 +128,36 @@ TEST_F(UpgradeTest, TheOverlayShowsOnlyTheButtonsFlaggedForTheSidePanelUp) {
     EXPECT_TRUE(rangeButton->gameObject().activeSelf());
 }
 
+// The overlay lets go of exactly the events it followed, whatever its flags say by the time it
+// goes away; a panel set up again follows only its new flags.
+TEST_F(UpgradeTest, TheOverlayLeavesNoListenerBehindWhenItsFlagsChange) {
+    const int all = Panel::startPanel | Panel::gamePlayPanel | Panel::gameOverPanel | Panel::levelCompletedPanel;
+    struct Case {
+        int atStart, later;
+    } const cases[] = {{Panel::startPanel, 0}, {Panel::startPanel, Panel::gamePlayPanel}, {all, Panel::startPanel},
+                       {Panel::gameOverPanel | Panel::levelCompletedPanel, all}};
+    const auto listening = [](const UpgradePanel* p) {
+        return StartPanel::OnStartPanelShown.Has(p) + StartPanel::OnStartPanelHide.Has(p) +
+               GamePlayPanel::OnGamePlayPanelShown.Has(p) + GamePlayPanel::OnGamePlayPanelHide.Has(p) +
+               GameOverPanel::onGameOverPanelShown.Has(p) + GameOverPanel::onGameOverPanelHide.Has(p) +
+               LevelCompletedPanel::OnLevelCompletedPanelShown.Has(p) +
+               LevelCompletedPanel::OnLevelCompletedPanelHide.Has(p);
+    };
+    for (const Case& c : cases) {
+        Build(c.atStart, Panel::startPanel, Panel::startPanel);
+        const UpgradePanel* overlay = panel;
+        const std::size_t others = StartPanel::OnStartPanelShown.Count() - ((c.atStart & Panel::startPanel) ? 1 : 0);
+        panel->upgradePanelShownPanels = c.later;
+        panel->Initialize();  // follows the new flags only, each event once
+        EXPECT_EQ(listening(overlay), 2 * __builtin_popcount(c.later)) << c.atStart << " then " << c.later;
+        EXPECT_EQ(StartPanel::OnStartPanelShown.Count(), others + ((c.later & Panel::startPanel) ? 1 : 0));
+        panel->upgradePanelShownPanels = c.atStart;  // and changed again before it goes
+        rm::Destroy(&manager->gameObject());
+        Frame();
+        EXPECT_EQ(listening(overlay), 0) << c.atStart << " then " << c.later;
+        StartPanel::OnStartPanelShown.Raise();  // reaches no panel that is gone
+        GameOverPanel::onGameOverPanelHide.Raise();
+    }
+}
+
 }  // namespace
