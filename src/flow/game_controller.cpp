@@ -64,8 +64,7 @@ void GameController::OnDestroy() {
 }
 
 void GameController::ApplySettings() {
-    // A missing key counts as enabled.
-    rm::AudioListener::SetVolume(PlayerPrefs::GetString(Data::Sound) == Data::Disabled ? 0.f : 1.f);
+    rm::AudioListener::SetVolume(Data::IsSoundEnabled() ? 1.f : 0.f);
 }
 
 void GameController::LevelCompleted() {

@@ -12,6 +12,8 @@ int Data::StoredLevel(const std::string& key) {
     return std::clamp(PlayerPrefs::GetInt(key, 1), 1, kMaxStoredLevel);
 }
 
+bool Data::IsSoundEnabled() { return PlayerPrefs::GetString(Sound) != Disabled; }
+
 void Data::InitializePreferences(std::span<const rm::Ref<UpgradeVariable>> upgrades,
                                  const rm::Ref<FloatVariable>& totalCurrencyVaraible) {
     // "Version" is written last, so a run interrupted half-way initialises again next time.

@@ -48,6 +48,9 @@ public:
     static constexpr int kMaxStoredLevel = 1'000'000'000;
     /// The level stored at KEY (1 when missing), kept within 1 to kMaxStoredLevel.
     static int StoredLevel(const std::string& key);
+    /// Whether the sound setting is on: anything but a stored "Disabled" (a missing key, as
+    /// before the first run, counts as on). Every reader of the setting asks this.
+    static bool IsSoundEnabled();
 
     /// Writes the first-run values (money from TOTALCURRENCYVARAIBLE, level 1 for each upgrade
     /// in UPGRADES, both settings on, ...) and saves, unless the store's "Version" is already

@@ -20,7 +20,7 @@ void PausePanel::OnEnable() {
 
 void PausePanel::OnDisable() {
     rm::Time::SetTimeScale(1);
-    if (rm::PlayerPrefs::GetString(Data::Sound) == Data::Enabled) rm::AudioListener::SetVolume(1);
+    if (Data::IsSoundEnabled()) rm::AudioListener::SetVolume(1);
 }
 
 void PausePanel::TapToContinueButtonClicked() {

@@ -33,12 +33,12 @@ void SettingsPanel::OnEnable() {
 void SettingsPanel::OnDisable() { rm::Time::SetTimeScale(1); }
 
 void SettingsPanel::SetToggleButtons() {
-    ShowPicture(soundButton, IsDisabled(Data::Sound) ? soundOffImage : soundOnImage);
+    ShowPicture(soundButton, Data::IsSoundEnabled() ? soundOnImage : soundOffImage);
     ShowPicture(vibrationButton, IsDisabled(Data::Vibration) ? vibrationOffImage : vibrationOnImage);
 }
 
 void SettingsPanel::SoundToggle() {
-    if (IsDisabled(Data::Sound)) {
+    if (!Data::IsSoundEnabled()) {
         PlayerPrefs::SetString(Data::Sound, Data::Enabled);
         ShowPicture(soundButton, soundOnImage);
         rm::AudioListener::SetVolume(1);

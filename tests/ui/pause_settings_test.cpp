@@ -1,6 +1,8 @@
 // Pause, settings and game over: the panels the player steps through and back, with the sound,
 // the vibration and the time scale they set.
 
+#include <string>
+
 #include "flow/game_controller.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_manager.h"
@@ -16,10 +18,11 @@ using rm::Time;
 class PauseSettingsTest : public rm::test::CanvasTest {};
 
 // Pausing mutes and stops the game; continuing brings the volume back only when sound is on,
-// including when it was switched in the settings opened from the pause.
+// including when it was switched in the settings opened from the pause. The level starts at the
+// volume the pause gives back: both read the setting one way (a missing or unknown value is on).
 struct PauseCase {
     const char* name;
-    const char* stored;
+    const char* stored;  // null: no key
     bool toggleInSettings;
     float volumeAfterToggle;  // in the settings, at once
     float volumeAfterContinue;
@@ -31,8 +34,10 @@ class PauseTest : public PauseSettingsTest, public ::testing::WithParamInterface
 
 TEST_P(PauseTest, MutesWhileShownAndRestoresTheVolumeOnlyWhenSoundIsEnabled) {
     const PauseCase& c = GetParam();
-    PlayerPrefs::SetString(Data::Sound, c.stored);
+    if (c.stored) PlayerPrefs::SetString(Data::Sound, c.stored);
+    else PlayerPrefs::DeleteKey(Data::Sound);
     Build();
+    EXPECT_EQ(AudioListener::volume(), c.stored && std::string(c.stored) == Data::Disabled ? 0.f : 1.f);
     Play();
     int gameplayShown = 0;
     GamePlayPanel::OnGamePlayPanelShown.Add(this, [&] { ++gameplayShown; });
@@ -65,6 +70,9 @@ TEST_P(PauseTest, MutesWhileShownAndRestoresTheVolumeOnlyWhenSoundIsEnabled) {
 INSTANTIATE_TEST_SUITE_P(Cases, PauseTest, ::testing::Values(
     PauseCase{"SoundOn", "Enabled", false, 0, 1, "Enabled"},
     PauseCase{"SoundOff", "Disabled", false, 0, 0, "Disabled"},
+    PauseCase{"SoundNeverStored", nullptr, false, 0, 1, ""},
+    PauseCase{"SoundStoredAsAnythingElse", "On", false, 0, 1, "On"},
+    PauseCase{"SwitchedOffInTheSettingsWhenNeverStored", nullptr, true, 0, 0, "Disabled"},
     PauseCase{"SwitchedOffInTheSettings", "Enabled", true, 0, 0, "Disabled"},
     PauseCase{"SwitchedOnInTheSettings", "Disabled", true, 1, 1, "Enabled"}),
     [](const auto& info) { return std::string(info.param.name); });
