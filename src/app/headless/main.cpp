@@ -20,6 +20,7 @@
 #include "app/common/game_modes.h"
 #include "app/common/run_report.h"
 #include "app/common/run_options.h"
+#include "app/common/scene_dump.h"
 #include "app/common/session_setup.h"
 #include "app/headless/replay.h"
 #include "modes/runner_gate/level_end_builder.h"
@@ -61,6 +62,15 @@ int main(int argc, char** argv) {
                     levelEndScene = v;
                     return std::string();
                 });
+    std::string dumpScene;
+    cl.AddValue("--dump-scene", "FILE",
+                "build scene file FILE (from --content, or the folder its scenes/ folder is in) and print every "
+                "object, component and field it builds, and exit",
+                [&dumpScene](const std::string& v) {
+                    if (v.empty()) return std::string("expected a scene file");
+                    dumpScene = v;
+                    return std::string();
+                });
     app::SessionOptions session;
     app::AddRecordFlag(cl, session);
     app::AddReplayFlags(cl, session);
@@ -78,6 +88,9 @@ int main(int argc, char** argv) {
         const std::string folder = scenes.has_parent_path() ? scenes.parent_path().string() : std::string(".");
         return RunLevelEndBuilder(levelEndScene, folder, 0.f, &app::RegisterContentTypes);
     }
+    if (!dumpScene.empty())
+        return app::RunSceneDump(dumpScene, content.dir.empty() ? app::ContentFolderOfScene(dumpScene) : content.dir,
+                                 "railmag-headless");
     if (session.verify && session.replay.empty()) {
         std::fprintf(stderr, "railmag-headless: --verify needs --replay FILE\n");
         return 2;
