@@ -116,6 +116,11 @@ out=$(\"$h\" --seconds 0x10 --data-dir \"$d\" 2>&1); [ $? -eq 2 ] || { echo \"$o
               $<TARGET_FILE:railmag-headless> ${CMAKE_CURRENT_BINARY_DIR}/content_location)
     set_tests_properties(content_found_from_any_folder PROPERTIES LABELS content TIMEOUT 60)
   endif()
+  # Levels as copies of templates: the built-scene dump, and the script that writes copies.
+  add_test(NAME content_level_copies
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/app/level_copies.sh $<TARGET_FILE:railmag-headless>
+            ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_BINARY_DIR}/level_copies)
+  set_tests_properties(content_level_copies PROPERTIES LABELS content SKIP_RETURN_CODE 77 TIMEOUT 60)
 endif()
 # --- end content ---
 

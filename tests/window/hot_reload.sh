@@ -41,14 +41,15 @@ band_is_red() {  # PNG: the band's corner is dark red when the notice shows
   "$stats" "$1" --pixel 4 4 | awk '/^pixel/ { exit !($3 > $4 + 60 && $3 > $5 + 60) }'
 }
 
-# The first Range gate of Level 1 (a double gate's left half) shows "+5".
-line=$(grep -n '"BuffAmount": 5,' "$scene" | head -n1 | cut -d: -f1)
+# The first Range gate of Level 1 (a double gate's left half) shows "+5": the copy of the double
+# gate sets its amount, last in its fields entry.
+line=$(grep -n '"BuffAmount": 5}' "$scene" | head -n1 | cut -d: -f1)
 [ -n "$line" ] || fail "no gate with amount 5 in $scene"
 
 # 1. A new amount.
 play amount 5
 start=$(now)
-save "${line}s/\"BuffAmount\": 5,/\"BuffAmount\": 9,/"
+save "${line}s/\"BuffAmount\": 5}/\"BuffAmount\": 9}/"
 wait_lines "scene loaded: Level 1" 2 10 || fail "the new amount was not played"
 echo "the rebuilt Level 1 was live $(awk "BEGIN { printf \"%.2f\", $(now) - $start }") s after the save"
 wait "$pid" || fail "railmag exited with $?"
@@ -59,7 +60,7 @@ band_is_red "$work/amount.png" && fail "a notice shows after a good edit"
 
 # 2. Broken JSON: a doubled comma after the amount.
 play broken 8
-save "${line}s/\"BuffAmount\": 9,/\"BuffAmount\": 9,,/"
+save "${line}s/\"BuffAmount\": 9}/\"BuffAmount\": 9,,}/"
 wait_in_log "$log" "content refused: $scene: /objects/[0-9a-z/]*/BuffAmount: not valid JSON" 10 ||
   fail "the refusal does not name the file and the JSON pointer"
 find_game_window || fail "no Railmag window on the display"
@@ -71,11 +72,11 @@ wait "$pid" || fail "railmag exited with $?"
 band_is_red "$work/broken.png" || fail "no notice over the game"
 
 # 3. Broken while it runs, then fixed with another amount.
-save "${line}s/\"BuffAmount\": 9,,/\"BuffAmount\": 9,/"
+save "${line}s/\"BuffAmount\": 9,,}/\"BuffAmount\": 9}/"
 play fixed 7
-save "${line}s/\"BuffAmount\": 9,/\"BuffAmount\": 9,,/"
+save "${line}s/\"BuffAmount\": 9}/\"BuffAmount\": 9,,}/"
 wait_in_log "$log" "content refused: $scene" 10 || fail "the broken file was not refused"
-save "${line}s/\"BuffAmount\": 9,,/\"BuffAmount\": 7,/"
+save "${line}s/\"BuffAmount\": 9,,}/\"BuffAmount\": 7}/"
 wait_in_log "$log" "content reloaded: $scene" 10 || fail "the fixed file was not played"
 wait "$pid" || fail "railmag exited with $?"
 "$stats" "$work/fixed.png"
