@@ -1,17 +1,13 @@
 #pragma once
 // The shapes of the game's own models, built by code (no model files). Sizes fit the unit box
 // (-0.5..0.5 on every axis) unless said, so a transform's scale sizes them like the built-in cube.
-// models.cpp registers them by name.
+// models.cpp registers them by name; the plain shapes they stand beside (rounded boxes, arches)
+// are the engine's (platform/render/primitive_meshes.h).
 
 #include "platform/render/mesh_data.h"
 
 namespace rm::look {
 
-/// A unit cube with its edges and corners rounded by RADIUS (0 to 0.5), SEGMENTS per quarter.
-MeshData RoundedBox(float radius, int segments);
-/// Half a ring standing on the x axis: an arch from (-0.5, -0.5) over (0, 0.5) to (0.5, -0.5),
-/// INNER the inner half-width as a share of the outer (0 to 1), round in z.
-MeshData Arch(float inner, int sides, int segments);
 /// A coin facing -z: a disc of diameter 1 and thickness 1 in z with a raised rim and a bevel.
 MeshData Coin(int sides);
 /// A cartridge lying along z with its tip at +z, in the unit box: made for a scale of 1 x 1 x 3

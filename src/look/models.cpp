@@ -2,6 +2,7 @@
 
 #include "look/model_shapes.h"
 #include "platform/render/model_library.h"
+#include "platform/render/primitive_meshes.h"
 
 namespace rm::look {
 namespace {
@@ -16,10 +17,10 @@ bool IsLow(MeshDetail detail) { return detail != MeshDetail::High; }
 
 void RegisterModels() {
     ModelLibrary& models = ModelLibrary::Shared();
-    models.Add("RoundedBox", [](MeshDetail d) { return RoundedBox(0.12f, IsLow(d) ? 2 : 4); });
-    models.Add("SoftBox", [](MeshDetail d) { return RoundedBox(0.3f, IsLow(d) ? 2 : 4); });
+    models.Add("RoundedBox", [](MeshDetail d) { return meshes::RoundedBox(0.12f, IsLow(d) ? 2 : 4); });
+    models.Add("SoftBox", [](MeshDetail d) { return meshes::RoundedBox(0.3f, IsLow(d) ? 2 : 4); });
     models.Add("MagnetArch", [](MeshDetail d) {
-        return Arch(0.54f, IsLow(d) ? 8 : 12, IsLow(d) ? 8 : 16);
+        return meshes::Arch(0.54f, IsLow(d) ? 8 : 12, IsLow(d) ? 8 : 16);
     });
     models.Add("Coin", [](MeshDetail d) { return Coin(IsLow(d) ? 12 : 24); });
     models.Add("Bullet", [](MeshDetail d) { return Bullet(IsLow(d) ? 8 : 16, IsLow(d) ? 3 : 6); });

@@ -10,7 +10,9 @@
 #include <tuple>
 #include <vector>
 
+#include "app/common/content_setup.h"
 #include "look/look.h"
+#include "platform/content/type_registry.h"
 #include "look/model_shapes.h"
 #include "platform/render/mesh_builder.h"
 #include "platform/render/model_library.h"
@@ -205,6 +207,12 @@ TEST(MeshBuilder, EveryModelHasACaseAndUnknownNamesBuildNothing) {
     EXPECT_FALSE(models.Find("no such mesh"));
     EXPECT_TRUE(BuildMesh(Mesh::Named("no such mesh")).vertices.empty());
     EXPECT_TRUE(BuildPrimitive(MeshKind::Named).vertices.empty());
+}
+
+TEST(MeshBuilder, TheGameAndEveryModeAddTheirModelsWithoutTakingEachOthersNames) {
+    TypeRegistry types;
+    app::RegisterContentTypes(types);  // as both programs do before reading content
+    for (const ModelLibrary::Refusal& r : ModelLibrary::Shared().refusals()) ADD_FAILURE() << r.place << ": " << r.message;
 }
 
 TEST(MeshBuilder, FlatShapesFaceTheirSide) {

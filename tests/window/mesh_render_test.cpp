@@ -18,6 +18,7 @@
 #include "app/window/scene_view.h"
 #include "app/window/sdl_window.h"
 #include "look/look.h"
+#include "platform/render/mesh_builder.h"
 #include "platform/render/model_library.h"
 
 #if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/lsan_interface.h>)
@@ -205,6 +206,45 @@ TEST_F(MeshRenderTest, AMeshsOwnColoursTintItsMaterial) {
     list.meshes[0].color = Color::Hex(0x606060);
     const Look grey = look(Render(list));
     EXPECT_LT(grey.brightest, white.brightest * 0.7) << "the material no longer tints the mesh";
+}
+
+// A model whose builder is replaced after it was drawn (a model file read again) is drawn anew.
+TEST_F(MeshRenderTest, AModelReadAgainIsDrawnAsItNowIs) {
+    auto tinted = [](Color c) {
+        return [c](MeshDetail) {
+            MeshData m = BuildPrimitive(rm::MeshKind::Sphere, MeshDetail::High);
+            for (MeshData::Vertex& v : m.vertices) v.color = c;
+            return m;
+        };
+    };
+    auto add = [](ModelBuilder builder) {  // one place, as a model file is
+        return ModelLibrary::Shared().Add("TestRedrawnModel", std::move(builder), ModelOrigin::File("models/TestRedrawnModel.json"));
+    };
+    auto reds = [](const std::vector<uint8_t>& px) {
+        int red = 0, blue = 0;
+        for (std::size_t i = 0; i < px.size(); i += 4) {
+            red += px[i] > 2 * px[i + 2] + 20;
+            blue += px[i + 2] > 2 * px[i] + 20;
+        }
+        return std::pair{red, blue};
+    };
+    const ModelId id = add(tinted(Color{1, 0, 0, 1}));
+    DrawList list = Scene();
+    MeshDraw m;
+    m.kind = ModelMeshKind(id);
+    m.color = Color::White();
+    m.model = glm::scale(Mat4(1.f), Vec3(1.4f));
+    list.meshes.push_back(m);
+    const auto [red, notBlue] = reds(Render(list));
+    EXPECT_GT(red, 200);
+    EXPECT_EQ(notBlue, 0);
+
+    ASSERT_EQ(add(tinted(Color{0, 0, 1, 1})), id);
+    const std::vector<uint8_t> px = Render(list);
+    Keep("model_read_again", px);
+    const auto [notRed, blue] = reds(px);
+    EXPECT_EQ(notRed, 0) << "the model uploaded first is still drawn";
+    EXPECT_GT(blue, 200);
 }
 
 TEST_F(MeshRenderTest, AnOutlineShellShowsAsARimAroundTheMesh) {

@@ -11,6 +11,7 @@
 #include "foundation/sound_types.h"
 #include "look/look.h"
 #include "platform/content/platform_types.h"
+#include "platform/render/model_library.h"
 #include "player/player_types.h"
 #include "player/magnet_types.h"
 #include "services/services_types.h"
@@ -52,11 +53,23 @@ void RegisterContentTypes(TypeRegistry& registry) {
     for (const GameMode& mode : GameModes()) mode.registerTypes(registry);
 }
 
+namespace {
+
+/// The models code added under a name another place holds (two modes with one model name).
+std::vector<ContentError> ModelClashes() {
+    std::vector<ContentError> errors;
+    for (const ModelLibrary::Refusal& r : ModelLibrary::Shared().refusals()) errors.push_back({r.place, "", r.message});
+    return errors;
+}
+
+}  // namespace
+
 int RunValidate(const ContentOptions& o, const std::string& program) {
     const std::string path = o.validatePath.empty() ? o.dir : o.validatePath;
     ContentLibrary library;
     RegisterContentTypes(library.types());
-    const std::vector<ContentError> errors = ValidateContent(library, path);
+    std::vector<ContentError> errors = ModelClashes();
+    if (errors.empty()) errors = ValidateContent(library, path);
     for (const ContentError& e : errors) std::fprintf(stderr, "%s\n", e.ToString().c_str());
     if (errors.empty()) {
         std::printf("%s: %s is valid: %zu assets, %zu templates, %zu scenes in the build\n", program.c_str(),
@@ -76,9 +89,11 @@ std::shared_ptr<ContentLibrary> LoadContent(const std::string& dir, std::string&
     auto library = std::make_shared<ContentLibrary>();
     RegisterContentTypes(library->types());
     // Every scene is checked now, not when it loads: a bad one stops the run before it starts.
-    std::vector<ContentError> errors;
+    std::vector<ContentError> errors = ModelClashes();
     std::error_code ec;
-    if (!std::filesystem::is_directory(dir, ec)) errors.push_back({dir, "", "not a content folder (no such directory)"});
+    if (!errors.empty()) {
+        // Code at fault: no content is worth reading until it is mended.
+    } else if (!std::filesystem::is_directory(dir, ec)) errors.push_back({dir, "", "not a content folder (no such directory)"});
     else if (!HasContentBuild(dir)) errors.push_back({dir + "/build.json", "", "missing: it lists the build's scenes"});
     else errors = ValidateContent(*library, dir);
     error = FormatErrors(errors);

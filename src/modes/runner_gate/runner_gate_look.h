@@ -1,10 +1,9 @@
 #pragma once
-// The runner-gate mode's own models and sound effects, registered with the engine's libraries.
+// The runner-gate mode's own sound effects, registered with the engine's libraries. Its models
+// ("PrizeChest", "Barrier") are described by its content, in content/modes/runner_gate/models/.
 //
-//   "PrizeChest"  the prize behind the level-end field: a chest with a gold lid and lock
-//   "Barrier"     a track block: a rounded slab with a light cap, so its number reads
 //   "crash"       a runner running into a block: a heavy thud
 //   "gate"        a gate taken: a short rising chime
 
-/// Registers the models and sounds above; once, however often it is called.
+/// Registers the sounds above; once, however often it is called.
 void RegisterRunnerGateLook();

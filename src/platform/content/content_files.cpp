@@ -78,11 +78,12 @@ std::vector<ContentFile> ReadContentFolder(const std::string& root, std::vector<
                           "no content folder at " + baseRoot});
         return files;
     }
-    // The base lends its assets and templates only; its own build list and scenes stay its own.
+    // The base lends its models, assets and templates only; its own build list and scenes stay
+    // its own.
     std::vector<ContentFile> shared;
     for (ContentFile& f : ReadOneFolder(baseRoot, errors)) {
         const std::string folder = ContentFolder(f.relative);
-        if (folder == "assets" || folder == "templates") shared.push_back(std::move(f));
+        if (folder == "models" || folder == "assets" || folder == "templates") shared.push_back(std::move(f));
     }
     shared.insert(shared.end(), std::make_move_iterator(files.begin()), std::make_move_iterator(files.end()));
     return shared;

@@ -1,5 +1,5 @@
 #pragma once
-// The files of a content folder: scenes/, templates/, assets/ (JSON, searched recursively) and
+// The files of a content folder: scenes/, templates/, assets/, models/ (JSON, searched recursively) and
 // build.json at the top. Read into memory first so that loading and checking work the same
 // from disk, from a test's strings or from a fuzzer's bytes.
 
@@ -21,7 +21,7 @@ struct ContentFile {
 inline constexpr const char* kModesFolder = "modes";
 
 /// Every .json file under ROOT but its modes/ folder. When ROOT's build.json names a "base"
-/// folder (relative to ROOT, as "../.."), that folder's assets/ and templates/ files come first,
+/// folder (relative to ROOT, as "../.."), that folder's models/, assets/ and templates/ files come first,
 /// so that a mode's content uses the main content's templates and assets without copies; the
 /// base's own build.json and scenes are not read. A folder that cannot be read is an error.
 std::vector<ContentFile> ReadContentFolder(const std::string& root, std::vector<ContentError>& errors);

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <mutex>
 
+#include "platform/content/model_reader.h"
 #include "platform/content/object_reader.h"
 #include "platform/content/template_takeover.h"
 #include "platform/core/game_object.h"
 #include "platform/core/layers.h"
 #include "platform/core/log.h"
 #include "platform/core/ref.h"
+#include "platform/render/model_library.h"
 
 namespace rm {
 
@@ -16,6 +18,8 @@ struct ContentLibrary::Store {
     std::map<std::string, std::unique_ptr<Asset>, std::less<>> assets;
     std::map<std::string, std::unique_ptr<GameObject>, std::less<>> templates;
     std::map<std::string, TemplateSource, std::less<>> sources;
+    std::map<std::string, ContentModel, std::less<>> models;
+    std::shared_ptr<const ReadContext::ModelNames> modelNames = std::make_shared<ReadContext::ModelNames>();
     std::vector<SceneEntry> scenes;
     std::map<std::string, int, std::less<>> layers;
     std::string root;
@@ -183,13 +187,13 @@ bool ContentLibrary::Load(const std::vector<ContentFile>& files, std::vector<Con
         Json json;
         std::string name;
     };
-    std::vector<Pending> assetFiles, templateFiles;
+    std::vector<Pending> assetFiles, templateFiles, modelFiles;
     std::map<std::string, std::string> shownByName;  // duplicate names across sub-folders
 
     for (const ContentFile& f : files) {
         const std::string folder = ContentFolder(f.relative);
         const bool isBuild = f.relative == "build.json";
-        if (!isBuild && folder != "assets" && folder != "templates") continue;
+        if (!isBuild && folder != "assets" && folder != "templates" && folder != "models") continue;
         Json j;
         if (!ParseContentJson(f, j, errors)) continue;
         ReadContext& ctx = newContext(f);
@@ -204,8 +208,27 @@ bool ContentLibrary::Load(const std::vector<ContentFile>& files, std::vector<Con
             continue;
         }
         shownByName[key] = f.shown;
-        (folder == "assets" ? assetFiles : templateFiles).push_back({&ctx, std::move(j), name});
+        (folder == "assets" ? assetFiles : folder == "models" ? modelFiles : templateFiles)
+            .push_back({&ctx, std::move(j), name});
     }
+
+    // Models first: templates and scenes name them. A model that code adds keeps its name.
+    auto modelNames = std::make_shared<ReadContext::ModelNames>();
+    for (Pending& p : modelFiles) {
+        ReadContext& ctx = *p.ctx;
+        modelNames->insert(p.name);  // named by what reads it, even when it is refused
+        if (const ModelOrigin* origin = ModelLibrary::Shared().OriginOf(p.name); origin && !origin->content) {
+            ctx.Error("the name " + Quoted(p.name) + " is taken by a model that code adds already (" +
+                      origin->place + ")");
+            continue;
+        }
+        auto description = std::make_shared<ModelDescription>();
+        if (!ReadModelDescription(p.json, ctx, *description)) continue;
+        s.models.emplace(p.name, ContentModel{ctx.file(), std::move(description)});
+        ModelLibrary::Shared().Reserve(p.name);  // meshes read below keep its id
+    }
+    s.modelNames = modelNames;
+    for (const auto& c : contexts) c->SetDescribedModels(modelNames);
 
     // Layers first: templates name them.
     bool layersOk = true;
@@ -312,6 +335,11 @@ bool ContentLibrary::Load(const std::vector<ContentFile>& files, std::vector<Con
         ok = ok && c->ok();
     }
     if (!ok) return false;
+    // Accepted: the models join the shared library, each under the file that describes it.
+    for (const auto& [name, model] : s.models)
+        ModelLibrary::Shared().Add(name, [description = model.description](MeshDetail detail) {
+            return BuildModel(*description, detail);
+        }, ModelOrigin::File(model.file));
     store_ = std::move(staging.store_);
     staging.store_ = std::make_unique<Store>();
     return true;
@@ -341,6 +369,12 @@ std::vector<std::string> ContentLibrary::TemplateNames() const {
     for (const auto& [name, t] : store_->templates) out.push_back(name);
     return out;
 }
+
+const std::map<std::string, ContentLibrary::ContentModel, std::less<>>& ContentLibrary::models() const {
+    return store_->models;
+}
+
+std::shared_ptr<const ReadContext::ModelNames> ContentLibrary::modelNames() const { return store_->modelNames; }
 
 const std::vector<SceneEntry>& ContentLibrary::scenes() const { return store_->scenes; }
 const std::string& ContentLibrary::root() const { return store_->root; }

@@ -1,8 +1,10 @@
 #pragma once
 // ContentLibrary: the content a run shares across its scenes: the asset objects (variables,
 // sound events, upgrades...), the object templates (GameObject trees of no scene, for
-// Instantiate), the build's scene list and layer names from build.json, and the type registry
-// they are read with. It lives the whole run; scenes reference into it.
+// Instantiate), the models described as the engine's shapes (models/, added to the shared
+// ModelLibrary under their file names once the content is accepted), the build's scene list and
+// layer names from build.json, and the type registry they are read with. It lives the whole run;
+// scenes reference into it.
 //
 // Loading is all or nothing: every file is read and every reference resolved into a fresh set,
 // and only a set without errors replaces the current one.
@@ -24,6 +26,7 @@
 #include "platform/content/content_files.h"
 #include "platform/content/read_context.h"
 #include "platform/content/type_registry.h"
+#include "platform/render/model_description.h"
 
 namespace rm {
 
@@ -50,7 +53,7 @@ public:
     TypeRegistry& types() { return *registry_; }
     const TypeRegistry& types() const { return *registry_; }
 
-    /// Loads build.json, assets/ and templates/ of folder ROOT. False with ERRORS filled when
+    /// Loads build.json, models/, assets/ and templates/ of folder ROOT. False with ERRORS filled when
     /// anything is wrong; the library is then unchanged.
     bool LoadFolder(const std::string& root, std::vector<ContentError>& errors);
     /// The same from files already read (scenes/ and other files are skipped here). SHOWN_ROOT
@@ -82,6 +85,15 @@ public:
     };
     const TemplateSource* FindTemplateSource(std::string_view name) const;
     std::vector<std::string> TemplateNames() const;
+
+    /// The models the content describes, by name, with the file each came from.
+    struct ContentModel {
+        std::string file;  // as shown in messages
+        std::shared_ptr<const ModelDescription> description;
+    };
+    const std::map<std::string, ContentModel, std::less<>>& models() const;
+    /// Their names, as a ReadContext takes them (never null).
+    std::shared_ptr<const ReadContext::ModelNames> modelNames() const;
 
     /// The build's scenes in order (build.json), and the folder they are read from.
     const std::vector<SceneEntry>& scenes() const;

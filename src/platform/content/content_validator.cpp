@@ -16,9 +16,9 @@ std::vector<ContentError> ValidateContentFiles(ContentLibrary& library, const st
     for (const ContentFile& f : files) {
         const std::string folder = ContentFolder(f.relative);
         if (f.relative == "build.json") hasBuild = true;
-        else if (folder != "scenes" && folder != "templates" && folder != "assets")
+        else if (folder != "scenes" && folder != "templates" && folder != "assets" && folder != "models")
             errors.push_back({f.shown, "", "not a content file: scenes go in scenes/, templates in "
-                                           "templates/, assets in assets/"});
+                                           "templates/, assets in assets/, models in models/"});
     }
     if (!hasBuild)
         errors.push_back({root.empty() ? std::string("build.json") : root + "/build.json", "",
@@ -54,7 +54,7 @@ std::vector<ContentError> ValidateContent(ContentLibrary& library, const std::st
     if (fs::is_directory(path, ec)) {
         // Anything else (a home folder, "/") would be walked whole only to report every file.
         bool looksLikeContent = false;
-        for (const char* part : {"build.json", "scenes", "templates", "assets"})
+        for (const char* part : {"build.json", "scenes", "templates", "assets", "models"})
             looksLikeContent = looksLikeContent || fs::exists(fs::path(path) / part, ec);
         if (!looksLikeContent)
             return {{path, "", "not a content folder: it has no build.json, scenes/, templates/ or assets/"}};
@@ -71,9 +71,9 @@ std::vector<ContentError> ValidateContent(ContentLibrary& library, const std::st
     fs::path root = p.parent_path();
     // Up to the folder's scenes/, templates/ or assets/; "/" is its own parent, and ends the walk.
     while (!root.empty() && root != root.parent_path() && root.filename() != "scenes" &&
-           root.filename() != "templates" && root.filename() != "assets")
+           root.filename() != "templates" && root.filename() != "assets" && root.filename() != "models")
         root = root.parent_path();
-    if (root.empty() || root == root.parent_path()) return {{path, "", "not inside a content folder's scenes/, templates/ or assets/"}};
+    if (root.empty() || root == root.parent_path()) return {{path, "", "not inside a content folder's scenes/, templates/, assets/ or models/"}};
     root = root.parent_path();
     const std::string rootText = root.empty() ? std::string(".") : root.generic_string();
     std::vector<ContentError> all = ValidateContent(library, rootText);

@@ -48,6 +48,22 @@ struct ModelName {
 
 template <>
 struct FieldCodec<ModelName> {
+    // Inside a content library: the models code added and the ones this content describes (a
+    // model that earlier content described counts no more). Outside one: any model.
+    static bool Known(std::string_view name, const ReadContext& ctx) {
+        const ModelLibrary& models = ModelLibrary::Shared();
+        const ReadContext::ModelNames* described = ctx.describedModels();
+        if (!described) return static_cast<bool>(models.Find(name));
+        const ModelOrigin* origin = models.OriginOf(name);
+        return described->count(name) || (origin && !origin->content);
+    }
+    static std::string Choices(const ReadContext& ctx) {
+        const ReadContext::ModelNames* described = ctx.describedModels();
+        if (!described) return ModelLibrary::Shared().NameList();
+        std::string list = ModelLibrary::Shared().NameList(true);
+        for (const std::string& name : *described) list += (list.empty() ? "" : ", ") + name;
+        return list;
+    }
     static FieldType Describe(const TypeRegistry&) { return {FieldKind::String}; }
     static void Read(const Json& j, ModelName& out, ReadContext& ctx) {
         if (!j.is_string()) {
@@ -56,9 +72,8 @@ struct FieldCodec<ModelName> {
         }
         const std::string& name = j.get_ref<const std::string&>();
         // Empty is the renderer's own default: no model, for a built-in shape.
-        if (!name.empty() && !ModelLibrary::Shared().Find(name)) {
-            ctx.Error("no model named \"" + name + "\" (the models are " +
-                      ModelLibrary::Shared().NameList() + ")");
+        if (!name.empty() && !Known(name, ctx)) {
+            ctx.Error("no model named \"" + name + "\" (the models are " + Choices(ctx) + ")");
             return;
         }
         out.value = name;

@@ -5,6 +5,8 @@
 // whole tree exists.
 
 #include <functional>
+#include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +53,13 @@ public:
     const std::string& file() const { return file_; }
     void SetFile(std::string file) { file_ = std::move(file); }
 
+    /// The names of the models the content being read describes itself (models/), which
+    /// content may name beside the ones code added; null outside a content library, where
+    /// every model the shared library has counts.
+    using ModelNames = std::set<std::string, std::less<>>;
+    void SetDescribedModels(std::shared_ptr<const ModelNames> names) { describedModels_ = std::move(names); }
+    const ModelNames* describedModels() const { return describedModels_.get(); }
+
     /// Steps into a member or an element for as long as the scope lives.
     class Scope {
     public:
@@ -95,6 +104,7 @@ private:
     std::vector<std::string> tokens_;
     std::vector<ContentError> errors_;
     std::vector<Deferred> deferred_;
+    std::shared_ptr<const ModelNames> describedModels_;
 };
 
 /// A short rendering of a JSON value for messages: "eight" in quotes, 8.5, [1,2], an object...

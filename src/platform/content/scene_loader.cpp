@@ -8,6 +8,7 @@ namespace rm {
 bool BuildScene(Scene& scene, const Json& j, const std::string& file, const ContentLibrary& library,
                 std::vector<ContentError>& errors) {
     ReadContext ctx(library.types(), file);
+    ctx.SetDescribedModels(library.modelNames());
     if (!j.is_object()) {
         ctx.Expected("a scene {\"objects\": [...]}", j);
     } else {

@@ -21,7 +21,8 @@ constexpr std::array<std::pair<MeshKind, const char*>, 7> kNames{{
 }  // namespace
 
 Mesh Mesh::Make(MeshKind kind, std::string name) {
-    const ModelId model = name.empty() ? ModelId{} : ModelLibrary::Shared().Find(name);
+    // A content model is read before it is added: its id is kept for it meanwhile.
+    const ModelId model = name.empty() ? ModelId{} : ModelLibrary::Shared().IdOf(name);
     return {kind, std::move(name), model};
 }
 

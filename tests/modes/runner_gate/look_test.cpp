@@ -1,28 +1,41 @@
-// The mode's models and sound effects, as content names them: registered by the mode's entry
-// point, within the unit box, and sounds that are heard and do not clip.
+// The mode's models and sound effects, as content names them: the models described by the
+// mode's content and added once it is read, within the unit box and coarser at low detail; the
+// sounds registered by the mode's entry point, heard and not clipping.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
+#include "app/common/content_setup.h"
 #include "modes/runner_gate/runner_gate_mode.h"
 #include "platform/audio/sound_bank.h"
 #include "platform/content/type_registry.h"
+#include "platform/core/layers.h"
 #include "platform/render/model_library.h"
 
 namespace runner_gate_test {
 namespace {
 
-TEST(RunnerGateLook, TheModeRegistersItsModelsAndSounds) {
+TEST(RunnerGateLook, TheModesContentDescribesItsModelsAndItsEntryPointRegistersItsSounds) {
     rm::TypeRegistry types;
     RegisterRunnerGateMode(types);
     EXPECT_NE(types.Find("NormalGateController"), nullptr);
+
+    std::string error;
+    const std::string folder = std::string(std::getenv("RAILMAG_SOURCE_DIR")) + "/content/modes/runner_gate";
+    const auto library = rm::app::LoadContent(folder, error);
+    rm::LayerMask::ResetToDefaults();
+    ASSERT_TRUE(library) << error;
     rm::ModelLibrary& models = rm::ModelLibrary::Shared();
     for (const char* name : {"PrizeChest", "Barrier"}) {
         SCOPED_TRACE(name);
         const rm::ModelId id = models.Find(name);
         ASSERT_TRUE(id);
+        ASSERT_TRUE(models.OriginOf(name)->content);
+        EXPECT_EQ(models.OriginOf(name)->place, folder + "/models/" + name + ".json");
         for (rm::MeshDetail d : {rm::MeshDetail::High, rm::MeshDetail::Low}) {
             const rm::MeshData& mesh = models.Get(id, d);
             ASSERT_FALSE(mesh.vertices.empty());

@@ -12,6 +12,7 @@
 #include "platform/content/backend/inotify_watcher.h"
 #include "platform/content/content_reloader.h"
 #include "platform/core/scene_manager.h"
+#include "platform/render/model_library.h"
 
 namespace rm::test {
 namespace {
@@ -163,6 +164,38 @@ TEST_F(ContentReloaderTest, RefusedContentLeavesTheSceneUntouchedUntilFixed) {
     EXPECT_EQ(reloader->refused(), nullptr);
     EXPECT_EQ(gun(), before);
     EXPECT_EQ(reloader->reloadCount(), 0);
+}
+
+// A model file, new or edited, reaches the shared library with the rest of the content; a broken
+// one is refused and the model keeps what it was.
+TEST_F(ContentReloaderTest, AnEditedModelFileIsReadAgainUnderItsId) {
+    ModelLibrary& models = ModelLibrary::Shared();
+    auto colour = [&models] { return models.Get(models.Find("TestReloadCrate")).vertices.at(0).color; };
+    Write("models/TestReloadCrate.json", R"({"parts": [{"shape": "Cube", "color": "#ff0000"}]})");
+    At(101);
+    At(102);
+    ASSERT_EQ(reloader->reloadCount(), 1) << (reloader->refused() ? reloader->refused()->ToString() : "");
+    const ModelId crate = models.Find("TestReloadCrate");
+    ASSERT_TRUE(crate);
+    EXPECT_EQ(colour(), (Color{1, 0, 0, 1}));
+    const uint32_t revision = models.Revision(crate);
+
+    Write("models/TestReloadCrate.json", R"({"parts": [{"shape": "Cube", "color": "#0000ff"}]})");
+    At(103);
+    At(104);
+    EXPECT_EQ(reloader->reloadCount(), 2);
+    EXPECT_EQ(models.Find("TestReloadCrate"), crate);
+    EXPECT_GT(models.Revision(crate), revision) << "the window makes its copy again";
+    EXPECT_EQ(colour(), (Color{0, 0, 1, 1}));
+
+    const uint32_t accepted = models.Revision(crate);
+    Write("models/TestReloadCrate.json", R"({"parts": [{"shape": "Cube", "color": "blue"}]})");
+    At(105);
+    At(106);
+    ASSERT_NE(reloader->refused(), nullptr);
+    EXPECT_EQ(reloader->refused()->pointer, "/parts/0/color");
+    EXPECT_EQ(models.Revision(crate), accepted);
+    EXPECT_EQ(colour(), (Color{0, 0, 1, 1}));
 }
 
 TEST(FolderWatcherTest, WatchersSeeWritesRenamesAndNewFolders) {

@@ -24,6 +24,7 @@ std::map<std::string, std::string> GoodFiles() {
     return {
         {"build.json", R"({"scenes": [{"name": "Level 1", "file": "scenes/level1.json"}]})"},
         {"assets/Easy.json", R"({"type": "Level", "Value": 1})"},
+        {"models/Crate.json", R"({"parts": [{"shape": "Cube"}]})"},
         {"assets/First.json", R"({"type": "Wave", "level": "Easy"})"},
         {"templates/Bullet.json", R"({"object": {"components": [{"type": "Bullet", "trail": "Bullet/Trail"}],
                                      "children": [{"name": "Trail"}]}})"},
@@ -88,11 +89,11 @@ const BadContent kCases[] = {
      R"(content/scenes/level1.json: /objects/0/layer: expected a layer name or a number from 0 to 31, got "Clouds")"},
     {"misspelt model name", "scenes/level1.json",
      R"({"objects": [{"name": "A", "components": [{"type": "MeshRenderer", "mesh": "Named", "meshName": "Coni"}]}]})",
-     R"(content/scenes/level1.json: /objects/0/components/0/meshName: no model named "Coni" (the models are RoundedBox, SoftBox, MagnetArch, Coin, Bullet, GateFrame, Magnet, BlueMagnet, Meadow))"},
+     R"(content/scenes/level1.json: /objects/0/components/0/meshName: no model named "Coni" (the models are RoundedBox, SoftBox, MagnetArch, Coin, Bullet, GateFrame, Magnet, BlueMagnet, Meadow, Crate))"},
     {"misspelt model name of a skinned renderer", "templates/Bullet.json",
      R"({"object": {"components": [{"type": "Bullet", "trail": "Bullet/Trail"}],
                     "children": [{"name": "Trail", "components": [{"type": "SkinnedMeshRenderer", "meshName": "bullet"}]}]}})",
-     R"(content/templates/Bullet.json: /object/children/0/components/0/meshName: no model named "bullet" (the models are RoundedBox, SoftBox, MagnetArch, Coin, Bullet, GateFrame, Magnet, BlueMagnet, Meadow))"},
+     R"(content/templates/Bullet.json: /object/children/0/components/0/meshName: no model named "bullet" (the models are RoundedBox, SoftBox, MagnetArch, Coin, Bullet, GateFrame, Magnet, BlueMagnet, Meadow, Crate))"},
     {"name with a slash", "scenes/level1.json", R"({"objects": [{"name": "A/B"}]})",
      R"(content/scenes/level1.json: /objects/0/name: a name cannot hold '/' (paths use it): "A/B")"},
     {"bad transform", "scenes/level1.json", R"({"objects": [{"name": "A", "transform": {"position": [0, "up", 0]}}]})",
@@ -160,8 +161,32 @@ const BadContent kCases[] = {
      R"(content/build.json: /layers/Roads: layer 20 is "Rails" already)"},
     {"build listing no scenes", "build.json", R"({"scenes": []})",
      "content/build.json: /scenes: the build lists no scenes"},
+    {"model of an unknown shape", "models/Crate.json", R"({"parts": [{"shape": "Cube"}, {"shape": "Pyramid"}]})",
+     R"(content/models/Crate.json: /parts/1/shape: unknown shape "Pyramid" (the shapes are Cube, Sphere, Cylinder, Capsule, Plane, Quad, RoundedBox, Cone, Torus, Arch))"},
+    {"model part without a shape", "models/Crate.json", R"({"parts": [{"position": [0, 1, 0]}]})",
+     R"(content/models/Crate.json: /parts/0: a part needs a "shape" (one of Cube, Sphere, Cylinder, Capsule, Plane, Quad, RoundedBox, Cone, Torus, Arch))"},
+    {"model without parts", "models/Crate.json", "{}",
+     R"(content/models/Crate.json: /: a model needs "parts": a list of shapes)"},
+    {"model of no parts", "models/Crate.json", R"({"parts": []})",
+     "content/models/Crate.json: /parts: expected a list of one part or more, got []"},
+    {"model part's bad number", "models/Crate.json", R"({"parts": [{"shape": "Cube", "scale": [1, "two", 1]}]})",
+     R"(content/models/Crate.json: /parts/0/scale: expected a 3D vector [x, y, z], got [1,"two",1])"},
+    {"model part of scale 0", "models/Crate.json", R"({"parts": [{"shape": "Sphere", "scale": [1, 0, 1]}]})",
+     "content/models/Crate.json: /parts/0/scale: a scale of 0 leaves nothing of the part to draw"},
+    {"model part's colour", "models/Crate.json", R"({"parts": [{"shape": "Cube", "color": "#12345"}]})",
+     R"(content/models/Crate.json: /parts/0/color: expected a colour [r, g, b], [r, g, b, a] or "#rrggbb", got "#12345")"},
+    {"size of another shape", "models/Crate.json", R"({"parts": [{"shape": "Sphere", "radius": 0.2}]})",
+     R"(content/models/Crate.json: /parts/0/radius: unknown key "radius" of a Sphere (a part has shape, position, rotation, scale, color, levels))"},
+    {"rounded box of no radius", "models/Crate.json", R"({"parts": [{"shape": "RoundedBox", "radius": -0.1}]})",
+     "content/models/Crate.json: /parts/0/radius: expected a radius above 0, got -0.1"},
+    {"ring too thick", "models/Crate.json", R"({"parts": [{"shape": "Torus", "thickness": 1.5}]})",
+     "content/models/Crate.json: /parts/0/thickness: expected a share above 0 and at most 1, got 1.5"},
+    {"unknown level", "models/Crate.json", R"({"parts": [{"shape": "Cone", "levels": ["High", "Far"]}]})",
+     R"(content/models/Crate.json: /parts/0/levels/1: expected a list of levels from "High", "Low", "Coarse", got "Far")"},
+    {"two models of one name", "models/props/Crate.json", R"({"parts": [{"shape": "Cube"}]})",
+     R"(content/models/props/Crate.json: /: the name "Crate" is taken by content/models/Crate.json already)"},
     {"stray file", "levels/level3.json", "{}",
-     "content/levels/level3.json: /: not a content file: scenes go in scenes/, templates in templates/, assets in assets/"},
+     "content/levels/level3.json: /: not a content file: scenes go in scenes/, templates in templates/, assets in assets/, models in models/"},
 };
 
 // Scene cases given no text of their own fill the one Gun component with the field under test.
@@ -212,7 +237,8 @@ TEST(ContentValidation, AGoodSetHasNoErrorsAndAllFaultsOfAFileAreListed) {
         EXPECT_EQ(FormatErrors(ValidateContentFiles(library, list, "content")), "");
     }
     // Reading goes on after a fault, so one pass shows them all.
-    list[3].text = Gun(R"("capacity": "eight", "mode": "Rapid", "target": "Twin")");
+    for (ContentFile& f : list)
+        if (f.relative == "scenes/level1.json") f.text = Gun(R"("capacity": "eight", "mode": "Rapid", "target": "Twin")");
     ContentLibrary library;
     RegisterTestTypes(library.types());
     EXPECT_EQ(ValidateContentFiles(library, list, "content").size(), 3u);

@@ -29,8 +29,8 @@ public:
     static bool HasCoarseCut(MeshKind kind);
 
     /// Builds and uploads every kind not uploaded yet, models added to the library since the last
-    /// call included; needs a current GL context. Cheap when nothing is new. A model whose builder
-    /// is replaced after its upload keeps the mesh uploaded first.
+    /// call included, and uploads again a model whose builder was replaced since (content read
+    /// again); needs a current GL context. Cheap when nothing is new.
     void Upload();
     /// How many kinds are uploaded: the built-in shapes and the models known at the last Upload.
     std::size_t KindCount() const { return meshes_.size() / kLevels; }
@@ -51,7 +51,11 @@ private:
     static std::size_t Index(MeshKind kind, MeshDetail detail) {
         return static_cast<std::size_t>(kind) * kLevels + static_cast<std::size_t>(detail);
     }
+    void UploadOne(std::size_t index);
+
     std::vector<Mesh> meshes_;
+    std::vector<uint32_t> revisions_;  // per kind: the model's revision as uploaded
+    uint64_t libraryChanges_ = ~uint64_t{0};
 };
 
 }  // namespace rm::app
