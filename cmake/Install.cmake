@@ -1,7 +1,7 @@
 # Where the game goes when installed (cmake --install, or the .deb that CPack makes), and the
 # build tree laid out the same way so that both programs find their content next to themselves:
 #   bin/railmag, bin/railmag-headless
-#   share/railmag/content/            scenes, templates, assets
+#   share/railmag/content/            scenes, templates, assets, models
 #   share/applications/railmag.desktop, share/icons/hicolor/256x256/apps/railmag.png
 include(GNUInstallDirs)
 

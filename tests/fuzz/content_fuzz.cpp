@@ -1,5 +1,5 @@
-// libFuzzer target for content reading: the input is read as a scene, as a template and as an
-// asset. Whatever the bytes, reading must end with errors or a tree, never a crash, a leak or a
+// libFuzzer target for content reading: the input is read as a scene, as a template, as an
+// asset and as a model. Whatever the bytes, reading must end with errors or a tree, never a crash, a leak or a
 // sanitizer report, and a refused read must leave no object behind.
 
 #include <cstddef>
@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         rm::test::RegisterTestTypes(fresh.types());
         std::vector<rm::ContentError> errors;
         fresh.Load(rm::test::Files({{"templates/Fuzz.json", text}, {"assets/Fuzz.json", text},
-                                    {"build.json", text}}),
+                                    {"models/Fuzz.json", text}, {"build.json", text}}),
                    errors);
     }
     if (rm::ObjectRegistry::LiveCount() != liveBefore) std::abort();  // something outlived its owner
