@@ -132,6 +132,11 @@ if(TARGET railmag-headless)
             ${CMAKE_CURRENT_BINARY_DIR}/session
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
   set_tests_properties(session_record_replay PROPERTIES LABELS session TIMEOUT 120)
+  add_test(NAME session_made_data_dirs_are_removed
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/app/session/made_data_dirs.sh $<TARGET_FILE:railmag-headless>
+            ${CMAKE_CURRENT_BINARY_DIR}/made_data_dirs
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+  set_tests_properties(session_made_data_dirs_are_removed PROPERTIES LABELS session TIMEOUT 120)
 endif()
 if(TARGET railmag_window AND TARGET railmag-headless)
   add_test(NAME window_record_replay

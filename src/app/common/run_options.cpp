@@ -2,9 +2,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include "app/common/builds.h"
 #include "platform/core/engine.h"
+#include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/services/analytics_sdk.h"
 #include "platform/prefs/data_directory.h"
@@ -46,6 +49,10 @@ void AddRunFlags(CommandLine& cl, RunOptions& o, const std::string& secondsHelp)
                  [&o] { o.analytics = false; });
     cl.AddSwitch("--dev-page", "offer the developer tuning page on the start panel (for testers)",
                  [&o] { o.devPage = true; });
+    cl.AddSwitch("--keep-data",
+                 "keep the temporary data directory a --bot run or a replay without --data-dir makes "
+                 "(removed when the run ends otherwise)",
+                 [&o] { o.keepData = true; });
 }
 
 bool UseFreshDataDir(RunOptions& run, const std::string& flag) {
@@ -60,7 +67,19 @@ bool UseFreshDataDir(RunOptions& run, const std::string& flag) {
         return false;
     }
     run.dataDir = dir.data();
+    run.madeDataDir = run.dataDir;
     return true;
+}
+
+MadeDataDirRemover::~MadeDataDirRemover() {
+    if (run_.madeDataDir.empty()) return;
+    if (run_.keepData) {
+        Log::Info("data: kept " + run_.madeDataDir);
+        return;
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(run_.madeDataDir, ec);
+    if (ec) Log::Error("data: could not remove " + run_.madeDataDir + " (" + ec.message() + ")");
 }
 
 std::string PrepareRun(const RunOptions& o) {

@@ -17,6 +17,8 @@ struct RunOptions {
     long seed = 0;
     bool analytics = true;  // false: run as a build without the analytics SDK
     bool devPage = false;   // the start panel offers the developer tuning page
+    bool keepData = false;  // keep a data directory made for the run (madeDataDir) after it
+    std::string madeDataDir;  // the temporary data directory UseFreshDataDir made; "" for none
 };
 
 /// Adds --build, --seconds, --data-dir and --seed to CL, writing into OPTIONS (which must outlive
@@ -28,9 +30,24 @@ void AddRunFlags(CommandLine& cl, RunOptions& options, const std::string& second
 std::string PrepareRun(const RunOptions& options);
 
 /// Unless RUN names a data directory, makes a new temporary one for it under $TMPDIR or /tmp
-/// ("railmag-bot-XXXXXX" for FLAG "--bot"), for a run that must not touch the player's store.
-/// False (with an error line naming FLAG, the option that asked for it) when none can be made.
+/// ("railmag-bot-XXXXXX" for FLAG "--bot"), for a run that must not touch the player's store,
+/// and notes it in RUN.madeDataDir. False (with an error line naming FLAG, the option that asked
+/// for it) when none can be made.
 bool UseFreshDataDir(RunOptions& run, const std::string& flag);
+
+/// Removes the temporary data directory of RUN (madeDataDir) when it goes away, however the run
+/// ends, unless RUN.keepData. Made before anything else of the run, so that it goes last, once
+/// the store and the logs are closed.
+class MadeDataDirRemover {
+public:
+    explicit MadeDataDirRemover(const RunOptions& run) : run_(run) {}
+    ~MadeDataDirRemover();
+    MadeDataDirRemover(const MadeDataDirRemover&) = delete;
+    MadeDataDirRemover& operator=(const MadeDataDirRemover&) = delete;
+
+private:
+    const RunOptions& run_;
+};
 
 /// "a, b, c".
 std::string JoinNames(const std::vector<std::string>& names);

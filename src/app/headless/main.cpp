@@ -36,6 +36,8 @@ using namespace rm;
 
 int main(int argc, char** argv) {
     app::RunOptions o;
+    // Goes last: a bot run's or a replay's own data directory outlives nothing of the run.
+    const app::MadeDataDirRemover removeMadeDataDir(o);
     app::CommandLine cl("railmag-headless", "Runs a Railmag build headless for a number of seconds of game time.");
     app::AddRunFlags(cl, o, "seconds of game time to run (default 10)");
     o.build.clear();  // not given: the game from its content folder

@@ -90,6 +90,8 @@ std::unique_ptr<FolderWatcher> WatchContent(const std::vector<std::string>& fold
 
 int main(int argc, char** argv) {
     app::RunOptions run;
+    // Goes last: a bot run's own data directory outlives nothing of the run.
+    const app::MadeDataDirRemover removeMadeDataDir(run);
     WindowOptions o;
     app::CommandLine cl("railmag", "Plays a Railmag build in a window (OpenGL 3.3, OpenAL sound).");
     app::AddRunFlags(cl, run,
