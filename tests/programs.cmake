@@ -186,15 +186,26 @@ if(TARGET railmag-headless AND NOT RAILMAG_SANITIZE)
 endif()
 if(TARGET railmag-headless)
   # Pipes in place of the store and the remote config: the run starts at once, plays in memory
-  # with one line about the store, and leaves the pipes as they were.
+  # with one line about the store, and leaves the pipes as they were. Nothing it played was kept,
+  # so it ends as a run whose saves failed does: exit 6.
   add_test(NAME store_pipe_never_blocks_start_up
     COMMAND bash -c "d=\"$1\"; rm -rf \"$d\"; mkdir -p \"$d\" && mkfifo \"$d/prefs.json\" \"$d/remote_config.json\" || exit 1; \
-out=$(timeout 60 \"$0\" --seconds 2 --data-dir \"$d\" 2>&1); code=$?; [ $code -eq 0 ] || { echo \"exit $code\"; echo \"$out\"; exit 1; }; \
+out=$(timeout 60 \"$0\" --seconds 2 --data-dir \"$d\" 2>&1); code=$?; [ $code -eq 6 ] || { echo \"exit $code\"; echo \"$out\"; exit 1; }; \
 [ $(echo \"$out\" | grep -c 'preference store .* cannot be read (not a regular file)') -eq 1 ] || { echo \"$out\"; exit 1; }; \
+echo \"$out\" | grep -q 'progress could not be saved' || { echo \"$out\"; exit 1; }; \
 [ -p \"$d/prefs.json\" ] && [ -p \"$d/remote_config.json\" ] && [ $(ls \"$d\" | grep -c prefs) -eq 1 ]"
       $<TARGET_FILE:railmag-headless> ${CMAKE_CURRENT_BINARY_DIR}/store_pipe_data
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
   set_tests_properties(store_pipe_never_blocks_start_up PROPERTIES LABELS store TIMEOUT 90)
+  # The bot too plays its level in memory over a store it cannot read, and its exit says the
+  # level it printed was never stored.
+  add_test(NAME store_unreadable_fails_a_bot_run
+    COMMAND bash -c "d=\"$1\"; rm -rf \"$d\"; mkdir -p \"$d\" && mkfifo \"$d/prefs.json\" || exit 1; \
+out=$(timeout 60 \"$0\" --bot --levels 1-1 --data-dir \"$d\" 2>/dev/null); code=$?; echo \"$out\"; \
+[ $code -eq 6 ] || { echo \"exit $code, expected 6\"; exit 1; }; echo \"$out\" | grep -q '^Level 1: completed'"
+      $<TARGET_FILE:railmag-headless> ${CMAKE_CURRENT_BINARY_DIR}/store_unreadable_bot_data
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+  set_tests_properties(store_unreadable_fails_a_bot_run PROPERTIES LABELS store TIMEOUT 90)
   # Levels at the ends of the int range, as a damaged or hand-edited store may hold them: the game
   # plays on (under the sanitizers too, where an overflow would stop it).
   add_test(NAME store_levels_at_the_int_limits_play

@@ -192,7 +192,8 @@ int main(int argc, char** argv) {
         // The last frame's state, as a replay will print it.
         if (recorder) Log::Info(app::DigestLine(recorder->Finish(*engineOwner)));
         engineOwner.reset();
-        // Progress that did not reach the disk makes the run fail, whatever else went well.
+        // Progress that did not reach the disk makes the run fail, whatever else went well: a
+        // failed save, or a store that could not be read and so played in memory.
         if (!PlayerPrefs::Close()) {
             std::fprintf(stderr, "railmag-headless: progress could not be saved\n");
             return 6;

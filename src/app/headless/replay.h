@@ -12,7 +12,7 @@ namespace rm::app {
 /// Exit codes: 0 the replay matches the recording; 1 it departs (or ends elsewhere); 2 the
 /// recording is unreadable, its tuning refused or the data directory unusable; 3 the content
 /// differs from the recording's or is refused, or a scene would not load; 6 the store could not
-/// be saved. ARGV0 helps find the content when --content does not name it.
+/// be saved (or could not be read, so the replay played in memory). ARGV0 helps find the content when --content does not name it.
 int RunReplay(const SessionOptions& session, ContentOptions& content, RunOptions& run, const char* argv0);
 
 }  // namespace rm::app

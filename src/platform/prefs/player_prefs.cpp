@@ -28,7 +28,9 @@ void PlayerPrefs::Open(const std::string& filePath) {
 bool PlayerPrefs::Close() {
     PlayerPrefsState& s = State();
     bool ok = true;
-    if (s.store) ok = s.store->Flush() && !s.store->AnySaveFailed();  // logs its own error
+    // A store that could not be read played in memory: its progress is as lost as a failed
+    // save's (both logged when they happened).
+    if (s.store) ok = s.store->Flush() && !s.store->AnySaveFailed() && !s.store->InMemoryOnly();
     s.store.reset();
     s.opened = false;
     return ok;

@@ -15,7 +15,9 @@ class PlayerPrefs {
 public:
     /// Opens the store on FILEPATH (an empty path: in memory only), closing (saving) any open one.
     static void Open(const std::string& filePath);
-    /// Flushes the open store, then drops it. False when any save of this store failed (logged).
+    /// Flushes the open store, then drops it. False when its progress is not in the file: any
+    /// save of this store failed, or the file could not be read and the store ran in memory
+    /// (both logged when they happened).
     static bool Close();
     /// True between Open() and Close(); the fallback in-memory store does not count.
     static bool IsOpen();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "prefs_test_support.h"
@@ -65,6 +67,31 @@ TEST_F(PlayerPrefsTest, SaveAsksFlushWritesAndCloseReportsFailedSaves) {
     }
     EXPECT_FALSE(PlayerPrefs::Close());
     EXPECT_EQ(log.ErrorCount(), 1) << Dump(log);
+}
+
+// Close() is true only when the run's progress is in the file: a store that could not be read
+// played in memory, and what it held is gone as surely as after a failed save.
+TEST_F(PlayerPrefsTest, CloseReportsAStoreThatCouldNotBeReadAsProgressNotSaved) {
+    struct Case {
+        const char* what;
+        void (*make)(const std::string& path);
+        bool saved;
+    } const cases[] = {
+        {"no file yet", [](const std::string&) {}, true},
+        {"a good file", [](const std::string& p) { WriteText(p, R"({"format": "railmag-store", "version": 1, "values": {}})"); }, true},
+        {"a damaged file, moved aside", [](const std::string& p) { WriteText(p, "{ not json"); }, true},
+        {"a folder in its place, moved aside", [](const std::string& p) { std::filesystem::create_directories(p); }, true},
+        {"a pipe in its place", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }, false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string path = dir.File("store" + std::to_string(n++) + ".json");
+        c.make(path);
+        PlayerPrefs::Open(path);
+        PlayerPrefs::SetInt("Level", 2);
+        EXPECT_TRUE(PlayerPrefs::Flush()) << c.what;
+        EXPECT_EQ(PlayerPrefs::Close(), c.saved) << c.what;
+    }
 }
 
 TEST_F(PlayerPrefsTest, WithNoneOpenAnInMemoryStoreStandsIn) {
