@@ -61,6 +61,7 @@ void MergeGateBot::Prepare(InputSystem& input) {
     board.price = buy ? buy->currentPrice() : 0;
     board.money = PlayerPrefs::GetFloat(Data::TotalCurrency, 0);
     board.topLevel = MergeGateController::kLevelCount;
+    board.merges = merges;
 
     const GateMove move = PlanGates(board);
     const auto slot = [this](int i) -> const Transform& { return slots_[static_cast<std::size_t>(i)]->transform(); };

@@ -13,6 +13,10 @@ namespace rm::app {
 
 class MergeGateBot : public MergeModeBot {
 public:
+    /// False: the bot never merges, only buys and places level-one gates (what a run without
+    /// merging reaches).
+    bool merges = true;
+
     double TrackTime(const GameController& game) const override;
     void Steer(InputSystem& input, BotFinger& finger, GameController& game) override;
 

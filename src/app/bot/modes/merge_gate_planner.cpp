@@ -4,7 +4,8 @@ namespace rm::app {
 
 GateMove PlanGates(const GateBoard& board) {
     using What = GateMove::What;
-    if (const MergePair merge = LowestMergePair(board.gates, board.topLevel)) return {What::Merge, merge.from, merge.to};
+    if (board.merges)
+        if (const MergePair merge = LowestMergePair(board.gates, board.topLevel)) return {What::Merge, merge.from, merge.to};
     const bool affordable = board.price <= 0 || board.price <= kShareForOneGate * board.money;
     if (board.canBuy && affordable) return {What::Buy, -1, -1};
     const GridPiece* best = nullptr;

@@ -15,6 +15,7 @@ struct GateBoard {
     float price = 0;      // what the next gate costs
     float money = 0;      // what the player holds
     int topLevel = 5;
+    bool merges = true;  // false: the bot never merges (to show what merging is worth)
 };
 
 struct GateMove {

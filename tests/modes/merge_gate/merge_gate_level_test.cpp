@@ -1,0 +1,127 @@
+// The shipped merge-gate levels, played by the bot through the pointer: every level completes on
+// the obstacle field with money, merging takes the run further than placing level-one gates, and
+// nothing of a level is kept for the next scene load.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "app/bot/bot.h"
+#include "app/bot/bot_run.h"
+#include "app/bot/modes/merge_gate_bot.h"
+#include "app/common/content_setup.h"
+#include "app/common/engine_setup.h"
+#include "modes/merge_gate/gate_runner_controller.h"
+#include "modes/merge_gate/holder_controller.h"
+#include "modes/merge_gate/merge_gate_controller.h"
+#include "modes/merge_gate/merge_gate_game_controller.h"
+#include "platform/content/scene_loader.h"
+#include "platform/core/layers.h"
+#include "platform/core/scene_manager.h"
+#include "platform/prefs/player_prefs.h"
+#include "platform/services/analytics_sdk.h"
+#include "support/engine_fixture.h"
+
+namespace merge_gate_test {
+namespace {
+
+class MergeGateLevelTest : public rm::test::EngineTest {
+protected:
+    MergeGateLevelTest() {
+        rm::PlayerPrefs::DeleteAll();
+        rm::AnalyticsSdk::Open("", "");
+        rm::app::InstallEngineSystems(engine);
+    }
+    ~MergeGateLevelTest() override {
+        rm::AnalyticsSdk::Disable();
+        rm::PlayerPrefs::DeleteAll();
+        rm::LayerMask::ResetToDefaults();
+    }
+
+    struct Run {
+        rm::app::BotLevelResult result;
+        float distance = -1;  // how far into the field the run stopped
+        float power = 0;      // the runner's power after the track slots
+        int gatesTaken = 0;
+    };
+
+    /// Plays stored level LEVEL from a fresh store; MERGES says whether the bot merges.
+    Run Play(int level, bool merges) {
+        if (!library) {
+            std::string error;
+            library = rm::app::LoadContent(std::string(std::getenv("RAILMAG_SOURCE_DIR")) + "/content/modes/merge_gate",
+                                           error);
+            EXPECT_TRUE(library) << error;
+            if (!library) return {};
+            bot = &engine.AddSystem<rm::app::Bot>();
+            auto m = std::make_unique<rm::app::MergeGateBot>();
+            mode = m.get();
+            bot->SetModeBot(std::move(m));
+            rm::SceneManager::SetBuild(rm::ContentBuildList(library));
+        }
+        mode->merges = merges;
+        rm::PlayerPrefs::DeleteAll();
+        rm::app::PrepareBotStore(level, library.get());
+        rm::SceneManager::LoadScene(0);
+        rm::app::BotOptions options;
+        options.enabled = true;
+        options.first = options.last = level;
+        Run run;
+        // Read when the level completes, before the next scene replaces it.
+        GameController::OnLevelCompleted.Add(this, [&run] {
+            if (MergeGateGameController* game = MergeGateGameController::instance.get())
+                if (const GateRunnerController* r = game->runner.get()) {
+                    run.distance = r->isOnField ? r->transform().position().z - r->fieldStartZ : 0.f;
+                    run.power = r->power;
+                    run.gatesTaken = r->gatesTaken;
+                }
+        });
+        bot->onLevelDone.Add(this, [&run](const rm::app::BotLevelResult& r) { run.result = r; });
+        rm::app::RunBotLevels(engine, *bot, options, [](const std::string&) {});
+        bot->onLevelDone.Remove(this);
+        GameController::OnLevelCompleted.Remove(this);
+        return run;
+    }
+
+    std::shared_ptr<rm::ContentLibrary> library;
+    rm::app::Bot* bot = nullptr;
+    rm::app::MergeGateBot* mode = nullptr;
+};
+
+TEST_F(MergeGateLevelTest, MergingTakesTheRunFurtherIntoTheFieldInEveryLevel) {
+    for (int level = 1; level <= 3; ++level) {
+        SCOPED_TRACE(level);
+        const Run merged = Play(level, true);
+        ASSERT_TRUE(merged.result.completed) << merged.result.failure;
+        EXPECT_GT(merged.result.moneyEarned, 0);
+        EXPECT_GT(merged.result.hits, 0) << "the runner broke blocks on the field";
+        EXPECT_GT(merged.gatesTaken, 0);
+        const Run plain = Play(level, false);
+        ASSERT_TRUE(plain.result.completed) << plain.result.failure;
+        EXPECT_GT(merged.distance, plain.distance + 3)
+            << "merged gates reached " << merged.distance << ", level-one gates " << plain.distance;
+    }
+    for (const rm::LogLine& line : log.Lines()) EXPECT_NE(line.level, rm::LogLevel::Error) << line.text;
+}
+
+TEST_F(MergeGateLevelTest, EverySceneLoadStartsWithEmptySlots) {
+    const Run run = Play(1, true);
+    ASSERT_TRUE(run.result.completed) << run.result.failure;
+    // The store the level left behind, the same level loaded again: no gate anywhere.
+    rm::SceneManager::LoadScene("Level 1");
+    Frames(3);
+    int slots = 0;
+    for (const auto& root : rm::SceneManager::GetActiveScene().roots()) {
+        for (const HolderController* h : root->GetComponentsInChildren<HolderController>(true)) {
+            ++slots;
+            EXPECT_TRUE(h->IsHolderAvailable()) << h->gameObject().name();
+        }
+        EXPECT_TRUE(root->GetComponentsInChildren<MergeGateController>(true).empty());
+    }
+    EXPECT_GT(slots, 9);
+}
+
+}  // namespace
+}  // namespace merge_gate_test
