@@ -21,9 +21,10 @@ GRID_COLUMNS, GRID_ROWS = 3, 3
 SPACING = 1.8
 GRID_Z = -9.0  # the grid's middle row, behind the runner's start
 GRID_SCALE = 0.01  # the grid's parent: a gate on a grid slot has a local scale of 140
-TRACK_SLOT_SPACING = 3.6
-TRACK_SLOT_Z = 4.0  # the first track slot
-TRACK_GATE_SCALE = 2.2  # a gate on a track slot: as tall as the runner and across its way
+TRACK_SLOT_SPACING = 4.0
+TRACK_SLOT_Z = 3.2  # the first track slot
+TRACK_GATE_SCALE = 2.0  # a gate on a track slot: as tall as the runner, and no taller than the
+# gap to the next slot, so that from the preparation view it hides no pad behind it
 ROAD_END_Z = 40.0
 # The preparation view: the grid in the lower middle, the track slots above it.
 PREP_VIEW = {"position": [0, 16, -20], "rotation": [45, 0, 0]}
@@ -79,7 +80,7 @@ def coin_template():
 def merge_gate_canvas():
     return prep_canvas([buy_button("BuyGate", (-100, 110), 190, "GATE", "AddGateUpgradeButtonController", "AddGate"),
                         button("Run", (100, 110), (190, 120), "#43a047", "RUN")],
-                       "MERGE EQUAL GATES, DROP THEM ON THE TRACK")
+                       "MERGE GATES, DROP THEM ON THE TRACK")
 
 
 def merge_area(track_slots):
@@ -90,7 +91,7 @@ def merge_area(track_slots):
         # Named after the grid's slots, so the area registers the grid first.
         pads.append({"name": "T%d" % (i + 1), "tag": "Holder", "transform": {"position": [0, 0.06, z]},
                       "components": [
-                          {"type": "BoxCollider", "isTrigger": True, "size": [2.4, 0.6, 1.6], "center": [0, 0.2, 0]},
+                          {"type": "BoxCollider", "isTrigger": True, "size": [3.0, 0.6, 2.0], "center": [0, 0.2, 0]},
                           {"type": "MeshRenderer", "mesh": "Named", "meshName": "TrackPad",
                            "color": "#41414182", "texture": "slot"},
                           {"type": "HolderController", "holderType": "inGame",

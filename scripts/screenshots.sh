@@ -45,6 +45,8 @@ shot runner-merge-grid --build runner_merge --bot --frames 112
 shot runner-merge-run --build runner_merge --bot --seconds 9
 # The arcade-idle mode: a zone's ring part-way down under the character and its stack.
 shot arcade-idle --build arcade_idle --bot --seconds 9.5
+# The merge-gate mode's run on the field: the power over the runner's head, rows broken.
+shot merge-gate-field --build merge_gate --bot --seconds 11.5
 
 # The developer page, opened with real clicks (xdotool) before the frame at 4 s is written.
 pageshot() {  # NAME X,Y...: points of the 540 x 960 layout pressed one after another
@@ -71,3 +73,46 @@ pageshot() {  # NAME X,Y...: points of the 540 x 960 layout pressed one after an
 
 pageshot dev-page 60,140
 pageshot dev-page-editor 60,140 150,108
+
+# The merge-gate mode played with real drags (xdotool): three gates bought, two merged, one put
+# on the first track slot, and the merged one held just above the second, whose pad lights green.
+dragshot() {  # NAME
+  local name=$1
+  command -v xdotool >/dev/null || { echo "screenshots: xdotool is missing, $name skipped" >&2; return; }
+  rm -rf "$data/$name"
+  xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+    railmag=$1 dir=$2 png=$3
+    "$railmag" --build merge_gate --data-dir "$dir" --seconds 14 --screenshot "$png" >/dev/null 2>&1 &
+    pid=$!
+    for _ in $(seq 100); do
+      w=$(xdotool search --onlyvisible --name Railmag 2>/dev/null | head -n1) && [ -n "$w" ] && break
+      sleep 0.1
+    done
+    eval "$(xdotool getwindowgeometry --shell "$w")"
+    px() { echo $(($1 * WIDTH / 540)); }
+    py() { echo $(($1 * HEIGHT / 960)); }
+    drag() {  # X0 Y0 X1 Y1 [hold]: points of the 540 x 960 layout
+      local x=$(px $1) y=$(py $2) tx=$(px $3) ty=$(py $4)
+      xdotool mousemove --window "$w" "$x" "$y" mousedown 1
+      sleep 0.1
+      for i in $(seq 16); do
+        xdotool mousemove --window "$w" $((x + (tx - x) * i / 16)) $((y + (ty - y) * i / 16))
+        sleep 0.04
+      done
+      [ "${5:-}" = hold ] && return
+      sleep 0.2
+      xdotool mouseup 1
+      sleep 0.8
+    }
+    sleep 1.5
+    xdotool mousemove --window "$w" "$(px 270)" "$(py 400)" click 1
+    sleep 1
+    for _ in 1 2 3; do xdotool mousemove --window "$w" "$(px 170)" "$(py 850)" click 1; sleep 0.6; done
+    drag 270 572 195 572
+    drag 345 572 270 327
+    drag 195 572 270 238 hold
+    wait "$pid"' _ "$railmag" "$data/$name" "docs/$name.png"
+  echo "docs/$name.png"
+}
+
+dragshot merge-gate-drag

@@ -28,10 +28,10 @@ MeshData GateLabel(MeshDetail d) {
     return m;
 }
 
-// A flat pad 2.4 wide, 1.6 deep and 0.1 high, its top at y = 0.
+// A flat pad 3 wide, 2 deep and 0.1 high, its top at y = 0.
 MeshData TrackPad(MeshDetail d) {
     MeshData m;
-    rm::stitch::RoundedBox(m, {0, -0.05f, 0}, {2.4f, 0.1f, 1.6f}, 0.05f, Segments(d));
+    rm::stitch::RoundedBox(m, {0, -0.05f, 0}, {3.f, 0.1f, 2.f}, 0.05f, Segments(d));
     return m;
 }
 

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/bot/bot.h"
 #include "app/bot/bot_run.h"
@@ -15,6 +17,7 @@
 #include "app/common/engine_setup.h"
 #include "modes/merge_gate/gate_runner_controller.h"
 #include "modes/merge_gate/holder_controller.h"
+#include "modes/merge_gate/merge_area_controller.h"
 #include "modes/merge_gate/merge_gate_controller.h"
 #include "modes/merge_gate/merge_gate_game_controller.h"
 #include "platform/content/scene_loader.h"
@@ -23,6 +26,9 @@
 #include "platform/prefs/player_prefs.h"
 #include "platform/services/analytics_sdk.h"
 #include "support/engine_fixture.h"
+#include "ui/gameplay_panel.h"
+#include "ui/level_completed_panel.h"
+#include "ui/panel_manager.h"
 
 namespace merge_gate_test {
 namespace {
@@ -85,6 +91,16 @@ protected:
         return run;
     }
 
+    /// Loads the shipped content without a bot, for levels played by hand.
+    bool Load() {
+        std::string error;
+        library = rm::app::LoadContent(std::string(std::getenv("RAILMAG_SOURCE_DIR")) + "/content/modes/merge_gate",
+                                       error);
+        EXPECT_TRUE(library) << error;
+        if (library) rm::SceneManager::SetBuild(rm::ContentBuildList(library));
+        return static_cast<bool>(library);
+    }
+
     std::shared_ptr<rm::ContentLibrary> library;
     rm::app::Bot* bot = nullptr;
     rm::app::MergeGateBot* mode = nullptr;
@@ -104,6 +120,67 @@ TEST_F(MergeGateLevelTest, MergingTakesTheRunFurtherIntoTheFieldInEveryLevel) {
             << "merged gates reached " << merged.distance << ", level-one gates " << plain.distance;
     }
     for (const rm::LogLine& line : log.Lines()) EXPECT_NE(line.level, rm::LogLevel::Error) << line.text;
+}
+
+TEST_F(MergeGateLevelTest, EachGateAddsItsPowerAndEachBlockOnTheFieldCostsItsHealth) {
+    // The first level's field: rows of blocks of health 1, 2, 3, ...; the runner starts with 1.
+    const struct {
+        const char* what;
+        std::vector<int> gates;  // levels on the track slots, in track order
+        float powerAtField;
+        int broken;
+        float powerLeft;
+    } cases[] = {
+        {"no gate: the first row only", {}, 1, 1, 0},
+        {"a level-1 gate: 1 more", {1}, 2, 1, 1},
+        {"a level-2 gate is worth 3", {2}, 4, 2, 1},
+        {"a level-3 gate is worth 7", {3}, 8, 3, 2},
+        {"three gates add up", {3, 3, 2}, 18, 5, 3},
+        {"a level-5 gate is worth 31", {5}, 32, 7, 4},
+    };
+    ASSERT_TRUE(Load());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        rm::SceneManager::LoadScene("Level 1");
+        Frames(3);
+        PanelManager::ShowPanel<GamePlayPanel>(false, true);
+        Frames(2);
+        MergeGateGameController* game = MergeGateGameController::instance.get();
+        ASSERT_NE(game, nullptr);
+        std::vector<HolderController*> track;
+        for (const auto& root : rm::SceneManager::GetActiveScene().roots())
+            for (HolderController* h : root->GetComponentsInChildren<HolderController>())
+                if (!h->IsGridSlot()) track.push_back(h);
+        std::sort(track.begin(), track.end(), [](const auto* a, const auto* b) {
+            return a->gameObject().name() < b->gameObject().name();
+        });
+        ASSERT_GE(track.size(), c.gates.size());
+        const MergeAreaController* area = MergeAreaController::instance.get();
+        for (std::size_t i = 0; i < c.gates.size(); ++i) {
+            rm::GameObject* o = rm::Instantiate(*area->objectPrefab, track[i]->transform().position(), rm::Quat(1, 0, 0, 0));
+            auto* gate = o->GetComponent<MergeGateController>();
+            gate->ActivateGate(c.gates[i] - 1);
+            gate->GatePlaced(&track[i]->gameObject());
+        }
+        Frames(20);
+        game->StartRun();
+        GateRunnerController* runner = game->runner.get();
+        ASSERT_NE(runner, nullptr);
+        float powerAtField = -1;
+        for (int frame = 0; frame < 60 * 60 && !runner->isStopped; ++frame) {
+            Frame();
+            if (runner->isOnField && powerAtField < 0) powerAtField = runner->power + 0.f;
+        }
+        ASSERT_TRUE(runner->isStopped) << "the run never stopped";
+        EXPECT_EQ(runner->gatesTaken, static_cast<int>(c.gates.size()));
+        EXPECT_EQ(powerAtField, c.powerAtField);
+        EXPECT_EQ(runner->blocksBroken, c.broken);
+        EXPECT_EQ(runner->power, c.powerLeft);
+        EXPECT_NEAR(runner->transform().position().z - runner->fieldStartZ, 4.f * static_cast<float>(c.broken) + 2.f, 1.5f)
+            << "it stops at the row it cannot break";
+        Frames(150);
+        EXPECT_TRUE(PanelManager::IsPanelActive<LevelCompletedPanel>()) << "a stopped run completes the level";
+    }
 }
 
 TEST_F(MergeGateLevelTest, EverySceneLoadStartsWithEmptySlots) {

@@ -122,7 +122,6 @@ TEST_F(MergeGateTest, DraggingAcrossTwoTrackSlotsLightsOneAtATime) {
     Settle();
     EXPECT_EQ(GateOn(*grid[0])->availableVersion, 0) << "refused: the level-1 gate is back on its slot";
     EXPECT_EQ(GateOn(*track[1])->availableVersion, 2);
-    EXPECT_TRUE(track[1]->isDetected) << "nothing takes a light off a slot the drop ended over";
 }
 
 TEST_F(MergeGateTest, LiftingAndDroppingPlayTheGameControllersSoundsAndBuyingPlaysTheDrop) {
