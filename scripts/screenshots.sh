@@ -48,41 +48,17 @@ shot arcade-idle --build arcade_idle --bot --seconds 9.5
 # The merge-gate mode's run on the field: the power over the runner's head, rows broken.
 shot merge-gate-field --build merge_gate --bot --seconds 11.5
 
-# The developer page, opened with real clicks (xdotool) before the frame at 4 s is written.
-pageshot() {  # NAME X,Y...: points of the 540 x 960 layout pressed one after another
-  local name=$1; shift
+# A run of the window played with real input (xdotool): ARGS (with --seconds) under Xvfb, the
+# window found, then ACTIONS run on it (bash, with: press X Y; drag X0 Y0 X1 Y1 [hold], a slow
+# drag that keeps the button down with "hold"; points of the 540 x 960 layout). The last frame is
+# docs/NAME.png.
+xshot() {  # NAME ACTIONS ARGS...
+  local name=$1 actions=$2; shift 2
   command -v xdotool >/dev/null || { echo "screenshots: xdotool is missing, $name skipped" >&2; return; }
   rm -rf "$data/$name"
   xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
-    railmag=$1 dir=$2 png=$3; shift 3
-    "$railmag" --dev-page --data-dir "$dir" --seconds 4 --screenshot "$png" >/dev/null 2>&1 &
-    pid=$!
-    for _ in $(seq 100); do
-      w=$(xdotool search --onlyvisible --name Railmag 2>/dev/null | head -n1) && [ -n "$w" ] && break
-      sleep 0.1
-    done
-    eval "$(xdotool getwindowgeometry --shell "$w")"
-    sleep 1.5
-    for p in "$@"; do
-      xdotool mousemove --window "$w" $((${p%,*} * WIDTH / 540)) $((${p#*,} * HEIGHT / 960)) click 1
-      sleep 0.4
-    done
-    wait "$pid"' _ "$railmag" "$data/$name" "docs/$name.png" "$@"
-  echo "docs/$name.png"
-}
-
-pageshot dev-page 60,140
-pageshot dev-page-editor 60,140 150,108
-
-# The merge-gate mode played with real drags (xdotool): three gates bought, two merged, one put
-# on the first track slot, and the merged one held just above the second, whose pad lights green.
-dragshot() {  # NAME
-  local name=$1
-  command -v xdotool >/dev/null || { echo "screenshots: xdotool is missing, $name skipped" >&2; return; }
-  rm -rf "$data/$name"
-  xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
-    railmag=$1 dir=$2 png=$3
-    "$railmag" --build merge_gate --data-dir "$dir" --seconds 14 --screenshot "$png" >/dev/null 2>&1 &
+    railmag=$1 dir=$2 png=$3 actions=$4; shift 4
+    "$railmag" "$@" --data-dir "$dir" --screenshot "$png" >/dev/null 2>&1 &
     pid=$!
     for _ in $(seq 100); do
       w=$(xdotool search --onlyvisible --name Railmag 2>/dev/null | head -n1) && [ -n "$w" ] && break
@@ -91,7 +67,8 @@ dragshot() {  # NAME
     eval "$(xdotool getwindowgeometry --shell "$w")"
     px() { echo $(($1 * WIDTH / 540)); }
     py() { echo $(($1 * HEIGHT / 960)); }
-    drag() {  # X0 Y0 X1 Y1 [hold]: points of the 540 x 960 layout
+    press() { xdotool mousemove --window "$w" "$(px $1)" "$(py $2)" click 1; }
+    drag() {
       local x=$(px $1) y=$(py $2) tx=$(px $3) ty=$(py $4)
       xdotool mousemove --window "$w" "$x" "$y" mousedown 1
       sleep 0.1
@@ -104,15 +81,23 @@ dragshot() {  # NAME
       xdotool mouseup 1
       sleep 0.8
     }
-    sleep 1.5
-    xdotool mousemove --window "$w" "$(px 270)" "$(py 400)" click 1
-    sleep 1
-    for _ in 1 2 3; do xdotool mousemove --window "$w" "$(px 170)" "$(py 850)" click 1; sleep 0.6; done
-    drag 270 572 195 572
-    drag 345 572 270 327
-    drag 195 572 270 238 hold
-    wait "$pid"' _ "$railmag" "$data/$name" "docs/$name.png"
+    eval "$actions"
+    wait "$pid"' _ "$railmag" "$data/$name" "docs/$name.png" "$actions" "$@"
   echo "docs/$name.png"
 }
 
-dragshot merge-gate-drag
+# The developer page, opened with real clicks before the frame at 4 s is written.
+pageshot() {  # NAME X,Y...: points pressed one after another
+  local name=$1 presses="sleep 1.5;"; shift
+  for p in "$@"; do presses="$presses press ${p%,*} ${p#*,}; sleep 0.4;"; done
+  xshot "$name" "$presses" --dev-page --seconds 4
+}
+
+pageshot dev-page 60,140
+pageshot dev-page-editor 60,140 150,108
+
+# The merge-gate mode played with real drags: three gates bought, two merged, one put on the
+# first track slot, and the merged one held just above the second, whose pad lights green.
+xshot merge-gate-drag "sleep 1.5; press 270 400; sleep 1;
+  for _ in 1 2 3; do press 170 850; sleep 0.6; done
+  drag 270 572 195 572; drag 345 572 270 327; drag 195 572 270 238 hold" --build merge_gate --seconds 14
