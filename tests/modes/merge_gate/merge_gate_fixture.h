@@ -31,23 +31,15 @@
 #include "platform/services/haptics.h"
 #include "platform/tween/tween_system.h"
 #include "platform/ui/button.h"
+#include "support/counting_sound.h"
 #include "support/engine_fixture.h"
+#include "support/merge_slot.h"
 
 namespace merge_gate_test {
 
 using State = MergeObject::CurrentStates;
 
-/// Counts the plays of a sound and who they were for.
-class CountingSound : public AudioEvent {
-public:
-    const char* TypeName() const override { return "CountingSound"; }
-    void Play(rm::AudioSource&, rm::Component* host) override {
-        ++plays;
-        lastHost = host;
-    }
-    int plays = 0;
-    rm::Component* lastHost = nullptr;
-};
+using rm::test::CountingSound;
 
 inline const std::vector<rm::Color> kBodies{rm::Color::Hex(0x808080), rm::Color::Hex(0x0000ff), rm::Color::Hex(0x00ff00),
                                             rm::Color::Hex(0xffcc00), rm::Color::Hex(0xff0000)};
@@ -112,22 +104,12 @@ protected:
     static float SlotX(int i) { return -3.f + kSpacing * static_cast<float>(i); }
 
     HolderController& Slot(const std::string& name, rm::Vec3 at, bool isGrid) {
-        rm::GameObject& o = *rm::GameObject::Create(name);
-        o.SetActive(false);
-        o.SetTag("Holder");
-        o.transform().SetPosition(at);
-        auto& box = o.AddComponent<rm::BoxCollider>();
-        box.SetIsTrigger(true);
-        box.SetSize({1.8f, 0.2f, 1.8f});
-        auto& h = o.AddComponent<HolderController>();
-        h.holderType = isGrid ? MergeHolder::HolderType::mergeArea : MergeHolder::HolderType::inGame;
-        h.gateScale = 1;
-        if (!isGrid) {
-            auto& pad = o.AddComponent<rm::MeshRenderer>();
-            pad.SetSharedMaterial(rm::Material::Create("Pad", rm::Color{65.f / 255.f, 65.f / 255.f, 65.f / 255.f, 130.f / 255.f}));
-            pad.material().SetTexture(MergeHolder::kBaseMap, kPadTexture);
+        HolderController& h = rm::test::MakeMergeSlot<HolderController>(name, at, isGrid);
+        if (auto* pad = h.GetComponent<rm::MeshRenderer>()) {
+            pad->SetSharedMaterial(rm::Material::Create("Pad", rm::Color{65.f / 255.f, 65.f / 255.f, 65.f / 255.f, 130.f / 255.f}));
+            pad->material().SetTexture(MergeHolder::kBaseMap, kPadTexture);
         }
-        o.SetActive(true);
+        h.gameObject().SetActive(true);
         return h;
     }
 

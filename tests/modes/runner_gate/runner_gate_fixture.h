@@ -19,21 +19,12 @@
 #include "platform/services/haptics.h"
 #include "platform/tween/tween_system.h"
 #include "platform/ui/image.h"
+#include "support/counting_sound.h"
 #include "support/engine_fixture.h"
 
 namespace runner_gate_test {
 
-/// Counts the plays of a sound and who they were for.
-class CountingSound : public AudioEvent {
-public:
-    const char* TypeName() const override { return "CountingSound"; }
-    void Play(rm::AudioSource&, rm::Component* host) override {
-        ++plays;
-        lastHost = host;
-    }
-    int plays = 0;
-    rm::Component* lastHost = nullptr;
-};
+using rm::test::CountingSound;
 
 class RunnerGateTest : public rm::test::EngineTest {
 protected:

@@ -26,6 +26,7 @@
 #include "platform/services/haptics.h"
 #include "platform/tween/tween_system.h"
 #include "support/engine_fixture.h"
+#include "support/merge_slot.h"
 
 namespace runner_merge_test {
 
@@ -84,18 +85,8 @@ protected:
     static float SlotX(int i) { return -3.f + kSpacing * static_cast<float>(i); }
 
     RunnerHolderController& Slot(const std::string& name, rm::Vec3 at, bool isGrid) {
-        rm::GameObject& o = *rm::GameObject::Create(name);
-        o.SetActive(false);
-        o.SetTag("Holder");
-        o.transform().SetPosition(at);
-        auto& box = o.AddComponent<rm::BoxCollider>();
-        box.SetIsTrigger(true);
-        box.SetSize({1.8f, 0.2f, 1.8f});
-        auto& h = o.AddComponent<RunnerHolderController>();
-        h.holderType = isGrid ? MergeHolder::HolderType::mergeArea : MergeHolder::HolderType::inGame;
-        h.gateScale = 1;
-        if (!isGrid) o.AddComponent<rm::MeshRenderer>();
-        o.SetActive(true);
+        RunnerHolderController& h = rm::test::MakeMergeSlot<RunnerHolderController>(name, at, isGrid);
+        h.gameObject().SetActive(true);
         return h;
     }
 
