@@ -1,5 +1,10 @@
 # Tests that are scripts or whole programs, one block per area.
 
+# Bounds on the scripted tests' time: they wait for what they need, each wait bounded by itself;
+# these only stop a run that hangs. They are wide enough for a sanitizer build on a loaded
+# two-core machine, several times slower than a quiet one.
+set(window_script_timeout 300)
+
 # --- window: railmag under Xvfb (label "window"); skipped with a message where Xvfb is missing ---
 if(TARGET railmag_window)
   if(TARGET test_window)
@@ -11,43 +16,43 @@ if(TARGET railmag_window)
   add_test(NAME window_screenshot
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/window/screenshot_smoke.sh $<TARGET_FILE:railmag>
             $<TARGET_FILE:png-stats> ${CMAKE_CURRENT_BINARY_DIR}/window)
-  set_tests_properties(window_screenshot PROPERTIES LABELS window SKIP_RETURN_CODE 77 TIMEOUT 120)
+  set_tests_properties(window_screenshot PROPERTIES LABELS window SKIP_RETURN_CODE 77 TIMEOUT ${window_script_timeout})
   # Plays edits of a copy of the shipped content; the copy lives in the build tree.
   add_test(NAME window_hot_reload
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/window/hot_reload.sh $<TARGET_FILE:railmag>
             $<TARGET_FILE:png-stats> ${CMAKE_SOURCE_DIR}/content ${CMAKE_CURRENT_BINARY_DIR}/window)
-  set_tests_properties(window_hot_reload PROPERTIES LABELS window SKIP_RETURN_CODE 77 TIMEOUT 150)
+  set_tests_properties(window_hot_reload PROPERTIES LABELS window SKIP_RETURN_CODE 77 TIMEOUT ${window_script_timeout})
   # Run from the source tree, so the game plays the shipped content.
   add_test(NAME window_start_press
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/window/start_press.sh $<TARGET_FILE:railmag>
             $<TARGET_FILE:png-stats> ${CMAKE_CURRENT_BINARY_DIR}/window
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
-  set_tests_properties(window_start_press PROPERTIES LABELS window SKIP_RETURN_CODE 77 TIMEOUT 120)
+  set_tests_properties(window_start_press PROPERTIES LABELS window SKIP_RETURN_CODE 77 TIMEOUT ${window_script_timeout})
   add_test(NAME window_play_level
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/window/play_level.sh $<TARGET_FILE:railmag>
             ${CMAKE_CURRENT_BINARY_DIR}/window
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
-  set_tests_properties(window_play_level PROPERTIES LABELS window SKIP_RETURN_CODE 77 TIMEOUT 150)
+  set_tests_properties(window_play_level PROPERTIES LABELS window SKIP_RETURN_CODE 77 TIMEOUT ${window_script_timeout})
   add_test(NAME window_pause_and_settings
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/window/pause_and_settings.sh $<TARGET_FILE:railmag>
             ${CMAKE_CURRENT_BINARY_DIR}/window
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
-  set_tests_properties(window_pause_and_settings PROPERTIES LABELS window SKIP_RETURN_CODE 77 TIMEOUT 120)
+  set_tests_properties(window_pause_and_settings PROPERTIES LABELS window SKIP_RETURN_CODE 77 TIMEOUT ${window_script_timeout})
   add_test(NAME window_dev_page
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/window/dev_page.sh $<TARGET_FILE:railmag>
             ${CMAKE_CURRENT_BINARY_DIR}/window
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
-  set_tests_properties(window_dev_page PROPERTIES LABELS window SKIP_RETURN_CODE 77 TIMEOUT 120)
+  set_tests_properties(window_dev_page PROPERTIES LABELS window SKIP_RETURN_CODE 77 TIMEOUT ${window_script_timeout})
   add_test(NAME window_runner_gate_crash
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/window/runner_gate_crash.sh $<TARGET_FILE:railmag>
             ${CMAKE_CURRENT_BINARY_DIR}/window
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
-  set_tests_properties(window_runner_gate_crash PROPERTIES LABELS "window;modes" SKIP_RETURN_CODE 77 TIMEOUT 120)
+  set_tests_properties(window_runner_gate_crash PROPERTIES LABELS "window;modes" SKIP_RETURN_CODE 77 TIMEOUT ${window_script_timeout})
   add_test(NAME window_runner_merge_drag
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/window/runner_merge_drag.sh $<TARGET_FILE:railmag>
             ${CMAKE_CURRENT_BINARY_DIR}/window
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
-  set_tests_properties(window_runner_merge_drag PROPERTIES LABELS "window;modes" SKIP_RETURN_CODE 77 TIMEOUT 120)
+  set_tests_properties(window_runner_merge_drag PROPERTIES LABELS "window;modes" SKIP_RETURN_CODE 77 TIMEOUT ${window_script_timeout})
   # Slow slides (5 px every 30 ms) hand over to the gun and back, at the game's own 60 fps and at
   # a forced 30 and 144 (the last in a smaller window, so that a software renderer keeps up).
   foreach(fps IN ITEMS "" 30 144)
@@ -58,13 +63,13 @@ if(TARGET railmag_window)
     add_test(NAME ${name}
       COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/window/slow_slide.sh $<TARGET_FILE:railmag>
               ${CMAKE_CURRENT_BINARY_DIR}/window ${fps})
-    set_tests_properties(${name} PROPERTIES LABELS window SKIP_RETURN_CODE 77 TIMEOUT 90)
+    set_tests_properties(${name} PROPERTIES LABELS window SKIP_RETURN_CODE 77 TIMEOUT ${window_script_timeout})
   endforeach()
   set_tests_properties(window_slow_slide_hands_over_at_144_fps PROPERTIES ENVIRONMENT "SLIDE_SIZE=270x480")
   add_test(NAME window_paused_game_stops_drawing
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/window/paused_still.sh $<TARGET_FILE:railmag>
             ${CMAKE_CURRENT_BINARY_DIR}/window)
-  set_tests_properties(window_paused_game_stops_drawing PROPERTIES LABELS window SKIP_RETURN_CODE 77 TIMEOUT 90)
+  set_tests_properties(window_paused_game_stops_drawing PROPERTIES LABELS window SKIP_RETURN_CODE 77 TIMEOUT ${window_script_timeout})
   # With no display the window stops with exit 4 before the store is opened, so nothing is
   # written.
   add_test(NAME window_without_display_exits_4_writing_nothing
@@ -114,7 +119,7 @@ out=$(\"$h\" --seconds 0x10 --data-dir \"$d\" 2>&1); [ $? -eq 2 ] || { echo \"$o
     add_test(NAME content_found_from_any_folder
       COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/app/content_location.sh $<TARGET_FILE:railmag>
               $<TARGET_FILE:railmag-headless> ${CMAKE_CURRENT_BINARY_DIR}/content_location)
-    set_tests_properties(content_found_from_any_folder PROPERTIES LABELS content TIMEOUT 60)
+    set_tests_properties(content_found_from_any_folder PROPERTIES LABELS content TIMEOUT 300)
   endif()
   # Levels as copies of templates: the built-scene dump, and the script that writes copies.
   add_test(NAME content_level_copies
@@ -131,19 +136,19 @@ if(TARGET railmag-headless)
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/app/session/replay_program.sh $<TARGET_FILE:railmag-headless>
             ${CMAKE_CURRENT_BINARY_DIR}/session
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
-  set_tests_properties(session_record_replay PROPERTIES LABELS session TIMEOUT 120)
+  set_tests_properties(session_record_replay PROPERTIES LABELS session TIMEOUT 600)
   add_test(NAME session_made_data_dirs_are_removed
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/app/session/made_data_dirs.sh $<TARGET_FILE:railmag-headless>
             ${CMAKE_CURRENT_BINARY_DIR}/made_data_dirs
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
-  set_tests_properties(session_made_data_dirs_are_removed PROPERTIES LABELS session TIMEOUT 120)
+  set_tests_properties(session_made_data_dirs_are_removed PROPERTIES LABELS session TIMEOUT 600)
 endif()
 if(TARGET railmag_window AND TARGET railmag-headless)
   add_test(NAME window_record_replay
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/window/record_replay.sh $<TARGET_FILE:railmag>
             $<TARGET_FILE:railmag-headless> ${CMAKE_CURRENT_BINARY_DIR}/window
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
-  set_tests_properties(window_record_replay PROPERTIES LABELS window SKIP_RETURN_CODE 77 TIMEOUT 150)
+  set_tests_properties(window_record_replay PROPERTIES LABELS window SKIP_RETURN_CODE 77 TIMEOUT ${window_script_timeout})
 endif()
 # --- end session ---
 

@@ -70,6 +70,7 @@ std::string SetVariables::RowReason(std::size_t index) const {
 
 void SetVariables::Set(rm::Asset& asset) {
     privateVariable = &asset;
+    rm::Log::Info("developer page: editing " + asset.name());
     if (rm::Text* t = nameText.get()) t->SetText(asset.name());
     if (rm::Text* t = messageText.get()) t->SetText("");
     inputFields.clear();
@@ -110,14 +111,20 @@ void SetVariables::LayOutRow(rm::GameObject& row, std::size_t index, std::size_t
 }
 
 void SetVariables::ShowRowStates() {
+    std::size_t typing = kNoRow;
     for (std::size_t i = 0; i < inputFields.size(); ++i) {
         rm::InputField* field = RowField(i);
+        if (field && field->isFocused()) typing = i;
         auto* image = field ? field->GetComponent<rm::Image>() : nullptr;
         if (!image) continue;
         image->SetColor(field->isFocused() ? kFocusedField
                         : !RowReason(i).empty() ? kRefusedField
                                                 : kIdleField);
     }
+    // The tester's log says where the keys go from now on.
+    if (typing != typingRow_ && typing < rows_.size())
+        rm::Log::Info("developer page: typing into " + rows_[typing].label);
+    typingRow_ = typing;
 }
 
 void SetVariables::SaveVariables() {

@@ -62,6 +62,9 @@ private:
     void LayOutRow(rm::GameObject& row, std::size_t index, std::size_t count) const;
     void ShowRowStates();
 
+    static constexpr std::size_t kNoRow = static_cast<std::size_t>(-1);
+
     std::vector<rm::FieldRow> rows_;
     std::vector<std::string> reasons_;
+    std::size_t typingRow_ = kNoRow;  // the focused row last seen
 };

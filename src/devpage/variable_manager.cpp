@@ -12,6 +12,7 @@
 #include "foundation/variable_assets.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/core/log.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -39,7 +40,10 @@ void VariableManager::Start() { BuildList(); }
 
 // A touch beside the page still reaches the start area and starts the level: the page goes
 // with the start panel, so it never stays open over play.
-void VariableManager::OnEnable() { StartPanel::OnStartPanelHide.Add(this, [this] { Back(); }); }
+void VariableManager::OnEnable() {
+    StartPanel::OnStartPanelHide.Add(this, [this] { Back(); });
+    rm::Log::Info("developer page: open");
+}
 void VariableManager::OnDisable() { StartPanel::OnStartPanelHide.Remove(this); }
 
 void VariableManager::OnDestroy() {

@@ -20,7 +20,9 @@ if command -v Xvfb >/dev/null 2>&1; then start_xvfb; else export SDL_VIDEODRIVER
 grep -q "scene loaded: Loader" "$out/window.log" || fail "railmag did not load the Loader: $(cat "$out/window.log")"
 
 for program in "$headless" "$railmag"; do
-  cp "$program" "$out/lone/bin/"
+  # A hard link where the build tree allows one: a sanitizer build's programs are hundreds of
+  # megabytes each, slow to copy on a busy disk.
+  ln -f "$program" "$out/lone/bin/" 2>/dev/null || cp "$program" "$out/lone/bin/"
   name=$(basename "$program")
   code=0
   "$out/lone/bin/$name" --data-dir "$out/lone/data" --seconds 1 >"$out/lone.log" 2>&1 || code=$?

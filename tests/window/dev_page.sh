@@ -3,6 +3,7 @@
 # panel, opens the fire-rate upgrade, types a new level-1 fire rate with real key presses and
 # saves with Enter, starts the level from the page, and catches ammo for the gun. The gun must
 # then fire at the new interval: fire rate 0 is one shot a second (the shipped 12 is 0.32 s).
+# Each press waits for the page's log line saying it was taken before the next goes.
 # usage: dev_page.sh RAILMAG OUT_DIR
 set -euo pipefail
 railmag=$1 out=$2
@@ -13,48 +14,46 @@ mkdir -p "$out"
 rm -rf "$out/dev-data" "$out/dev.log"
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
-"$railmag" --dev-page --data-dir "$out/dev-data" --seconds 60 2>"$out/dev.log" &
+"$railmag" --dev-page --data-dir "$out/dev-data" --seconds 300 2>"$out/dev.log" &
 pid=$!
 fail() { echo "FAILED: $*" >&2; cat "$out/dev.log" >&2; kill "$pid" 2>/dev/null || true; exit 1; }
 waitfor() { wait_in_log "$out/dev.log" "$1" "$2"; }
 
-waitfor "panel: StartPanel" 20 || fail "the start panel never showed"
+waitfor "panel: StartPanel" 90 || fail "the start panel never showed"
 find_game_window || fail "no Railmag window on the display"
 window=$WINDOW
 # Points of the 540 x 960 layout, scaled to the window.
-at() { xdotool mousemove --window "$window" $(($1 * WIDTH / 540)) $(($2 * HEIGHT / 960)); }
-press() { at "$1" "$2"; xdotool click 1; sleep 0.4; }
+# The move and the click in one xdotool call, so that the game reads them together.
+press() { xdotool mousemove --window "$window" $(($1 * WIDTH / 540)) $(($2 * HEIGHT / 960)) click 1; }
 
-sleep 0.5
 press 60 140    # the developer button under the settings
+waitfor "developer page: open" 30 || fail "the developer button did not open the page"
 press 150 108   # FireRate, the first of the list
+waitfor "developer page: editing FireRate" 30 || fail "the FireRate button did not open its editor"
 press 376 171   # its "Initial Value" row (fire rate at level 1, 12 as shipped)
+waitfor "developer page: typing into Initial Value" 30 || fail "a press on the row did not focus it"
 xdotool key --window "$window" --delay 80 BackSpace BackSpace
 xdotool type --window "$window" --delay 80 "x0"  # the decimal row refuses the letter
 xdotool key --window "$window" Return
-waitfor "developer page: FireRate saved" 5 || fail "Enter did not save the upgrade"
+waitfor "developer page: FireRate saved" 30 || fail "Enter did not save the upgrade"
 press 110 408   # START
-waitfor "panel: GamePlayPanel" 5 || fail "the page's start button did not start the level"
+waitfor "panel: GamePlayPanel" 30 || fail "the page's start button did not start the level"
 grep -q "analytics: level_started 1" "$out/dev.log" || fail "no level-started event"
 
 cx=$((WIDTH / 2))
 sleep 1
 drag_across $cx $((cx + 120))            # the magnet slides right over the ammo
 sleep 2
-# Past its left limit, pushed on: the gun takes over (again, should a slow frame eat the push).
-for _ in 1 2 3; do
-  drag_across $((cx + 200)) $((cx - 250))
-  waitfor "control: gun" 1 && break
-done
-grep -q "control: gun" "$out/dev.log" || fail "the magnet never handed over to the gun"
-waitfor "gun: [0-9]* shots" 30 || fail "the gun never emptied its magazine"
+hand_to_gun "$out/dev.log" || fail "the magnet never handed over to the gun"
+waitfor "gun: [0-9]* shots" 90 || fail "the gun never emptied its magazine"
 kill "$pid" 2>/dev/null || true
 wait "$pid" 2>/dev/null || true
 line=$(grep -m1 "gun: [0-9]* shots" "$out/dev.log")
 apart=$(echo "$line" | sed 's/.*shots, \([0-9.]*\) s apart.*/\1/')
 echo "$line"
-# One second a shot, and up to a frame or two more: a shot waits for the frame that passes the
-# interval, and a slow machine (a sanitizer build under load runs at 10 fps) has long frames. The
-# shipped value would have been 0.32 s.
-awk -v t="$apart" 'BEGIN { exit !(t >= 0.95 && t <= 1.35) }' || fail "the gun fired $apart s apart, not 1 s"
+# One second a shot, and up to two frame steps more: a shot waits for the frame that passes the
+# interval, its time is that frame's, and the engine caps a step at 1/3 s however slow the machine
+# (a sanitizer build under load draws at a few frames a second). The shipped value would have
+# been 0.32 s.
+awk -v t="$apart" 'BEGIN { exit !(t >= 0.99 && t <= 1.67) }' || fail "the gun fired $apart s apart, not 1 s"
 echo "the gun fires once a second after the edit"

@@ -25,13 +25,9 @@ play() {  # NAME SECONDS: the game on the copy, its log in $work/NAME.log, its l
   "$railmag" --watch --content "$work/content" --data-dir "$work/data-$1" --seconds "$2" \
     --screenshot "$work/$1.png" 2>"$log" &
   pid=$!
-  wait_in_log "$log" "panel: StartPanel" 20 || fail "the start panel never showed"
+  wait_in_log "$log" "panel: StartPanel" 90 || fail "the start panel never showed"
 }
-lines_of() { grep -c "$1" "$log" || true; }
-wait_lines() {  # TEXT N SECONDS: true once TEXT shows N times in the log
-  for _ in $(seq $(($3 * 10))); do [ "$(lines_of "$1")" -ge "$2" ] && return 0; sleep 0.1; done
-  return 1
-}
+lines_of() { count_in_log "$log" "$1"; }
 save() {  # SED_EXPRESSION: edits the scene the way editors save, through a renamed temporary
   sed "$1" "$scene" >"$scene.tmp"
   mv "$scene.tmp" "$scene"
@@ -50,7 +46,7 @@ line=$(grep -n '"BuffAmount": 5}' "$scene" | head -n1 | cut -d: -f1)
 play amount 5
 start=$(now)
 save "${line}s/\"BuffAmount\": 5}/\"BuffAmount\": 9}/"
-wait_lines "scene loaded: Level 1" 2 10 || fail "the new amount was not played"
+wait_count "$log" "scene loaded: Level 1" 2 60 || fail "the new amount was not played"
 echo "the rebuilt Level 1 was live $(awk "BEGIN { printf \"%.2f\", $(now) - $start }") s after the save"
 wait "$pid" || fail "railmag exited with $?"
 grep -q "content reloaded: $scene; scene Level 1 is built again" "$log" || fail "the log does not name the file"
@@ -61,11 +57,11 @@ band_is_red "$work/amount.png" && fail "a notice shows after a good edit"
 # 2. Broken JSON: a doubled comma after the amount.
 play broken 8
 save "${line}s/\"BuffAmount\": 9}/\"BuffAmount\": 9,,}/"
-wait_in_log "$log" "content refused: $scene: /objects/[0-9a-z/]*/BuffAmount: not valid JSON" 10 ||
+wait_in_log "$log" "content refused: $scene: /objects/[0-9a-z/]*/BuffAmount: not valid JSON" 60 ||
   fail "the refusal does not name the file and the JSON pointer"
 find_game_window || fail "no Railmag window on the display"
 xdotool mousemove --window "$WINDOW" $((WIDTH / 2)) $((HEIGHT * 2 / 5)) click 1
-wait_in_log "$log" "panel: GamePlayPanel" 10 || fail "the game did not keep running"
+wait_in_log "$log" "panel: GamePlayPanel" 60 || fail "the game did not keep running"
 wait "$pid" || fail "railmag exited with $?"
 [ "$(lines_of "scene loaded: Level 1")" -eq 1 ] || fail "the refused content rebuilt the scene"
 "$stats" "$work/broken.png"
@@ -75,9 +71,9 @@ band_is_red "$work/broken.png" || fail "no notice over the game"
 save "${line}s/\"BuffAmount\": 9,,}/\"BuffAmount\": 9}/"
 play fixed 7
 save "${line}s/\"BuffAmount\": 9}/\"BuffAmount\": 9,,}/"
-wait_in_log "$log" "content refused: $scene" 10 || fail "the broken file was not refused"
+wait_in_log "$log" "content refused: $scene" 60 || fail "the broken file was not refused"
 save "${line}s/\"BuffAmount\": 9,,}/\"BuffAmount\": 7}/"
-wait_in_log "$log" "content reloaded: $scene" 10 || fail "the fixed file was not played"
+wait_in_log "$log" "content reloaded: $scene" 60 || fail "the fixed file was not played"
 wait "$pid" || fail "railmag exited with $?"
 "$stats" "$work/fixed.png"
 band_is_red "$work/fixed.png" && fail "the notice stayed after the fix"

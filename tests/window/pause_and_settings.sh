@@ -25,20 +25,15 @@ fail() {
   [ -n "$pid" ] && kill "$pid" 2>/dev/null
   exit 1
 }
-# count_at_least TEXT N SECONDS: true once TEXT shows N times in the log.
-count_at_least() {
-  for _ in $(seq $(($3 * 10))); do
-    [ "$(grep -c "$1" "$log" || true)" -ge "$2" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
+# count_at_least TEXT N SECONDS: true once TEXT shows N times in the log, waiting up to six times
+# SECONDS for a loaded machine.
+count_at_least() { wait_count "$log" "$1" "$2" "$(($3 * 6))"; }
 launch() {  # LOG ARGS...: starts the game, waits for its first panel and its window
   log=$1
   shift
-  "$railmag" --data-dir "$data" --seconds 120 "$@" 2>"$log" &
+  "$railmag" --data-dir "$data" --seconds 300 "$@" 2>"$log" &
   pid=$!
-  wait_in_log "$log" "scene loaded: Level 1" 20 || fail "the level did not load"
+  wait_in_log "$log" "scene loaded: Level 1" 90 || fail "the level did not load"
   find_game_window || fail "no Railmag window on the display"
 }
 stop() {
@@ -46,22 +41,25 @@ stop() {
   wait "$pid" 2>/dev/null || true
   pid=""
 }
-tap() { xdotool mousemove --window "$WINDOW" "$1" "$2" click 1; sleep 0.3; }
+tap() { xdotool mousemove --window "$WINDOW" "$1" "$2" click 1; }
 stored() {  # KEY: the text stored under KEY in the preference file
-  tr -d ' \n' <"$data/prefs.json" | grep -o "\"$1\":{\"text\":\"[A-Za-z]*\"" | sed 's/.*:"\(.*\)"/\1/'
+  tr -d ' \n' <"$data/prefs.json" 2>/dev/null | grep -o "\"$1\":{\"text\":\"[A-Za-z]*\"" | sed 's/.*:"\(.*\)"/\1/'
 }
+_stored_is() { [ "$(stored "$1")" = "$2" ]; }
+# wait_stored KEY VALUE: true once the preference file holds VALUE under KEY.
+wait_stored() { wait_until 30 _stored_is "$1" "$2"; }
 
 # --- 1. the background pauses the game ---
 launch "$out/pause.log"
-wait_in_log "$log" "panel: StartPanel" 10 || fail "the start panel never showed"
+wait_in_log "$log" "panel: StartPanel" 60 || fail "the start panel never showed"
 tap 270 384
 count_at_least "panel: GamePlayPanel" 1 10 || fail "the press did not start the level"
 sleep 1
 xdotool windowminimize "$WINDOW"
-wait_in_log "$log" "window: paused" 10 || fail "minimising did not reach the game"
+wait_in_log "$log" "window: paused" 30 || fail "minimising did not reach the game"
 count_at_least "panel: PausePanel" 1 5 || fail "the pause panel did not come up in the background"
 xdotool windowactivate "$WINDOW" 2>/dev/null || xdotool windowmap "$WINDOW"
-wait_in_log "$log" "window: resumed" 10 || fail "the window did not come back"
+wait_in_log "$log" "window: resumed" 30 || fail "the window did not come back"
 sleep 0.5
 [ "$(grep -c "panel: GamePlayPanel" "$log")" -eq 1 ] || fail "coming back skipped the pause panel"
 tap 270 480  # continue
@@ -74,9 +72,9 @@ count_at_least "panel: PausePanel" 2 5 || fail "the pause button did not pause"
 tap 270 610  # settings
 count_at_least "panel: SettingsPanel" 1 5 || fail "the settings did not open from the pause"
 tap 180 450  # sound
+wait_stored Sound Disabled || fail "sound was not stored off at once (store: $(stored Sound))"
 tap 360 450  # vibration
-[ "$(stored Sound)" = Disabled ] || fail "sound was not stored off at once (store: $(stored Sound))"
-[ "$(stored Vibration)" = Disabled ] || fail "vibration was not stored off at once"
+wait_stored Vibration Disabled || fail "vibration was not stored off at once (store: $(stored Vibration))"
 tap 270 600  # close
 count_at_least "panel: PausePanel" 3 5 || fail "closing the settings did not return to the pause"
 tap 270 480
@@ -84,14 +82,15 @@ count_at_least "panel: GamePlayPanel" 3 5 || fail "continue after the settings d
 stop
 
 launch "$out/pause-again.log"
-wait_in_log "$log" "panel: StartPanel" 10 || fail "the second run's start panel never showed"
+wait_in_log "$log" "panel: StartPanel" 60 || fail "the second run's start panel never showed"
 tap 60 50  # the start panel's settings button
 count_at_least "panel: SettingsPanel" 1 5 || fail "the settings did not open from the start panel"
 tap 180 450  # read back as off, so this press turns sound on
+wait_stored Sound Enabled || fail "the second run did not read the stored sound setting back (store: $(stored Sound))"
 tap 270 600
 count_at_least "panel: StartPanel" 2 5 || fail "closing the settings did not return to the start panel"
 stop
-[ "$(stored Sound)" = Enabled ] || fail "the second run did not read the stored sound setting back"
+[ "$(stored Sound)" = Enabled ] || fail "sound did not stay on after the second run"
 [ "$(stored Vibration)" = Disabled ] || fail "the vibration setting did not survive the restart"
 echo "settings: stored at once and read back by the next run"
 

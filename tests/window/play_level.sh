@@ -12,17 +12,18 @@ mkdir -p "$out"
 rm -rf "$out/play-data" "$out/play.log"
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
-"$railmag" --data-dir "$out/play-data" --seconds 70 2>"$out/play.log" &
+"$railmag" --data-dir "$out/play-data" --seconds 300 2>"$out/play.log" &
 pid=$!
 fail() { echo "FAILED: $*" >&2; cat "$out/play.log" >&2; kill "$pid" 2>/dev/null || true; exit 1; }
 waitfor() { wait_in_log "$out/play.log" "$1" "$2"; }
 
-waitfor "panel: StartPanel" 20 || fail "the start panel never showed"
+waitfor "panel: StartPanel" 90 || fail "the start panel never showed"
 find_game_window || fail "no Railmag window on the display"
 code=0
 play_level_one "$out/play.log" || code=$?
 [ $code -ne 1 ] || fail "the press did not start the level"
 [ $code -ne 2 ] || fail "the level did not complete"
+[ $code -ne 3 ] || fail "the magnet never handed over to the gun"
 kill "$pid" 2>/dev/null || true
 wait "$pid" 2>/dev/null || true
 echo "level 1 completed in the window"

@@ -12,17 +12,18 @@ mkdir -p "$out"
 rm -rf "$out/rec-data" "$out/replay-data" "$out/rec.log" "$out/replay.log" "$out/level1.rec"
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
-"$railmag" --data-dir "$out/rec-data" --record "$out/level1.rec" --seconds 90 2>"$out/rec.log" &
+"$railmag" --data-dir "$out/rec-data" --record "$out/level1.rec" --seconds 300 2>"$out/rec.log" &
 pid=$!
 fail() { echo "FAILED: $*" >&2; cat "$out/rec.log" >&2; [ ! -e "$out/replay.log" ] || cat "$out/replay.log" >&2; kill "$pid" 2>/dev/null || true; exit 1; }
 waitfor() { wait_in_log "$out/rec.log" "$1" "$2"; }
 
-waitfor "panel: StartPanel" 20 || fail "the start panel never showed"
+waitfor "panel: StartPanel" 90 || fail "the start panel never showed"
 find_game_window || fail "no Railmag window on the display"
 code=0
 play_level_one "$out/rec.log" || code=$?
 [ $code -ne 1 ] || fail "the press did not start the level"
 [ $code -ne 2 ] || fail "the level did not complete"
+[ $code -ne 3 ] || fail "the magnet never handed over to the gun"
 sleep 0.5
 # SDL turns the terminate signal into a quit: the window closes as if the player closed it.
 kill -TERM "$pid"

@@ -12,15 +12,15 @@ mkdir -p "$out"
 rm -rf "$out/runner-data" "$out/runner.log"
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
-"$railmag" --build runner_gate --data-dir "$out/runner-data" --seconds 40 2>"$out/runner.log" &
+"$railmag" --build runner_gate --data-dir "$out/runner-data" --seconds 300 2>"$out/runner.log" &
 pid=$!
 fail() { echo "FAILED: $*" >&2; cat "$out/runner.log" >&2; kill "$pid" 2>/dev/null || true; exit 1; }
 
-wait_in_log "$out/runner.log" "panel: StartPanel" 20 || fail "the start panel never showed"
+wait_in_log "$out/runner.log" "panel: StartPanel" 90 || fail "the start panel never showed"
 find_game_window || fail "no Railmag window on the display"
 window=$WINDOW
 xdotool mousemove --window "$window" $((WIDTH / 2)) $((HEIGHT * 2 / 5)) click 1
-wait_in_log "$out/runner.log" "panel: GamePlayPanel" 10 || fail "the press did not start the level"
+wait_in_log "$out/runner.log" "panel: GamePlayPanel" 30 || fail "the press did not start the level"
 
 # Two units to the left (the first block stands at x = -1.8): 55 pixels a unit on a 540-wide
 # screen, in small steps as a finger slides.
@@ -33,16 +33,11 @@ for _ in $(seq 22); do
 done
 xdotool mouseup 1
 
-wait_in_log "$out/runner.log" "panel: GameOverPanel" 20 || fail "the runner never crashed"
+wait_in_log "$out/runner.log" "panel: GameOverPanel" 60 || fail "the runner never crashed"
 grep -q "Vornik Level Failed Event: Level1" "$out/runner.log" || fail "no level-failed event"
-sleep 1
 # The restart button: the middle of the panel's bottom, 170 of 960 points up.
 xdotool mousemove --window "$window" $((WIDTH / 2)) $((HEIGHT * 790 / 960)) click 1
-for _ in $(seq 100); do
-  [ "$(grep -c "scene loaded: Level 1" "$out/runner.log")" -ge 2 ] && break
-  sleep 0.1
-done
-[ "$(grep -c "scene loaded: Level 1" "$out/runner.log")" -ge 2 ] || fail "the restart did not open Level 1 again"
+wait_count "$out/runner.log" "scene loaded: Level 1" 2 60 || fail "the restart did not open Level 1 again"
 kill "$pid" 2>/dev/null || true
 wait "$pid" 2>/dev/null || true
 echo "runner crashed into the block, the game-over panel restarted Level 1"

@@ -13,7 +13,7 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 rm -f "$out/frame.png"
 
 status=0
-"$railmag" --data-dir "$out/data" --frames 30 --fixed-step --screenshot "$out/frame.png" 2>"$out/railmag.log" || status=$?
+"$railmag" --data-dir "$out/screenshot-data" --frames 30 --fixed-step --screenshot "$out/frame.png" 2>"$out/railmag.log" || status=$?
 if [ "$status" -ne 0 ]; then
   cat "$out/railmag.log" >&2
   echo "FAILED: railmag exited with $status" >&2

@@ -14,31 +14,33 @@ mkdir -p "$out"
 rm -rf "$out/$name-data" "$out/$name.log"
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
-"$railmag" --data-dir "$out/$name-data" --seconds 40 ${fps:+--frame-limit "$fps"} ${SLIDE_SIZE:+--size "$SLIDE_SIZE"} 2>"$out/$name.log" &
+"$railmag" --data-dir "$out/$name-data" --seconds 300 ${fps:+--frame-limit "$fps"} ${SLIDE_SIZE:+--size "$SLIDE_SIZE"} 2>"$out/$name.log" &
 pid=$!
 fail() { echo "FAILED: $*" >&2; cat "$out/$name.log" >&2; kill "$pid" 2>/dev/null || true; exit 1; }
 
-wait_in_log "$out/$name.log" "panel: StartPanel" 20 || fail "the start panel never showed"
+wait_in_log "$out/$name.log" "panel: StartPanel" 90 || fail "the start panel never showed"
 find_game_window || fail "no Railmag window on the display"
 window=$WINDOW
 y=$((HEIGHT * 2 / 5))
 xdotool mousemove --window "$window" $((WIDTH / 2)) $y click 1
-wait_in_log "$out/$name.log" "control: magnet" 10 || fail "the press did not hand the magnet over"
+wait_in_log "$out/$name.log" "control: magnet" 30 || fail "the press did not hand the magnet over"
 sleep 0.5
 
 # slide FROM STEP TEXT: presses at FROM and moves STEP pixels every 30 ms until TEXT shows in
 # the log (or the pointer reaches the window's edge); then lifts. Prints how far it slid.
 slide() {
-  local x=$1 step=$2 text=$3 seen=$(grep -c "$3" "$out/$name.log" || true)
+  local x=$1 step=$2 text=$3 seen
+  seen=$(count_in_log "$out/$name.log" "$3")
   xdotool mousemove --window "$window" "$x" $y mousedown 1
   while [ "$x" -gt 4 ] && [ "$x" -lt $((WIDTH - 4)) ]; do
     x=$((x + step))
     xdotool mousemove --window "$window" "$x" $y
     sleep 0.03
-    [ "$(grep -c "$text" "$out/$name.log" || true)" -gt "$seen" ] && break
+    [ "$(count_in_log "$out/$name.log" "$text")" -gt "$seen" ] && break
   done
   xdotool mouseup 1
-  [ "$(grep -c "$text" "$out/$name.log" || true)" -gt "$seen" ] || fail "a slow slide to x = $x never showed '$text'"
+  # The last moves may still be on their way to the game when the edge is reached.
+  wait_count "$out/$name.log" "$text" $((seen + 1)) 10 || fail "a slow slide to x = $x never showed '$text'"
   echo "slid to x = $x: $text"
 }
 slide $((WIDTH - 10)) -5 "control: gun"

@@ -51,9 +51,9 @@ recorded=$(sed -n 's/^content //p' "$out/bot.rec")
 other=$("$headless" --validate "$out/other-content" >/dev/null && echo ok)
 [ "$other" = ok ] || fail "the changed content copy does not validate"
 
-check() {  # NAME EXIT TEXT ARGS...: the run exits EXIT within 60 s and its stderr holds TEXT
+check() {  # NAME EXIT TEXT ARGS...: the run exits EXIT within 180 s (no hang, also on a loaded machine) and its stderr holds TEXT
   local name=$1 code=$2 text=$3; shift 3
-  timeout 60 "$headless" "$@" --data-dir "$out/fault-data" >/dev/null 2>"$out/fault.log"
+  timeout 180 "$headless" "$@" --data-dir "$out/fault-data" >/dev/null 2>"$out/fault.log"
   local got=$?
   printf '%-28s exit %-3s %s\n' "$name" "$got" "$(head -c 160 "$out/fault.log" | head -n1)"
   [ $got -eq "$code" ] || fail "$name: exit $got, expected $code: $(tail -5 "$out/fault.log")"
