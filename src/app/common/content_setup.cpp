@@ -72,8 +72,9 @@ int RunValidate(const ContentOptions& o, const std::string& program) {
     if (errors.empty()) errors = ValidateContent(library, path);
     for (const ContentError& e : errors) std::fprintf(stderr, "%s\n", e.ToString().c_str());
     if (errors.empty()) {
-        std::printf("%s: %s is valid: %zu assets, %zu templates, %zu scenes in the build\n", program.c_str(),
-                    path.c_str(), library.assets().size(), library.TemplateNames().size(), library.scenes().size());
+        std::printf("%s: %s is valid: %zu assets, %zu templates, %zu models, %zu scenes in the build\n",
+                    program.c_str(), path.c_str(), library.assets().size(), library.TemplateNames().size(),
+                    library.models().size(), library.scenes().size());
         return 0;
     }
     std::printf("%s: %s has %zu error%s\n", program.c_str(), path.c_str(), errors.size(), errors.size() == 1 ? "" : "s");

@@ -189,6 +189,7 @@ bool ContentLibrary::Load(const std::vector<ContentFile>& files, std::vector<Con
     };
     std::vector<Pending> assetFiles, templateFiles, modelFiles;
     std::map<std::string, std::string> shownByName;  // duplicate names across sub-folders
+    bool buildOk = true;
 
     for (const ContentFile& f : files) {
         const std::string folder = ContentFolder(f.relative);
@@ -199,6 +200,7 @@ bool ContentLibrary::Load(const std::vector<ContentFile>& files, std::vector<Con
         ReadContext& ctx = newContext(f);
         if (isBuild) {
             ReadBuildFile(j, ctx, s.scenes, s.layers);
+            buildOk = ctx.ok();
             continue;
         }
         const std::string name = ContentName(f.relative);
@@ -212,7 +214,16 @@ bool ContentLibrary::Load(const std::vector<ContentFile>& files, std::vector<Con
             .push_back({&ctx, std::move(j), name});
     }
 
-    // Models first: templates and scenes name them. A model that code adds keeps its name.
+    // Layers first: templates name them.
+    // Only a fault of the build list keeps them from being defined: one in another file (a name
+    // taken twice) would otherwise add an error to every template on a layer of the build's.
+    if (buildOk && !s.layers.empty()) {
+        LayerMask::ResetToDefaults();
+        for (const auto& [name, n] : s.layers) LayerMask::Define(n, name);
+    }
+
+    // Models next (after the layers, so that a bad model file does not hide them): templates
+    // and scenes name them. A model that code adds keeps its name.
     auto modelNames = std::make_shared<ReadContext::ModelNames>();
     for (Pending& p : modelFiles) {
         ReadContext& ctx = *p.ctx;
@@ -229,14 +240,6 @@ bool ContentLibrary::Load(const std::vector<ContentFile>& files, std::vector<Con
     }
     s.modelNames = modelNames;
     for (const auto& c : contexts) c->SetDescribedModels(modelNames);
-
-    // Layers first: templates name them.
-    bool layersOk = true;
-    for (const auto& c : contexts) layersOk = layersOk && c->ok();
-    if (layersOk && !s.layers.empty()) {
-        LayerMask::ResetToDefaults();
-        for (const auto& [name, n] : s.layers) LayerMask::Define(n, name);
-    }
 
     // Every asset exists before any field is read, so that they may name each other.
     for (Pending& p : assetFiles) {

@@ -40,7 +40,9 @@ protected:
         Write("main/build.json", R"({"scenes": [{"name": "Level 1", "file": "scenes/level1.json"}]})");
         Write("main/models/TestCrate.json", kRedCrate);
         Write("main/scenes/level1.json", Renderer("TestCrate"));
-        Write("main/modes/arena/build.json", R"({"base": "../..", "scenes": [{"name": "Arena 1", "file": "scenes/arena1.json"}]})");
+        Write("main/modes/arena/build.json",
+              R"({"base": "../..", "scenes": [{"name": "Arena 1", "file": "scenes/arena1.json"}], "layers": {"Walls": 21}})");
+        Write("main/modes/arena/templates/Wall.json", R"({"object": {"layer": "Walls"}})");
         Write("main/modes/arena/models/TestTower.json", R"({"parts": [{"shape": "Cylinder"}, {"shape": "Cone", "position": [0, 1.5, 0]}]})");
         Write("main/modes/arena/scenes/arena1.json",
               R"({"objects": [{"name": "Box", "components": [{"type": "MeshRenderer", "meshName": "TestCrate"}]},
@@ -101,6 +103,8 @@ TEST_F(ContentModelsTest, AModeUsesItsBasesModelsAndMayNotTakeTheirNames) {
     ASSERT_EQ(Errors("main").size(), 1u);
     EXPECT_NE(Errors("main")[0].find(R"(no model named "TestTower")"), std::string::npos) << Errors("main")[0];
 
+    // One error for one fault: the mode's templates still find its layers.
+    LayerMask::ResetToDefaults();
     Write("main/scenes/level1.json", Renderer("TestCrate"));
     Write("main/modes/arena/models/TestCrate.json", kBlueCrate);
     EXPECT_EQ(Errors("main/modes/arena"),
