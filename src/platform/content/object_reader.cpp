@@ -17,7 +17,8 @@ bool IsKnownKey(std::string_view key, bool templateCopy) {
     static constexpr std::string_view kCommon[] = {"name", "tag", "layer", "active", "transform"};
     for (std::string_view k : kCommon)
         if (k == key) return true;
-    if (templateCopy) return key == "template" || key == "fields";
+    if (templateCopy)
+        return key == "template" || key == "fields" || key == "remove" || key == "add" || key == "objects";
     return key == "components" || key == "children";
 }
 
@@ -125,54 +126,77 @@ void ObjectReader::ReadObject(const Json& j, GameObject& o, int depth, bool isTe
         if (IsKnownKey(key, isTemplateCopy)) continue;
         auto at = ctx_.At(key);
         ctx_.Error("unknown key " + Quoted(key) + (isTemplateCopy
-            ? " (a template copy has template, name, tag, layer, active, transform, fields)"
+            ? " (a template copy has template, name, tag, layer, active, transform, remove, add, objects, fields)"
             : " (an object has name, tag, layer, active, transform, components, children)"));
     }
     // A fixed order, not the file's (JSON objects have none): an object has its components
     // before its children are built under it, since a child's layout is relative to its parent.
+    // A copy leaves out, then adds, then places objects inside it, and sets fields last, so that
+    // they reach what it added.
     static constexpr std::string_view kOrder[] = {"name",     "tag",    "layer", "transform", "components",
-                                                  "children", "fields", "active"};
+                                                  "children", "remove", "add",   "objects",   "fields",
+                                                  "active"};
     for (std::string_view k : kOrder) {
         const std::string key(k);
         auto it = j.find(key);
         if (it == j.end() || !IsKnownKey(key, isTemplateCopy)) continue;
         const Json& value = *it;
         auto at = ctx_.At(key);
-        if (key == "name") {
-            if (!value.is_string() || value.get_ref<const std::string&>().empty())
-                ctx_.Expected("a name", value);
-            else if (value.get_ref<const std::string&>().find('/') != std::string::npos)
-                ctx_.Error("a name cannot hold '/' (paths use it): " + DescribeValue(value));
-            else
-                o.set_name(value.get<std::string>());
-        } else if (key == "tag") {
-            if (value.is_string()) o.SetTag(value.get<std::string>());
-            else ctx_.Expected("a tag name", value);
-        } else if (key == "layer") {
-            int layer = -1;
-            if (value.is_string()) layer = LayerMask::NameToLayer(value.get_ref<const std::string&>());
-            else if (value.is_number_integer() && value.get<long long>() >= 0 && value.get<long long>() < 32)
-                layer = value.get<int>();
-            if (layer < 0) ctx_.Expected("a layer name or a number from 0 to 31", value);
-            else o.SetLayer(layer);
-        } else if (key == "active") {
-            if (value.is_boolean()) o.SetActive(value.get<bool>());
-            else ctx_.Expected("true or false", value);
-        } else if (key == "transform") {
-            ReadTransform(value, o);
-        } else if (key == "components") {
-            ReadComponents(value, o);
-        } else if (key == "fields") {
-            ReadFieldOverrides(value, o);
-        } else if (key == "children") {
-            if (!value.is_array()) {
-                ctx_.Expected("a list of objects", value);
-                continue;
-            }
-            for (std::size_t i = 0; i < value.size(); ++i) {
-                auto child = ctx_.At(i);
-                ReadChild(value[i], o, depth + 1);
-            }
+        if (key == "remove") {
+            auto fields = j.find("fields");
+            ReadRemovals(value, fields == j.end() ? nullptr : &*fields, o);
+        } else if (key == "add") {
+            ReadAdditions(value, o, depth);
+        } else if (key == "objects") {
+            ReadPlacements(value, o);
+        } else if (!ReadPlacementKey(key, value, o)) {
+            ReadContentKey(key, value, o, depth);
+        }
+    }
+}
+
+bool ObjectReader::ReadPlacementKey(const std::string& key, const Json& value, GameObject& o) {
+    if (key == "tag") {
+        if (value.is_string()) o.SetTag(value.get<std::string>());
+        else ctx_.Expected("a tag name", value);
+    } else if (key == "layer") {
+        int layer = -1;
+        if (value.is_string()) layer = LayerMask::NameToLayer(value.get_ref<const std::string&>());
+        else if (value.is_number_integer() && value.get<long long>() >= 0 && value.get<long long>() < 32)
+            layer = value.get<int>();
+        if (layer < 0) ctx_.Expected("a layer name or a number from 0 to 31", value);
+        else o.SetLayer(layer);
+    } else if (key == "active") {
+        if (value.is_boolean()) o.SetActive(value.get<bool>());
+        else ctx_.Expected("true or false", value);
+    } else if (key == "transform") {
+        ReadTransform(value, o);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void ObjectReader::ReadContentKey(const std::string& key, const Json& value, GameObject& o, int depth) {
+    if (key == "name") {
+        if (!value.is_string() || value.get_ref<const std::string&>().empty())
+            ctx_.Expected("a name", value);
+        else if (value.get_ref<const std::string&>().find('/') != std::string::npos)
+            ctx_.Error("a name cannot hold '/' (paths use it): " + DescribeValue(value));
+        else
+            o.set_name(value.get<std::string>());
+    } else if (key == "components") {
+        ReadComponents(value, o);
+    } else if (key == "fields") {
+        ReadFieldOverrides(value, o);
+    } else if (key == "children") {
+        if (!value.is_array()) {
+            ctx_.Expected("a list of objects", value);
+            return;
+        }
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            auto child = ctx_.At(i);
+            ReadChild(value[i], o, depth + 1);
         }
     }
 }
@@ -294,11 +318,57 @@ GameObject* ChildAt(GameObject& root, std::string_view path, std::string& why) {
     return at;
 }
 
+/// The first component of OBJECT that is a TYPE_NAME, or null.
+Component* FirstOfType(const TypeRegistry& registry, const GameObject& object, const std::string& typeName) {
+    for (const auto& c : object.components())
+        if (IsOfType(registry, registry.TypeOf(*c), typeName)) return c.get();
+    return nullptr;
+}
+
+/// True when VALUE (a field as it writes itself) holds PATH or a path under it.
+bool Names(const Json& value, const std::string& path) {
+    if (value.is_string()) {
+        const std::string& s = value.get_ref<const std::string&>();
+        return s.compare(0, path.size(), path) == 0 && (s.size() == path.size() || s[path.size()] == '/');
+    }
+    if (value.is_array() || value.is_object())
+        for (const Json& e : value)
+            if (Names(e, path)) return true;
+    return false;
+}
+
+bool IsUnder(const GameObject* object, const GameObject* ancestor) {
+    for (const GameObject* o = object; o; o = o->parent())
+        if (o == ancestor) return true;
+    return false;
+}
+
+/// OBJECT's path inside the copy at ROOT ("Chains/Chain0").
+std::string PathIn(const GameObject& object, const GameObject& root) {
+    std::string path;
+    for (const GameObject* o = &object; o && o != &root; o = o->parent())
+        path = o->name() + (path.empty() ? "" : "/") + path;
+    return path;
+}
+
 }  // namespace
+
+GameObject* ObjectReader::PartOfCopy(const Json& path, GameObject& copy) {
+    std::string why;
+    GameObject* part = path.is_string() && !path.get_ref<const std::string&>().empty()
+                           ? ChildAt(copy, path.get_ref<const std::string&>(), why)
+                           : nullptr;
+    if (!part) {
+        if (why.empty()) ctx_.Expected("a path inside the copy (\"Frame/Text\")", path);
+        else ctx_.Error(why);
+    }
+    return part;
+}
 
 // "fields": [{"type": "NormalGateController", "BuffAmount": -5}, {"type": "TextMesh3D",
 // "object": "Label", "color": "#ffffff"}]: values for components the copy already has (on its
-// root, or on the child at "object"), read and checked as the component's own fields are.
+// root, or on the child at "object"), read and checked as the component's own fields are, and
+// in the order the type registered them, as a component's own are.
 void ObjectReader::ReadFieldOverrides(const Json& j, GameObject& copy) {
     if (!j.is_array()) {
         ctx_.Expected("a list of {\"type\": component, \"object\": path in the copy (optional), fields...}", j);
@@ -322,32 +392,158 @@ void ObjectReader::ReadFieldOverrides(const Json& j, GameObject& copy) {
         GameObject* target = &copy;
         if (auto path = entry.find("object"); path != entry.end()) {
             auto atObject = ctx_.At("object");
-            std::string why;
-            target = path->is_string() && !path->get_ref<const std::string&>().empty()
-                         ? ChildAt(copy, path->get_ref<const std::string&>(), why)
-                         : nullptr;
-            if (!target) {
-                if (why.empty()) ctx_.Expected("a path inside the copy (\"Frame/Text\")", *path);
-                else ctx_.Error(why);
-                continue;
-            }
+            if (!(target = PartOfCopy(*path, copy))) continue;
         }
-        Component* component = nullptr;
-        for (const auto& c : target->components())
-            if (IsOfType(registry, registry.TypeOf(*c), typeName)) {
-                component = c.get();
-                break;
-            }
+        Component* component = FirstOfType(registry, *target, typeName);
         if (!component) {
             ctx_.Error("the copy's object " + Quoted(target->name()) + " has no " + typeName + " to set fields of");
             continue;
         }
         for (const auto& [key, value] : entry.items()) {
-            if (key == "type" || key == "object") continue;
+            if (key == "type" || key == "object" || registry.FindField(*type, key)) continue;
             auto atKey = ctx_.At(key);
-            const FieldInfo* field = registry.FindField(*type, key);
-            if (!field) ctx_.Error("unknown field " + Quoted(key) + " of " + typeName);
-            else field->read(*component, value, ctx_);
+            ctx_.Error("unknown field " + Quoted(key) + " of " + typeName);
+        }
+        for (const FieldInfo* field : registry.AllFields(*type)) {
+            auto it = entry.find(field->name);
+            if (it == entry.end()) continue;
+            auto atKey = ctx_.At(field->name);
+            field->read(*component, *it, ctx_);
+        }
+    }
+}
+
+// "remove": ["Chains/Chain8", "Chains/Chain9"]: objects of the template the copy goes without,
+// with everything under them. A field of the copy that names one of them must be given anew in
+// the copy's "fields", so that nothing is left naming an object that is not there.
+void ObjectReader::ReadRemovals(const Json& j, const Json* fields, GameObject& copy) {
+    if (!j.is_array()) {
+        ctx_.Expected("a list of paths inside the copy (\"Chains/Chain9\")", j);
+        return;
+    }
+    const TypeRegistry& registry = ctx_.registry();
+    std::vector<GameObject*> removed;
+    std::vector<std::size_t> where;
+    for (std::size_t i = 0; i < j.size(); ++i) {
+        auto at = ctx_.At(i);
+        GameObject* part = PartOfCopy(j[i], copy);
+        if (!part) continue;
+        bool twice = false;
+        for (GameObject* r : removed) twice = twice || IsUnder(part, r) || IsUnder(r, part);
+        if (twice) {
+            ctx_.Error("object " + Quoted(PathIn(*part, copy)) + " is removed twice (itself, or with what it is under)");
+            continue;
+        }
+        removed.push_back(part);
+        where.push_back(i);
+    }
+    // The fields the copy gives anew, by component.
+    std::vector<std::pair<const Component*, std::string>> given;
+    if (fields && fields->is_array())
+        for (const Json& entry : *fields) {
+            if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) continue;
+            GameObject* target = &copy;
+            std::string why;
+            if (auto path = entry.find("object"); path != entry.end())
+                target = path->is_string() ? ChildAt(copy, path->get_ref<const std::string&>(), why) : nullptr;
+            const Component* c = target ? FirstOfType(registry, *target, entry["type"].get<std::string>()) : nullptr;
+            if (c)
+                for (const auto& item : entry.items()) given.emplace_back(c, item.key());
+        }
+    bool named = false;
+    std::vector<const GameObject*> stack{&copy};
+    while (!stack.empty()) {
+        const GameObject* o = stack.back();
+        stack.pop_back();
+        bool gone = false;
+        for (GameObject* r : removed) gone = gone || o == r;
+        if (gone) continue;
+        for (const auto& child : o->children()) stack.push_back(child.get());
+        for (const auto& c : o->components()) {
+            const TypeInfo* type = registry.TypeOf(*c);
+            if (!type) continue;
+            for (const FieldInfo* f : registry.AllFields(*type)) {
+                bool anew = false;
+                for (const auto& [gc, name] : given) anew = anew || (gc == c.get() && name == f->name);
+                if (anew) continue;
+                const Json value = f->write(*c, registry);
+                for (std::size_t k = 0; k < removed.size(); ++k) {
+                    if (!Names(value, PathOf(*removed[k]))) continue;
+                    auto at = ctx_.At(where[k]);
+                    ctx_.Error("object " + Quoted(PathIn(*removed[k], copy)) + " is removed, but the " + type->name +
+                               " of " + Quoted(o == &copy ? o->name() : PathIn(*o, copy)) + " names it in " +
+                               f->name + ": give " + f->name + " anew in the copy's \"fields\"");
+                    named = true;
+                }
+            }
+        }
+    }
+    if (named) return;
+    for (GameObject* r : removed) r->parent()->RemoveChildBeforeLive(*r);
+}
+
+// "add": [{"under": "Money", "name": "Coin6", "components": [...]}]: objects the copy has besides
+// the template's, each read as an object of the scene file (in full, or a copy of a template),
+// after the children of the object at "under" (a path inside the copy; its root when left out).
+void ObjectReader::ReadAdditions(const Json& j, GameObject& copy, int depth) {
+    if (!j.is_array()) {
+        ctx_.Expected("a list of objects, each with \"under\": a path inside the copy (optional)", j);
+        return;
+    }
+    for (std::size_t i = 0; i < j.size(); ++i) {
+        auto at = ctx_.At(i);
+        if (!j[i].is_object()) {
+            ctx_.Expected("an object", j[i]);
+            continue;
+        }
+        GameObject* parent = &copy;
+        int parentDepth = depth;
+        Json object = j[i];
+        if (auto under = object.find("under"); under != object.end()) {
+            auto atUnder = ctx_.At("under");
+            if (!(parent = PartOfCopy(*under, copy))) continue;
+            for (const GameObject* o = parent; o != &copy; o = o->parent()) ++parentDepth;
+            object.erase(under);
+        }
+        GameObject* added = ReadChild(object, *parent, parentDepth + 1);
+        if (!added) continue;
+        for (const auto& sibling : parent->children())
+            if (sibling.get() != added && sibling->name() == added->name()) {
+                auto atName = ctx_.At("name");
+                ctx_.Error("the copy's object " + Quoted(parent == &copy ? parent->name() : PathIn(*parent, copy)) +
+                           " has a child named " + Quoted(added->name()) + " already");
+                break;
+            }
+    }
+}
+
+// "objects": [{"object": "Chains/Chain0", "transform": {"position": [0, 0.7, -0.35]}}]: the
+// place, tag, layer or active flag of objects inside the copy.
+void ObjectReader::ReadPlacements(const Json& j, GameObject& copy) {
+    static constexpr const char* kEntry =
+        "{\"object\": a path inside the copy, and its transform, tag, layer or active}";
+    if (!j.is_array()) {
+        ctx_.Expected(std::string("a list of ") + kEntry, j);
+        return;
+    }
+    for (std::size_t i = 0; i < j.size(); ++i) {
+        auto at = ctx_.At(i);
+        const Json& entry = j[i];
+        if (!entry.is_object() || !entry.contains("object")) {
+            ctx_.Expected(kEntry, entry);
+            continue;
+        }
+        GameObject* part = nullptr;
+        {
+            auto atObject = ctx_.At("object");
+            part = PartOfCopy(entry["object"], copy);
+        }
+        if (!part) continue;
+        for (const auto& [key, value] : entry.items()) {
+            if (key == "object") continue;
+            auto atKey = ctx_.At(key);
+            if (!ReadPlacementKey(key, value, *part))
+                ctx_.Error("unknown key " + Quoted(key) + " (an entry of objects has object, transform, tag, layer, active)");
         }
     }
 }

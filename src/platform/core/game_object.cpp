@@ -78,6 +78,16 @@ int GameObject::GetSiblingIndex() const {
     return 0;
 }
 
+bool GameObject::RemoveChildBeforeLive(GameObject& child) {
+    if (IsLive()) return false;
+    for (auto it = children_.begin(); it != children_.end(); ++it)
+        if (it->get() == &child) {
+            children_.erase(it);
+            return true;
+        }
+    return false;
+}
+
 void GameObject::Attach(std::unique_ptr<Component> component) {
     component->gameObject_ = this;
     Component& c = *component;

@@ -53,6 +53,10 @@ public:
     GameObject* FindChild(std::string_view path) const;
     /// Index among its parent's children (or among its scene's roots).
     int GetSiblingIndex() const;
+    /// Destroys CHILD, a child of this object in a tree that has never been live (a template, or
+    /// a scene still being built), at once: no hook runs, as none has run yet. False (and
+    /// nothing done) when it is no child of this object or the tree is live.
+    bool RemoveChildBeforeLive(GameObject& child);
 
     /// Adds a component; Awake and OnEnable run at once when the object is live and active.
     template <class T, class... Args>
