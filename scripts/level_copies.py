@@ -12,6 +12,7 @@ stay as they are; the rest of the file is only laid out again (short values on o
 import argparse
 import json
 import os
+import struct
 import subprocess
 import sys
 import tempfile
@@ -49,8 +50,8 @@ def template_trees(headless, content):
 
 # ---- comparing a built object with a built template ----------------------------------------
 
-def shape(o):
-    return (tuple(c["type"] for c in o["components"]), tuple((c["name"], shape(c)) for c in o["children"]))
+def size(o):
+    return 1 + sum(size(c) for c in o["children"])
 
 
 def rebased(value, old, new):
@@ -68,34 +69,48 @@ class Unfit(Exception):
     pass
 
 
-def differences(built, template, raw):
-    """What the copy must say so that TEMPLATE builds as BUILT: (root placement, field entries).
-    RAW is the object's own JSON, whose values are kept where it gives them."""
-    root_path, template_root = built["path"], template["path"]
-    placement = {}
+IDENTITY = {"position": [0, 0, 0], "rotation": [0, 0, 0], "scale": [1, 1, 1]}
+
+
+def placement(b, t, r):
+    """The tag, layer, active flag and transform keys of built object B that its template's T
+    lacks, with RAW's values where it gives them."""
+    out = {}
     for key in ("tag", "layer", "active"):
-        if built[key] != template[key]:
-            placement[key] = raw.get(key, built[key])
+        if b[key] != t[key]:
+            out[key] = r.get(key, b[key]) if r is not None else b[key]
     transform = {}
     for key in ("position", "rotation", "scale"):
-        if built["transform"][key] != template["transform"][key]:
-            given = raw.get("transform", {}).get(key)
-            if given is None:
-                given = {"position": [0, 0, 0], "rotation": [0, 0, 0], "scale": [1, 1, 1]}[key]
-            transform[key] = given
+        if b["transform"][key] == t["transform"][key]:
+            continue
+        given = r.get("transform", {}).get(key) if r is not None else None
+        if given is None:
+            if r is None and key == "rotation":
+                raise Unfit("a rotation inside a copy written in the file")
+            given = IDENTITY[key] if r is not None else b["transform"][key]
+        transform[key] = given
     if transform:
-        placement["transform"] = transform
-    entries = []
+        out["transform"] = transform
+    return out
+
+
+def differences(built, template, raw):
+    """What a copy of TEMPLATE must say to build as BUILT: {"remove", "add", "objects", "fields"}
+    and the root's own keys. RAW is the object's JSON, whose values are kept where it gives them."""
+    root_path, template_root = built["path"], template["path"]
+    copy = placement(built, template, raw)
+    remove, add, objects, fields = [], [], [], []
+    counted = {"kept": 0, "changed": 0}
 
     def walk(b, t, r, inner):
+        counted["kept"] += 1
         if inner:
-            for key in ("tag", "layer", "active"):
-                if b[key] != t[key]:
-                    raise Unfit(inner + " has another " + key)
-            if b["transform"] != t["transform"]:
-                raise Unfit(inner + " is placed elsewhere")
+            place = placement(b, t, r)
+            if place:
+                objects.append(dict({"object": inner}, **place))
+        if [c["type"] for c in b["components"]] != [c["type"] for c in t["components"]]:
+            raise Unfit((inner or "the root") + " has other components")
         raw_components = r.get("components", []) if r is not None else []
-        seen = set()
         for i, (bc, tc) in enumerate(zip(b["components"], t["components"])):
             if bc.get("enabled") != tc.get("enabled"):
                 raise Unfit((inner or "the root") + ": " + bc["type"] + " is enabled otherwise")
@@ -107,43 +122,66 @@ def differences(built, template, raw):
             if not changed:
                 continue
             # A copy's fields reach the first component of a type on an object.
-            if bc["type"] in seen or any(c["type"] == bc["type"] for c in b["components"][:i]):
+            if any(c["type"] == bc["type"] for c in b["components"][:i]):
                 raise Unfit((inner or "the root") + " has two " + bc["type"])
-            seen.add(bc["type"])
             entry = {"type": bc["type"]}
             if inner:
                 entry["object"] = inner
             entry.update(changed)
-            entries.append(entry)
-        raw_children = r.get("children", []) if r is not None else []
-        for i, (bk, tk) in enumerate(zip(b["children"], t["children"])):
-            rk = raw_children[i] if i < len(raw_children) and "template" not in raw_children[i] else None
+            fields.append(entry)
+        # The template's children the object kept, in order, then those it has besides.
+        built_names = [c["name"] for c in b["children"]]
+        template_names = [c["name"] for c in t["children"]]
+        if len(set(built_names)) != len(built_names) or len(set(template_names)) != len(template_names):
+            raise Unfit((inner or "the root") + " has two children of one name")
+        kept = [n for n in template_names if n in built_names]
+        if built_names[:len(kept)] != kept:
+            raise Unfit((inner or "the root") + " has its children in another order")
+        raw_children = r.get("children", []) if r is not None else None
+        for tk in t["children"]:
+            if tk["name"] not in built_names:
+                remove.append((inner + "/" if inner else "") + tk["name"])
+                counted["changed"] += size(tk)
+        for i, bk in enumerate(b["children"]):
+            if i >= len(kept):
+                if raw_children is None or i >= len(raw_children):
+                    raise Unfit("an object added inside a copy written in the file")
+                added = {"under": inner} if inner else {}
+                added.update(raw_children[i])
+                add.append(added)
+                counted["changed"] += size(bk)
+                continue
+            tk = t["children"][template_names.index(bk["name"])]
+            rk = raw_children[i] if raw_children is not None and "template" not in raw_children[i] else None
             walk(bk, tk, rk, (inner + "/" if inner else "") + bk["name"])
 
     walk(built, template, raw, "")
-    return placement, entries
+    if counted["changed"] >= counted["kept"]:
+        raise Unfit("more of it differs from the template than is like it")
+    for key, value in (("remove", remove), ("add", add), ("objects", objects), ("fields", fields)):
+        if value:
+            copy[key] = value
+    return copy
 
 
 def as_copy(raw, built, templates):
     """RAW (an object written in full, built as BUILT) as a copy of the template that needs the
-    fewest values, or None when no template has its objects and components."""
+    fewest values, or None when no template fits."""
     if "template" in raw or not built["children"]:
         return None
     best = None
     for name, template in templates.items():
-        if shape(template) != shape(built):
+        if [c["type"] for c in template["components"]] != [c["type"] for c in built["components"]]:
             continue
         try:
-            placement, entries = differences(built, template, raw)
+            edits = differences(built, template, raw)
         except Unfit:
             continue
-        size = len(json.dumps(entries)) + len(json.dumps(placement))
-        if best is None or size < best[0]:
-            copy = {"template": name, "name": built["name"]}
-            copy.update(placement)
-            if entries:
-                copy["fields"] = entries
-            best = (size, copy)
+        copy = {"template": name, "name": built["name"]}
+        copy.update(edits)
+        length = len(json.dumps(copy))
+        if best is None or length < best[0]:
+            best = (length, copy)
     return best[1] if best else None
 
 
@@ -167,21 +205,67 @@ def rewrite(objects, built, templates, counts):
 WIDTH = 110
 
 
-def layout(value, indent=0, lead=0):
-    """JSON with every value that fits its line (LEAD characters of it taken) on that line, and
-    the rest one item a line."""
-    flat = json.dumps(value, separators=(", ", ": "))
-    if indent + lead + len(flat) <= WIDTH or not isinstance(value, (dict, list)) or not value:
-        return flat
-    pad = " " * (indent + 1)
+def short_float(x):
+    """The shortest decimal text of float X that a 32-bit float reads back as the same value."""
+    single = struct.unpack("f", struct.pack("f", x))[0]
+    for digits in range(1, 18):
+        text = "%.*g" % (digits, x)
+        if struct.unpack("f", struct.pack("f", float(text)))[0] == single:
+            value = float(text)
+            return int(value) if value.is_integer() and abs(value) < 1e15 else value
+    return x
+
+
+def tidy(value):
+    """VALUE with every float written as short as it reads back the same (content's numbers are
+    32-bit floats); the check after the rewrite catches a field that is not."""
+    if isinstance(value, float):
+        return short_float(value)
     if isinstance(value, list):
-        items = [pad + layout(v, indent + 1) for v in value]
+        return [tidy(v) for v in value]
+    if isinstance(value, dict):
+        return {k: tidy(v) for k, v in value.items()}
+    return value
+
+
+def layout(value, col=0, indent=0):
+    """VALUE as JSON whose first line starts at column COL of a line indented by INDENT: on one
+    line where it fits, lists of objects one item a line, and the rest packed, a line filled
+    before the next is begun."""
+    flat = json.dumps(value, separators=(", ", ": "))
+    if col + len(flat) <= WIDTH or not isinstance(value, (dict, list)) or not value:
+        return flat
+    if isinstance(value, list) and all(isinstance(v, dict) for v in value):
+        pad = " " * (indent + 1)
+        items = [pad + layout(v, indent + 1, indent + 1) for v in value]
         return "[\n" + ",\n".join(items) + "\n" + " " * indent + "]"
-    items = []
-    for k, v in value.items():
-        key = json.dumps(k) + ": "
-        items.append(pad + key + layout(v, indent + 1, len(key)))
-    return "{\n" + ",\n".join(items) + "\n" + " " * indent + "}"
+    if isinstance(value, dict):
+        pieces = [(json.dumps(k) + ": ", v) for k, v in value.items()]
+        opening, closing = "{", "}"
+    else:
+        pieces = [("", v) for v in value]
+        opening, closing = "[", "]"
+    hang = col + 1
+    out, at, line_indent, broke = opening, col + 1, indent, False
+    for i, (prefix, v) in enumerate(pieces):
+        text = None
+        if i == 0:
+            text = prefix + layout(v, at + len(prefix), line_indent)
+        elif not broke:
+            text = prefix + layout(v, at + 2 + len(prefix), line_indent)
+            if "\n" in text or at + 2 + len(text) > WIDTH:
+                text = None
+            else:
+                out += ", "
+                at += 2
+        if text is None:
+            out += ",\n" + " " * hang
+            at, line_indent = hang, hang
+            text = prefix + layout(v, at + len(prefix), line_indent)
+        out += text
+        broke = "\n" in text
+        at = len(text.rsplit("\n", 1)[-1]) if broke else at + len(text)
+    return out + closing
 
 
 def main():
@@ -203,7 +287,7 @@ def main():
         before = dump(args.headless, content, scene)
         counts = {}
         objects = rewrite(json.loads(old_text)["objects"], json.loads(before)["objects"], trees[content], counts)
-        new_text = layout({"objects": objects}) + "\n"
+        new_text = layout(tidy({"objects": objects})) + "\n"
         with open(scene, "w") as f:
             f.write(new_text)
         after = dump(args.headless, content, scene)

@@ -2,8 +2,9 @@
 # Level scenes written as copies of templates, and the tools that keep them so:
 #  1. railmag-headless --dump-scene prints what a level builds; a scene that cannot be read or
 #     built exits 1 and names it.
-#  2. scripts/level_copies.py turns objects written out in full (two gates) into copies of their
-#     templates that build the same, byte for byte in the dump.
+#  2. scripts/level_copies.py turns objects written out in full (four gates, two of them with
+#     fewer or more chains than their template) into copies of their templates that build the
+#     same, byte for byte in the dump.
 #  3. The shipped levels are in the script's own form: rewriting them again changes no byte.
 # Works on a copy of the content folder. usage: level_copies.sh RAILMAG_HEADLESS SOURCE_DIR WORK_DIR
 set -u
@@ -34,10 +35,14 @@ python3 "$source/scripts/level_copies.py" --headless "$headless" "$scenes/gates.
   fail "rewriting the gates: $(cat "$work/gates.out")"
 "$headless" --dump-scene "$scenes/gates.json" | cmp -s - "$work/gates-before.dump" || fail "the copies build something else"
 python3 -c 'import json, sys; g = json.load(open(sys.argv[1]))["objects"][0]["children"]
-assert [(c.get("template"), c["name"]) for c in g] == [("ShooterGate", "Gate3"), ("MoneyBox", "Box2")]
-assert g[0]["fields"] == [{"type": "ShooterGateController", "BuffAmount": 3}]' "$scenes/gates.json" ||
-  fail "not the copies expected: $(cat "$scenes/gates.json")"
-[ "$(wc -l <"$scenes/gates.json")" -lt 20 ] || fail "the copies are long: $(cat "$scenes/gates.json")"
+assert [(c.get("template"), c["name"]) for c in g] == [("ShooterGate", "Gate3"), ("MoneyBox", "Box2"),
+                                                       ("ChainedGate", "Chained2"), ("ChainedGate", "Chained10")]
+assert g[0]["fields"] == [{"type": "ShooterGateController", "BuffAmount": 3}]
+# Six chains of the template'"'"'s ten, and twelve.
+assert g[2]["remove"] == ["Chains/Chain%d" % i for i in range(6, 10)]
+assert [(a["under"], a["name"]) for a in g[3]["add"]] == [("Chains", "Chain10"), ("Chains", "Chain11")]' \
+  "$scenes/gates.json" || fail "not the copies expected: $(cat "$scenes/gates.json")"
+[ "$(wc -l <"$scenes/gates.json")" -lt 80 ] || fail "the copies are long: $(cat "$scenes/gates.json")"
 rm "$scenes/gates.json"
 
 # 3. The shipped levels again.
