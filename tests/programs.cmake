@@ -13,63 +13,35 @@ if(TARGET railmag_window)
   add_executable(png-stats ${CMAKE_CURRENT_SOURCE_DIR}/window/tools/png_stats.cpp)
   target_link_libraries(png-stats PRIVATE PkgConfig::STB railmag_warnings)
   set_target_properties(png-stats PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  add_test(NAME window_screenshot
-    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/window/screenshot_smoke.sh $<TARGET_FILE:railmag>
-            $<TARGET_FILE:png-stats> ${CMAKE_CURRENT_BINARY_DIR}/window)
-  set_tests_properties(window_screenshot PROPERTIES LABELS window SKIP_RETURN_CODE 77 TIMEOUT ${window_script_timeout})
+  # window_script(NAME SCRIPT ARGS... [LABELS LABEL...]): the script SCRIPT of window/ run by bash
+  # from the source tree, so that the game plays the shipped content; labelled "window" and
+  # LABELS, skipped (exit 77) where a tool it needs is missing.
+  function(window_script name script)
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "LABELS")
+    add_test(NAME ${name} COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/window/${script} ${arg_UNPARSED_ARGUMENTS}
+             WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+    set(labels window ${arg_LABELS})
+    set_tests_properties(${name} PROPERTIES LABELS "${labels}" SKIP_RETURN_CODE 77 TIMEOUT ${window_script_timeout})
+  endfunction()
+  set(window_out ${CMAKE_CURRENT_BINARY_DIR}/window)
+  window_script(window_screenshot screenshot_smoke.sh $<TARGET_FILE:railmag> $<TARGET_FILE:png-stats> ${window_out})
   # Plays edits of a copy of the shipped content; the copy lives in the build tree.
-  add_test(NAME window_hot_reload
-    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/window/hot_reload.sh $<TARGET_FILE:railmag>
-            $<TARGET_FILE:png-stats> ${CMAKE_SOURCE_DIR}/content ${CMAKE_CURRENT_BINARY_DIR}/window)
-  set_tests_properties(window_hot_reload PROPERTIES LABELS window SKIP_RETURN_CODE 77 TIMEOUT ${window_script_timeout})
-  # Run from the source tree, so the game plays the shipped content.
-  add_test(NAME window_start_press
-    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/window/start_press.sh $<TARGET_FILE:railmag>
-            $<TARGET_FILE:png-stats> ${CMAKE_CURRENT_BINARY_DIR}/window
-    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
-  set_tests_properties(window_start_press PROPERTIES LABELS window SKIP_RETURN_CODE 77 TIMEOUT ${window_script_timeout})
-  add_test(NAME window_play_level
-    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/window/play_level.sh $<TARGET_FILE:railmag>
-            ${CMAKE_CURRENT_BINARY_DIR}/window
-    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
-  set_tests_properties(window_play_level PROPERTIES LABELS window SKIP_RETURN_CODE 77 TIMEOUT ${window_script_timeout})
-  add_test(NAME window_pause_and_settings
-    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/window/pause_and_settings.sh $<TARGET_FILE:railmag>
-            ${CMAKE_CURRENT_BINARY_DIR}/window
-    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
-  set_tests_properties(window_pause_and_settings PROPERTIES LABELS window SKIP_RETURN_CODE 77 TIMEOUT ${window_script_timeout})
-  add_test(NAME window_dev_page
-    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/window/dev_page.sh $<TARGET_FILE:railmag>
-            ${CMAKE_CURRENT_BINARY_DIR}/window
-    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
-  set_tests_properties(window_dev_page PROPERTIES LABELS window SKIP_RETURN_CODE 77 TIMEOUT ${window_script_timeout})
-  add_test(NAME window_runner_gate_crash
-    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/window/runner_gate_crash.sh $<TARGET_FILE:railmag>
-            ${CMAKE_CURRENT_BINARY_DIR}/window
-    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
-  set_tests_properties(window_runner_gate_crash PROPERTIES LABELS "window;modes" SKIP_RETURN_CODE 77 TIMEOUT ${window_script_timeout})
-  add_test(NAME window_runner_merge_drag
-    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/window/runner_merge_drag.sh $<TARGET_FILE:railmag>
-            ${CMAKE_CURRENT_BINARY_DIR}/window
-    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
-  set_tests_properties(window_runner_merge_drag PROPERTIES LABELS "window;modes" SKIP_RETURN_CODE 77 TIMEOUT ${window_script_timeout})
+  window_script(window_hot_reload hot_reload.sh $<TARGET_FILE:railmag> $<TARGET_FILE:png-stats>
+                ${CMAKE_SOURCE_DIR}/content ${window_out})
+  window_script(window_start_press start_press.sh $<TARGET_FILE:railmag> $<TARGET_FILE:png-stats> ${window_out})
+  window_script(window_play_level play_level.sh $<TARGET_FILE:railmag> ${window_out})
+  window_script(window_pause_and_settings pause_and_settings.sh $<TARGET_FILE:railmag> ${window_out})
+  window_script(window_dev_page dev_page.sh $<TARGET_FILE:railmag> ${window_out})
+  window_script(window_runner_gate_crash runner_gate_crash.sh $<TARGET_FILE:railmag> ${window_out} LABELS modes)
+  window_script(window_runner_merge_drag runner_merge_drag.sh $<TARGET_FILE:railmag> ${window_out} LABELS modes)
   # Slow slides (5 px every 30 ms) hand over to the gun and back, at the game's own 60 fps and at
   # a forced 30 and 144 (the last in a smaller window, so that a software renderer keeps up).
-  foreach(fps IN ITEMS "" 30 144)
-    set(name window_slow_slide_hands_over${fps})
-    if(fps)
-      set(name window_slow_slide_hands_over_at_${fps}_fps)
-    endif()
-    add_test(NAME ${name}
-      COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/window/slow_slide.sh $<TARGET_FILE:railmag>
-              ${CMAKE_CURRENT_BINARY_DIR}/window ${fps})
-    set_tests_properties(${name} PROPERTIES LABELS window SKIP_RETURN_CODE 77 TIMEOUT ${window_script_timeout})
+  window_script(window_slow_slide_hands_over slow_slide.sh $<TARGET_FILE:railmag> ${window_out})
+  foreach(fps IN ITEMS 30 144)
+    window_script(window_slow_slide_hands_over_at_${fps}_fps slow_slide.sh $<TARGET_FILE:railmag> ${window_out} ${fps})
   endforeach()
   set_tests_properties(window_slow_slide_hands_over_at_144_fps PROPERTIES ENVIRONMENT "SLIDE_SIZE=270x480")
-  add_test(NAME window_paused_game_stops_drawing
-    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/window/paused_still.sh $<TARGET_FILE:railmag>
-            ${CMAKE_CURRENT_BINARY_DIR}/window)
-  set_tests_properties(window_paused_game_stops_drawing PROPERTIES LABELS window SKIP_RETURN_CODE 77 TIMEOUT ${window_script_timeout})
+  window_script(window_paused_game_stops_drawing paused_still.sh $<TARGET_FILE:railmag> ${window_out})
   # With no display the window stops with exit 4 before the store is opened, so nothing is
   # written.
   add_test(NAME window_without_display_exits_4_writing_nothing
@@ -144,11 +116,8 @@ if(TARGET railmag-headless)
   set_tests_properties(session_made_data_dirs_are_removed PROPERTIES LABELS session TIMEOUT 600)
 endif()
 if(TARGET railmag_window AND TARGET railmag-headless)
-  add_test(NAME window_record_replay
-    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/window/record_replay.sh $<TARGET_FILE:railmag>
-            $<TARGET_FILE:railmag-headless> ${CMAKE_CURRENT_BINARY_DIR}/window
-    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
-  set_tests_properties(window_record_replay PROPERTIES LABELS window SKIP_RETURN_CODE 77 TIMEOUT ${window_script_timeout})
+  window_script(window_record_replay record_replay.sh $<TARGET_FILE:railmag> $<TARGET_FILE:railmag-headless>
+                ${window_out})
 endif()
 # --- end session ---
 

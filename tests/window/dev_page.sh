@@ -6,49 +6,33 @@
 # Each press waits for the page's log line saying it was taken before the next goes.
 # usage: dev_page.sh RAILMAG OUT_DIR
 set -euo pipefail
-railmag=$1 out=$2
+railmag=$1
 source "${BASH_SOURCE[0]%/*}/xvfb.sh"
-command -v xdotool >/dev/null 2>&1 || skip "xdotool is not installed (apt-get install xdotool)"
-start_xvfb
-mkdir -p "$out"
-rm -rf "$out/dev-data" "$out/dev.log"
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-
-"$railmag" --dev-page --data-dir "$out/dev-data" --seconds 300 2>"$out/dev.log" &
-pid=$!
-fail() { echo "FAILED: $*" >&2; cat "$out/dev.log" >&2; kill "$pid" 2>/dev/null || true; exit 1; }
-waitfor() { wait_in_log "$out/dev.log" "$1" "$2"; }
-
-waitfor "panel: StartPanel" 90 || fail "the start panel never showed"
-find_game_window || fail "no Railmag window on the display"
-window=$WINDOW
-# Points of the 540 x 960 layout, scaled to the window.
-# The move and the click in one xdotool call, so that the game reads them together.
-press() { xdotool mousemove --window "$window" $(($1 * WIDTH / 540)) $(($2 * HEIGHT / 960)) click 1; }
+window_test "$2"
+open_game dev --dev-page --seconds 300
 
 press 60 140    # the developer button under the settings
-waitfor "developer page: open" 30 || fail "the developer button did not open the page"
+wait_in_log "$LOG" "developer page: open" 30 || fail "the developer button did not open the page"
 press 150 108   # FireRate, the first of the list
-waitfor "developer page: editing FireRate" 30 || fail "the FireRate button did not open its editor"
+wait_in_log "$LOG" "developer page: editing FireRate" 30 || fail "the FireRate button did not open its editor"
 press 376 171   # its "Initial Value" row (fire rate at level 1, 12 as shipped)
-waitfor "developer page: typing into Initial Value" 30 || fail "a press on the row did not focus it"
-xdotool key --window "$window" --delay 80 BackSpace BackSpace
-xdotool type --window "$window" --delay 80 "x0"  # the decimal row refuses the letter
-xdotool key --window "$window" Return
-waitfor "developer page: FireRate saved" 30 || fail "Enter did not save the upgrade"
+wait_in_log "$LOG" "developer page: typing into Initial Value" 30 || fail "a press on the row did not focus it"
+xdotool key --window "$WINDOW" --delay 80 BackSpace BackSpace
+xdotool type --window "$WINDOW" --delay 80 "x0"  # the decimal row refuses the letter
+xdotool key --window "$WINDOW" Return
+wait_in_log "$LOG" "developer page: FireRate saved" 30 || fail "Enter did not save the upgrade"
 press 110 408   # START
-waitfor "panel: GamePlayPanel" 30 || fail "the page's start button did not start the level"
-grep -q "analytics: level_started 1" "$out/dev.log" || fail "no level-started event"
+wait_in_log "$LOG" "panel: GamePlayPanel" 30 || fail "the page's start button did not start the level"
+grep -q "analytics: level_started 1" "$LOG" || fail "no level-started event"
 
 cx=$((WIDTH / 2))
 sleep 1
-drag_across $cx $((cx + 120))            # the magnet slides right over the ammo
+drag_across $cx $((cx + 120))  # the magnet slides right over the ammo
 sleep 2
-hand_to_gun "$out/dev.log" || fail "the magnet never handed over to the gun"
-waitfor "gun: [0-9]* shots" 90 || fail "the gun never emptied its magazine"
-kill "$pid" 2>/dev/null || true
-wait "$pid" 2>/dev/null || true
-line=$(grep -m1 "gun: [0-9]* shots" "$out/dev.log")
+hand_to_gun || fail "the magnet never handed over to the gun"
+wait_in_log "$LOG" "gun: [0-9]* shots" 90 || fail "the gun never emptied its magazine"
+stop_game
+line=$(grep -m1 "gun: [0-9]* shots" "$LOG")
 apart=$(echo "$line" | sed 's/.*shots, \([0-9.]*\) s apart.*/\1/')
 echo "$line"
 # One second a shot, and up to two frame steps more: a shot waits for the frame that passes the

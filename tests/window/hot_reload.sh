@@ -9,25 +9,25 @@
 set -euo pipefail
 railmag=$1 stats=$2 content=$3 out=$4
 source "${BASH_SOURCE[0]%/*}/xvfb.sh"
-command -v xdotool >/dev/null 2>&1 || skip "xdotool is not installed (apt-get install xdotool)"
-start_xvfb
-work="$out/hot_reload"
-rm -rf "$work"
-mkdir -p "$work"
+window_test "$out/hot_reload"
+work=$OUT
+rm -rf "$work/content"
 cp -r "$content" "$work/content"
 scene="$work/content/scenes/level1.json"
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
-pid="" log=""
-fail() { echo "FAILED: $*" >&2; [ -n "$log" ] && cat "$log" >&2; [ -n "$pid" ] && kill "$pid" 2>/dev/null; exit 1; }
 play() {  # NAME SECONDS: the game on the copy, its log in $work/NAME.log, its last frame NAME.png
-  log="$work/$1.log"
-  "$railmag" --watch --content "$work/content" --data-dir "$work/data-$1" --seconds "$2" \
-    --screenshot "$work/$1.png" 2>"$log" &
-  pid=$!
-  wait_in_log "$log" "panel: StartPanel" 90 || fail "the start panel never showed"
+  rm -f "$work/$1.png"
+  launch "$1" --watch --content "$work/content" --seconds "$2" --screenshot "$work/$1.png"
+  wait_in_log "$LOG" "panel: StartPanel" 90 || fail "the start panel never showed"
 }
-lines_of() { count_in_log "$log" "$1"; }
+lines_of() { count_in_log "$LOG" "$1"; }
+# game_ended: waits for the game's own end (its --seconds) and fails the test on a bad exit.
+game_ended() {
+  local code=0
+  wait "$GAME_PID" || code=$?
+  GAME_PID=""
+  [ $code -eq 0 ] || fail "railmag exited with $code"
+}
 save() {  # SED_EXPRESSION: edits the scene the way editors save, through a renamed temporary
   sed "$1" "$scene" >"$scene.tmp"
   mv "$scene.tmp" "$scene"
@@ -46,10 +46,10 @@ line=$(grep -n '"BuffAmount": 5}' "$scene" | head -n1 | cut -d: -f1)
 play amount 5
 start=$(now)
 save "${line}s/\"BuffAmount\": 5}/\"BuffAmount\": 9}/"
-wait_count "$log" "scene loaded: Level 1" 2 60 || fail "the new amount was not played"
+wait_count "$LOG" "scene loaded: Level 1" 2 60 || fail "the new amount was not played"
 echo "the rebuilt Level 1 was live $(awk "BEGIN { printf \"%.2f\", $(now) - $start }") s after the save"
-wait "$pid" || fail "railmag exited with $?"
-grep -q "content reloaded: $scene; scene Level 1 is built again" "$log" || fail "the log does not name the file"
+game_ended
+grep -q "content reloaded: $scene; scene Level 1 is built again" "$LOG" || fail "the log does not name the file"
 [ "$(lines_of "content reloaded")" -eq 1 ] || fail "one save gave more than one reload"
 "$stats" "$work/amount.png"
 band_is_red "$work/amount.png" && fail "a notice shows after a good edit"
@@ -57,12 +57,11 @@ band_is_red "$work/amount.png" && fail "a notice shows after a good edit"
 # 2. Broken JSON: a doubled comma after the amount.
 play broken 8
 save "${line}s/\"BuffAmount\": 9}/\"BuffAmount\": 9,,}/"
-wait_in_log "$log" "content refused: $scene: /objects/[0-9a-z/]*/BuffAmount: not valid JSON" 60 ||
+wait_in_log "$LOG" "content refused: $scene: /objects/[0-9a-z/]*/BuffAmount: not valid JSON" 60 ||
   fail "the refusal does not name the file and the JSON pointer"
 find_game_window || fail "no Railmag window on the display"
-xdotool mousemove --window "$WINDOW" $((WIDTH / 2)) $((HEIGHT * 2 / 5)) click 1
-wait_in_log "$log" "panel: GamePlayPanel" 60 || fail "the game did not keep running"
-wait "$pid" || fail "railmag exited with $?"
+press_to_start  # the game kept running
+game_ended
 [ "$(lines_of "scene loaded: Level 1")" -eq 1 ] || fail "the refused content rebuilt the scene"
 "$stats" "$work/broken.png"
 band_is_red "$work/broken.png" || fail "no notice over the game"
@@ -71,10 +70,10 @@ band_is_red "$work/broken.png" || fail "no notice over the game"
 save "${line}s/\"BuffAmount\": 9,,}/\"BuffAmount\": 9}/"
 play fixed 7
 save "${line}s/\"BuffAmount\": 9}/\"BuffAmount\": 9,,}/"
-wait_in_log "$log" "content refused: $scene" 60 || fail "the broken file was not refused"
+wait_in_log "$LOG" "content refused: $scene" 60 || fail "the broken file was not refused"
 save "${line}s/\"BuffAmount\": 9,,}/\"BuffAmount\": 7}/"
-wait_in_log "$log" "content reloaded: $scene" 60 || fail "the fixed file was not played"
-wait "$pid" || fail "railmag exited with $?"
+wait_in_log "$LOG" "content reloaded: $scene" 60 || fail "the fixed file was not played"
+game_ended
 "$stats" "$work/fixed.png"
 band_is_red "$work/fixed.png" && fail "the notice stayed after the fix"
 echo "hot reload: amount played, broken file refused with a notice, fix played"
