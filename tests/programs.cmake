@@ -34,6 +34,7 @@ if(TARGET railmag_window)
   window_script(window_dev_page dev_page.sh $<TARGET_FILE:railmag> ${window_out})
   window_script(window_runner_gate_crash runner_gate_crash.sh $<TARGET_FILE:railmag> ${window_out} LABELS modes)
   window_script(window_runner_merge_drag runner_merge_drag.sh $<TARGET_FILE:railmag> ${window_out} LABELS modes)
+  window_script(window_arcade_idle_walk arcade_idle_walk.sh $<TARGET_FILE:railmag> ${window_out} LABELS modes)
   # Slow slides (5 px every 30 ms) hand over to the gun and back, at the game's own 60 fps and at
   # a forced 30 and 144 (the last in a smaller window, so that a software renderer keeps up).
   window_script(window_slow_slide_hands_over slow_slide.sh $<TARGET_FILE:railmag> ${window_out})

@@ -34,6 +34,7 @@ void RunReport::EndOfFrame(Engine&) {
     for (; events_ < events.size(); ++events_)
         Log::Info("analytics: " + events[events_].event + " " + std::to_string(events[events_].level));
     WatchGun();
+    idle_.Watch();
 }
 
 void RunReport::WatchGun() {

@@ -8,12 +8,14 @@
 #include <utility>
 #include <vector>
 
+#include "app/common/idle_report.h"
 #include "modes/arcade_idle/arcade_idle_game_controller.h"
 #include "modes/arcade_idle/arcade_idle_resources.h"
 #include "modes/arcade_idle/collect_zone_controller.h"
 #include "modes/arcade_idle/generate_zone_controller.h"
 #include "modes/arcade_idle/idle_player_controller.h"
 #include "platform/core/game_object.h"
+#include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/input/input_system.h"
 #include "platform/physics/physics_world.h"
@@ -265,6 +267,39 @@ TEST_F(ArcadeIdleTest, ACharacterCarryingOnlyWhatABuildingDoesNotNeedStandsInItW
     EXPECT_EQ(Carried(), (std::vector<std::string>{"Stone"}));
     EXPECT_TRUE(building.resourceBuildingZoneResources.empty());
     EXPECT_EQ(building.neededResources[0].need, 3);
+}
+
+// What the run's log says of the level, as a tester or a window test reads it: a line each time
+// the character's zone or load changes, none for the start outside every zone with nothing on.
+TEST_F(ArcadeIdleTest, TheRunReportSaysWhichZoneTheCharacterStandsInAndWhatItCarries) {
+    auto& pile = MakeCollect(wood, 5);  // its first wood at 1 s
+    auto& hut = MakeBuilding({{&wood, 5}});
+    pile.gameObject().set_name("WoodPile");
+    hut.gameObject().set_name("Hut");
+    rm::LogCapture log;
+    rm::app::IdleReport report;
+    const auto play = [&](double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) {
+            Frame();
+            report.Watch();
+        }
+    };
+    const auto said = [&] {
+        std::vector<std::string> lines;
+        for (const rm::LogLine& line : log.Lines()) lines.push_back(line.text);
+        log.Clear();
+        return lines;
+    };
+    play(0.5);
+    EXPECT_EQ(said(), std::vector<std::string>{});
+    pile.TriggerEnterWithPlayer(*player);  // the ring is down after 1 s, then one wood a pick-up
+    play(3.2);
+    EXPECT_EQ(said(), (std::vector<std::string>{"zone: WoodPile", "carrying: Wood", "carrying: Wood, Wood"}));
+    pile.TriggerExitWithPlayer();
+    play(0.1);
+    hut.TriggerEnterWithPlayer(*player);
+    play(2);
+    EXPECT_EQ(said(), (std::vector<std::string>{"zone: none", "zone: Hut", "carrying: Wood", "carrying: nothing"}));
 }
 
 }  // namespace
