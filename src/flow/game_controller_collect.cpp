@@ -25,10 +25,6 @@
 
 using rm::PlayerPrefs;
 
-namespace {
-GamePlayPanel* Gameplay() { return PanelManager::GetPanel<GamePlayPanel>(); }
-}  // namespace
-
 void GameController::AddCollectedAmmoList(rm::GameObject& ammo) {
     QuorlSDK::Quorl::VibrateSoft();
     QuorlExtensions::QX_PlaySound(magnetPullSound);
@@ -81,7 +77,7 @@ void GameController::ShowDamageText(const rm::Vec3& position, float power, bool 
 
 void GameController::Collect(rm::GameObject& collectable, float Amount, bool SaveCollectable, bool destroyCollectable) {
     if (moneyCollectSelection == MoneyCollectSelection::onGameObject) {
-        if (GamePlayPanel* panel = Gameplay())
+        if (GamePlayPanel* panel = PanelManager::GetPanel<GamePlayPanel>())
             panel->SlideCollectableImageOnScreen(collectable.transform().position(), collectableImagePrefab, 0.5f);
         // Not tied to this controller: a coin caught just before the scene changes still counts.
         rm::Ref<FloatVariable> session = sessionCurrency;
@@ -93,7 +89,7 @@ void GameController::Collect(rm::GameObject& collectable, float Amount, bool Sav
                 session->Value += Amount;
             }
         }, true);
-    } else if (GamePlayPanel* panel = Gameplay()) {
+    } else if (GamePlayPanel* panel = PanelManager::GetPanel<GamePlayPanel>()) {
         panel->StackCollectableOnUI(collectableImagePrefab, Amount, 1, SaveCollectable);
     }
     if (destroyCollectable) {
@@ -115,7 +111,7 @@ void GameController::StoreMoney(float amount) {
 }
 
 void GameController::CollectLevelEndMoney(int amount, const rm::Vec3& position) {
-    if (GamePlayPanel* panel = Gameplay()) panel->SlideCollectableImageOnScreen(position, collectableImagePrefab, 1);
+    if (GamePlayPanel* panel = PanelManager::GetPanel<GamePlayPanel>()) panel->SlideCollectableImageOnScreen(position, collectableImagePrefab, 1);
     rm::tween::DelayedCall(1.f, [amount] { StoreMoney(static_cast<float>(amount)); }, true);
 }
 
@@ -126,5 +122,5 @@ void GameController::SetLevelEndObject(const rm::Vec3& endGameObjectPosition) {
 }
 
 void GameController::MoveXPImage(const rm::Vec3& position) {
-    if (GamePlayPanel* panel = Gameplay()) panel->SlideXPImageOnScreen(position, xpImagePrefab, 0.2f);
+    if (GamePlayPanel* panel = PanelManager::GetPanel<GamePlayPanel>()) panel->SlideXPImageOnScreen(position, xpImagePrefab, 0.2f);
 }

@@ -16,7 +16,6 @@ namespace {
 void SetPriority(const rm::Ref<rm::VirtualCamera>& camera, int priority) {
     if (rm::VirtualCamera* c = camera.get()) c->priority = priority;
 }
-GamePlayPanel* Gameplay() { return PanelManager::GetPanel<GamePlayPanel>(); }
 }  // namespace
 
 void GameController::ChangeControl() {
@@ -27,7 +26,7 @@ void GameController::ChangeControl() {
 }
 
 void GameController::StartGunControl() {
-    if (GamePlayPanel* panel = Gameplay()) panel->ShowSlider();
+    if (GamePlayPanel* panel = PanelManager::GetPanel<GamePlayPanel>()) panel->ShowSlider();
     if (PlayerController* p = player.get()) p->SetSplineSpeed(splineFollowerGunSpeed);
     SetPriority(magnetCam, 5);
     SetPriority(gunCam, 10);
@@ -37,7 +36,7 @@ void GameController::StartGunControl() {
 }
 
 void GameController::StartMagnetControl() {
-    if (GamePlayPanel* panel = Gameplay()) panel->CloseSlider();
+    if (GamePlayPanel* panel = PanelManager::GetPanel<GamePlayPanel>()) panel->CloseSlider();
     if (PlayerController* p = player.get()) p->SetSplineSpeed(splineFollowerSpeed);
     SetPriority(gunCam, 5);
     SetPriority(magnetCam, 10);
@@ -47,7 +46,7 @@ void GameController::StartMagnetControl() {
 
 void GameController::StartLevelEndControl() {
     if (levelEndStarted) return;
-    if (GamePlayPanel* panel = Gameplay()) {
+    if (GamePlayPanel* panel = PanelManager::GetPanel<GamePlayPanel>()) {
         panel->ShowLevelEndPowerText(GetLevelEndMagnetInterval());
         panel->CloseSlider();
     }

@@ -14,7 +14,7 @@ namespace {
 
 const Vec3 kPitch{1, 0, 0};  // positive swings a hanging limb back, leans an upright one forward
 const Vec3 kRoll{0, 0, 1};   // positive swings a hanging limb towards +x
-constexpr float kTau = 6.28318531f;
+constexpr float kFullTurn = 6.28318531f;
 
 constexpr float kStandSpeed = 0.3f;      // below this the figure stands
 constexpr float kFullStrideSpeed = 5;    // from this speed on, limbs swing their whole angle
@@ -166,10 +166,10 @@ void StickFigureAnimation::LateUpdate() {
         return;
     }
 
-    const float swing = std::sin(kTau * phase_);
+    const float swing = std::sin(kFullTurn * phase_);
     const float run = runWeight_ * stride_;
     const float still = 1 - runWeight_;
-    const float breath = std::sin(kTau * kBreathRate * breath_) * still;
+    const float breath = std::sin(kFullTurn * kBreathRate * breath_) * still;
     const float recoil = sinceShot_ < kRecoilTime ? (1 - sinceShot_ / kRecoilTime) * (1 - sinceShot_ / kRecoilTime) : 0.f;
 
     Pose(kBody, Quat(1, 0, 0, 0), {0, kBobHeight * run * std::abs(swing), 0});

@@ -34,7 +34,6 @@ namespace {
 constexpr int kGateLayer = 9;
 constexpr int kSandMoneyBoxLayer = 12;
 
-GameController* Game() { return GameController::instance.get(); }
 
 float PointerX() { return rm::Input::mousePosition().x; }
 
@@ -80,7 +79,7 @@ void MagnetController::Slide() {
     if (!isGameStarted) {
         isGameStarted = true;
         if (rm::GameObject* parent = gameObject().parent()) follower = parent->GetComponent<rm::SplineFollower>();
-        GameController* game = Game();
+        GameController* game = GameController::instance.get();
         if (rm::SplineFollower* f = follower.get(); f && game) f->followSpeed = game->splineFollowerSpeed;
         if (game) game->AdjustLevelStartControls();
         // The finger that started the level may still be down: the drag counts from here.
@@ -145,14 +144,14 @@ void MagnetController::CastMagnetRay() {
 
 rm::Routine MagnetController::ResetMagnetForce() {
     isForceActive = false;
-    GameController* game = Game();
+    GameController* game = GameController::instance.get();
     co_await rm::WaitForSeconds(game ? game->GetMagnetWaitTime() : 0.0);
     isForceActive = true;
 }
 
 rm::Routine MagnetController::NegativeMagnetTimer() {
     isNegativeMagnetActive = false;
-    GameController* game = Game();
+    GameController* game = GameController::instance.get();
     co_await rm::WaitForSeconds(game ? game->negativeMagnetTimer : 0.0);
     isNegativeMagnetActive = true;
 }
@@ -165,7 +164,7 @@ void MagnetController::AttractAmmo(rm::GameObject& ammo) {
         rm::Destroy(copy, EffectLifetime(*copy));
     }
     AmmoController* piece = ammo.GetComponent<AmmoController>();
-    GameController* game = Game();
+    GameController* game = GameController::instance.get();
     if (game && game->IsMagnetFull()) {
         FlashCapacityFullText();
         if (piece) piece->Jump();
@@ -204,9 +203,9 @@ void MagnetController::OnTriggerEnter(rm::Collider& other) {
     } else if (tag == "GateHead") {
         if (auto* gate = other.gameObject().GetComponentInParent<ManipulativeGateController>()) gate->DeactivateGate(true);
     } else if (tag == "ShowSlideLeft") {
-        if (GameController* game = Game()) game->ShowTutorialPanel("SlideLeft");
+        if (GameController* game = GameController::instance.get()) game->ShowTutorialPanel("SlideLeft");
     } else if (tag == "ShowSlideRight") {
-        if (GameController* game = Game()) game->ShowTutorialPanel("SlideRight");
+        if (GameController* game = GameController::instance.get()) game->ShowTutorialPanel("SlideRight");
     }
     // "NegativeMagnet", "SandMoneyBox", "ManipulativeGate" and the rest: nothing on entering.
 }
@@ -216,7 +215,7 @@ void MagnetController::OnTriggerStay(rm::Collider& other) {
     NegativeMagnetController* negative = other.GetComponent<NegativeMagnetController>();
     if (!negative) negative = other.gameObject().GetComponentInParent<NegativeMagnetController>();
     StartRoutine(NegativeMagnetTimer());
-    if (GameController* game = Game(); game && negative) game->MoveBulletToNegativeMagnet(*negative);
+    if (GameController* game = GameController::instance.get(); game && negative) game->MoveBulletToNegativeMagnet(*negative);
 }
 
 void MagnetController::OnTriggerExit(rm::Collider& /*other*/) {}
@@ -237,14 +236,14 @@ void MagnetController::FinishControl() {
     SetEffectsActive(false);
     canMove = false;
     rm::tween::LocalRotate(transform(), {0, 90, magnetMovementAngle}, 0.2f);
-    if (GameController* game = Game()) game->ChangeControl();
+    if (GameController* game = GameController::instance.get()) game->ChangeControl();
 }
 
 void MagnetController::UpdateCapacityText(int collectedAmount) {
     rm::GameObject* holder = capacityText.get();
     if (!holder) return;
     rm::TextMesh3D* text = holder->GetComponentInChildren<rm::TextMesh3D>(true);
-    GameController* game = Game();
+    GameController* game = GameController::instance.get();
     if (!text || !game) return;
     text->SetText(std::to_string(collectedAmount) + "/" + std::to_string(game->GetCurrentCapacity()));
 }

@@ -28,7 +28,6 @@
 #include "ui/panel_manager.h"
 
 namespace {
-GameController* Game() { return GameController::instance.get(); }
 
 /// Where the character stands on its track when a level starts.
 const rm::Vec3 kStartPosition{-9.f, 2.55f, -2.5f};
@@ -80,7 +79,7 @@ void PlayerController::StartControl() {
     mouseStartPos = rm::Input::mousePosition().x;
     rightPush.Reset();
     canMove = true;
-    GameController* game = Game();
+    GameController* game = GameController::instance.get();
     if (GunController* gun = CurrentGunController()) gun->CloseMagazine(game ? game->magazineOpenCloseTime : 0.f);
     if (isEndGame) return;
     // Real time: the pieces fly into the magazine for that long, paused or not.
@@ -96,7 +95,7 @@ void PlayerController::FinishControl() {
     canMove = false;
     canShoot = false;
     if (GunController* gun = CurrentGunController()) gun->StopShooting(static_cast<int>(ammoLevelsList.size()));
-    if (GameController* game = Game()) game->ChangeControl();
+    if (GameController* game = GameController::instance.get()) game->ChangeControl();
 }
 
 void PlayerController::MoveToStartPosition() { rm::tween::LocalMove(transform(), kStartPosition, 0.2f); }
@@ -104,7 +103,7 @@ void PlayerController::MoveToStartPosition() { rm::tween::LocalMove(transform(),
 void PlayerController::UpdateCapacityText() {
     rm::TextMesh3D* text = capacityText.get();
     if (!text) return;
-    const GameController* game = Game();
+    const GameController* game = GameController::instance.get();
     const int capacity = game ? game->GetCurrentCapacity() : 0;
     text->SetText(std::to_string(ammoLevelsList.size()) + "/" + std::to_string(capacity));
 }
@@ -132,7 +131,7 @@ void PlayerController::OnTriggerEnter(rm::Collider& other) {
     } else if (tag == "EndGameObject") {
         StopAtLevelEnd(other);
     } else if (tag == "Collectable") {
-        if (GameController* game = Game()) game->Collect(touched, 1, true, true);
+        if (GameController* game = GameController::instance.get()) game->Collect(touched, 1, true, true);
     } else if (tag == "Enemy") {
         if (auto* enemy = touched.GetComponent<EnemyController>()) enemy->IncrementPlayerHitAmount();
         KnockbackPlayer(2, 1, true);
@@ -142,7 +141,7 @@ void PlayerController::OnTriggerEnter(rm::Collider& other) {
 }
 
 void PlayerController::StartLevelEnd(rm::Collider& roadEnd) {
-    GameController* game = Game();
+    GameController* game = GameController::instance.get();
     if (GunController* gun = CurrentGunController()) gun->CloseMagazine(game ? game->magazineOpenCloseTime : 0.f);
     isEndGame = true;
     canShoot = false;
@@ -154,9 +153,9 @@ void PlayerController::StartLevelEnd(rm::Collider& roadEnd) {
 }
 
 rm::Routine PlayerController::SlowPhase() {
-    const GameController* game = Game();
+    const GameController* game = GameController::instance.get();
     co_await rm::WaitForSeconds(game ? game->levelEndSlowTime : 0.f);
-    if (const GameController* g = Game()) SetSplineSpeed(g->splineFollowerLevelEndSpeed);
+    if (const GameController* g = GameController::instance.get()) SetSplineSpeed(g->splineFollowerLevelEndSpeed);
     if (GunController* gun = CurrentGunController()) gun->StartGunMagnet();
 }
 
@@ -166,7 +165,7 @@ void PlayerController::StopAtLevelEnd(rm::Collider& endGameObject) {
     canShoot = false;
     if (GunController* gun = CurrentGunController())
         if (EndGameMagnetController* magnet = gun->GetMagnet()) magnet->StopMagnet();
-    if (GameController* game = Game()) game->SetLevelEndObject(endGameObject.transform().position());
+    if (GameController* game = GameController::instance.get()) game->SetLevelEndObject(endGameObject.transform().position());
 }
 
 void PlayerController::KnockbackPlayer(float forceAmount, float time, bool isUsingSpline) {
@@ -188,7 +187,7 @@ void PlayerController::KnockbackPlayer(float forceAmount, float time, bool isUsi
             if (rm::SplineFollower* fl = player->follower.get()) fl->SetPercent(value);
     }).SetTarget(*this).OnComplete([self] {
         PlayerController* player = self.get();
-        const GameController* game = Game();
+        const GameController* game = GameController::instance.get();
         if (player && game) player->SetSplineSpeed(game->splineFollowerGunSpeed);
         QuorlExtensions::QX_Print("Knockback done.");
     });

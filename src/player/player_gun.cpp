@@ -12,10 +12,6 @@
 #include "player/gun_controller.h"
 #include "player/player_controller.h"
 
-namespace {
-GameController* Game() { return GameController::instance.get(); }
-}  // namespace
-
 void PlayerController::ChooseGun(int gunLevel) {
     rm::GameObject* holder = gunHolder.get();
     if (!holder || holder->childCount() == 0) return;
@@ -46,7 +42,7 @@ void PlayerController::UpgradeGun(int gunLevel) {
 }
 
 bool PlayerController::IsGunFull() const {
-    const GameController* game = Game();
+    const GameController* game = GameController::instance.get();
     return static_cast<int>(ammoLevelsList.size()) >= (game ? game->GetCurrentCapacity() : 0);
 }
 

@@ -20,7 +20,7 @@ class PauseSettingsTest : public rm::test::CanvasTest {};
 // Pausing mutes and stops the game; continuing brings the volume back only when sound is on,
 // including when it was switched in the settings opened from the pause. The level starts at the
 // volume the pause gives back: both read the setting one way (a missing or unknown value is on).
-struct PauseCase {
+struct PausePanelCase {
     const char* name;
     const char* stored;  // null: no key
     bool toggleInSettings;
@@ -28,12 +28,12 @@ struct PauseCase {
     float volumeAfterContinue;
     const char* storedAfter;
 };
-void PrintTo(const PauseCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PausePanelCase& c, std::ostream* os) { *os << c.name; }
 
-class PauseTest : public PauseSettingsTest, public ::testing::WithParamInterface<PauseCase> {};
+class PauseTest : public PauseSettingsTest, public ::testing::WithParamInterface<PausePanelCase> {};
 
 TEST_P(PauseTest, MutesWhileShownAndRestoresTheVolumeOnlyWhenSoundIsEnabled) {
-    const PauseCase& c = GetParam();
+    const PausePanelCase& c = GetParam();
     if (c.stored) PlayerPrefs::SetString(Data::Sound, c.stored);
     else PlayerPrefs::DeleteKey(Data::Sound);
     Build();
@@ -68,13 +68,13 @@ TEST_P(PauseTest, MutesWhileShownAndRestoresTheVolumeOnlyWhenSoundIsEnabled) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PauseTest, ::testing::Values(
-    PauseCase{"SoundOn", "Enabled", false, 0, 1, "Enabled"},
-    PauseCase{"SoundOff", "Disabled", false, 0, 0, "Disabled"},
-    PauseCase{"SoundNeverStored", nullptr, false, 0, 1, ""},
-    PauseCase{"SoundStoredAsAnythingElse", "On", false, 0, 1, "On"},
-    PauseCase{"SwitchedOffInTheSettingsWhenNeverStored", nullptr, true, 0, 0, "Disabled"},
-    PauseCase{"SwitchedOffInTheSettings", "Enabled", true, 0, 0, "Disabled"},
-    PauseCase{"SwitchedOnInTheSettings", "Disabled", true, 1, 1, "Enabled"}),
+    PausePanelCase{"SoundOn", "Enabled", false, 0, 1, "Enabled"},
+    PausePanelCase{"SoundOff", "Disabled", false, 0, 0, "Disabled"},
+    PausePanelCase{"SoundNeverStored", nullptr, false, 0, 1, ""},
+    PausePanelCase{"SoundStoredAsAnythingElse", "On", false, 0, 1, "On"},
+    PausePanelCase{"SwitchedOffInTheSettingsWhenNeverStored", nullptr, true, 0, 0, "Disabled"},
+    PausePanelCase{"SwitchedOffInTheSettings", "Enabled", true, 0, 0, "Disabled"},
+    PausePanelCase{"SwitchedOnInTheSettings", "Disabled", true, 1, 1, "Enabled"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The settings open from each panel that has a settings button and go back to it, with the game

@@ -20,6 +20,7 @@
 #include "platform/ui/event_trigger.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_system.h"
+#include "platform/core/scene_search.h"
 #include "player/ammo_controller.h"
 #include "player/magnet_controller.h"
 #include "player/negative_magnet_controller.h"
@@ -51,13 +52,6 @@ constexpr float kHandBackLookAhead = 40.f;
 constexpr float kPullWeight = 3.f;
 /// Where the steered object aims to be pushed to when handing over: well past its limit.
 constexpr float kPastLimit = 1.5f;
-
-template <class T, class Out>
-void Gather(std::vector<Out>& out) {
-    out.clear();
-    for (const auto& root : SceneManager::GetActiveScene().roots())
-        for (T* t : root->template GetComponentsInChildren<T>(true)) out.emplace_back(t);
-}
 
 float StoredMoney() { return PlayerPrefs::GetFloat(Data::TotalCurrency, 0.f); }
 int StoredLevel() { return Data::StoredLevel(Data::Level); }
@@ -188,27 +182,27 @@ void Bot::OnNewScene(GameController& game) {
         return;
     }
     BotTrack& track = *track_;
-    Gather<AmmoController>(track.ammo);
-    Gather<NegativeMagnetController>(track.negativeMagnets);
-    Gather<ShooterGateController>(track.gates);
+    FindObjectsOfType<AmmoController>(track.ammo, true);
+    FindObjectsOfType<NegativeMagnetController>(track.negativeMagnets, true);
+    FindObjectsOfType<ShooterGateController>(track.gates, true);
     missedGates_.assign(track.gates.size(), false);
     if (profile_.gateMissRate > 0)
         for (std::size_t i = 0; i < missedGates_.size(); ++i)
             missedGates_[i] = static_cast<float>(rng_() % 10000u) < profile_.gateMissRate * 10000.f;
     seenTargets_.clear();
     track.shootables.clear();
-    Gather<ShootTargetController>(track.shootables);
+    FindObjectsOfType<ShootTargetController>(track.shootables, true);
     std::vector<Ref<Behaviour>> more;
-    Gather<MoneyBoxController>(more);
+    FindObjectsOfType<MoneyBoxController>(more, true);
     track.shootables.insert(track.shootables.end(), more.begin(), more.end());
-    Gather<EnemyController>(more);
+    FindObjectsOfType<EnemyController>(more, true);
     track.shootables.insert(track.shootables.end(), more.begin(), more.end());
-    Gather<PuppetStickmanController>(more);
+    FindObjectsOfType<PuppetStickmanController>(more, true);
     track.shootables.insert(track.shootables.end(), more.begin(), more.end());
-    Gather<ManipulativeGateController>(more);
+    FindObjectsOfType<ManipulativeGateController>(more, true);
     track.shootables.insert(track.shootables.end(), more.begin(), more.end());
     track.pullables = more;
-    Gather<SandMoneyBoxController>(more);
+    FindObjectsOfType<SandMoneyBoxController>(more, true);
     track.pullables.insert(track.pullables.end(), more.begin(), more.end());
     track.coins.clear();
     for (GameObject* coin : GameObject::FindGameObjectsWithTag("Collectable"))
@@ -281,20 +275,18 @@ const UpgradeButtonController* Bot::ChooseUpgrade() const {
     const UpgradeButtonController* cheapest = nullptr;
     const UpgradeButtonController* preferred = nullptr;
     bool preferredForSale = false;
-    for (const auto& root : SceneManager::GetActiveScene().roots())
-        for (UpgradeButtonController* b :
-             root->GetComponentsInChildren<UpgradeButtonController>()) {
-            const UpgradeVariable* upgrade = b->upgradeVar.get();
-            const bool isPreferred = upgrade && !profile_.preferredUpgrade.empty() &&
-                                     upgrade->UpgradeName == profile_.preferredUpgrade;
-            if (isPreferred && upgrade->UpgradeMaxLevel >= 0 &&
-                PlayerPrefs::GetInt(upgrade->UpgradeName + Data::Level, 1) < upgrade->UpgradeMaxLevel)
-                preferredForSale = true;
-            const Button* button = b->button.get();
-            if (!button || !button->interactable() || b->currentPrice() > StoredMoney()) continue;
-            if (isPreferred) preferred = b;
-            if (!cheapest || b->currentPrice() < cheapest->currentPrice()) cheapest = b;
-        }
+    for (UpgradeButtonController* b : FindObjectsOfType<UpgradeButtonController>()) {
+        const UpgradeVariable* upgrade = b->upgradeVar.get();
+        const bool isPreferred = upgrade && !profile_.preferredUpgrade.empty() &&
+                                 upgrade->UpgradeName == profile_.preferredUpgrade;
+        if (isPreferred && upgrade->UpgradeMaxLevel >= 0 &&
+            PlayerPrefs::GetInt(upgrade->UpgradeName + Data::Level, 1) < upgrade->UpgradeMaxLevel)
+            preferredForSale = true;
+        const Button* button = b->button.get();
+        if (!button || !button->interactable() || b->currentPrice() > StoredMoney()) continue;
+        if (isPreferred) preferred = b;
+        if (!cheapest || b->currentPrice() < cheapest->currentPrice()) cheapest = b;
+    }
     if (preferred) return preferred;
     if (profile_.saver && preferredForSale) return nullptr;
     return cheapest;

@@ -9,6 +9,7 @@
 #include "foundation/quorl_extensions.h"
 #include "modes/runner/end_game_manager.h"
 #include "platform/audio/audio_source.h"
+#include "platform/physics/box_collider.h"
 #include "platform/physics/collider.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/render/text_mesh_3d.h"
@@ -75,4 +76,9 @@ void ObstacleController::WriteHealthText() {
         return;
     }
     text->SetText(std::to_string(static_cast<long long>(std::trunc(currentHealth))));
+}
+
+float ObstacleController::HalfWidth() const {
+    const rm::BoxCollider* box = GetComponent<rm::BoxCollider>();
+    return box ? box->size().x * transform().lossyScale().x * 0.5f : 0.5f;
 }

@@ -45,6 +45,8 @@ public:
     void EndGameOnLevelEnd();
 
     bool IsEndGameObstacle() const { return isEndGameObstacle; }
+    /// Half the block's width across the track, from its box collider (0.5 without one).
+    float HalfWidth() const;
     /// Still standing in the way: health left (or immune) and colliders on.
     bool IsStanding() const;
 

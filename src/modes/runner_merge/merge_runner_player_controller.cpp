@@ -15,18 +15,13 @@
 #include "platform/physics/collider.h"
 #include "platform/render/animator.h"
 #include "platform/tween/transform_tweens.h"
+#include "platform/core/scene_search.h"
 #include "player/drag_scale.h"
 #include "ui/gameplay_panel.h"
 
 using Kind = RunnerMergeGateController::ObjectTypes;
 
 namespace {
-
-// A block's half width across the track, from its collider.
-float HalfWidth(const ObstacleController& o) {
-    const rm::BoxCollider* box = o.GetComponent<rm::BoxCollider>();
-    return box ? box->size().x * o.transform().lossyScale().x * 0.5f : 0.5f;
-}
 
 constexpr float kRunnerHalfWidth = 0.45f;
 
@@ -81,9 +76,7 @@ void MergeRunnerPlayerController::BeginRun() {
     if (rm::Animator* a = anim.get()) a->SetBool("Run", true);
     weaponLevel = RunnerMergeGateController::EquippedLevel(Kind::ObjectType1);
     crashesLeft = std::max(0, RunnerMergeGateController::EquippedLevel(Kind::ObjectType2) - 1);
-    obstacles_.clear();
-    for (const auto& root : rm::SceneManager::GetActiveScene().roots())
-        for (ObstacleController* o : root->GetComponentsInChildren<ObstacleController>(true)) obstacles_.emplace_back(o);
+    rm::FindObjectsOfType<ObstacleController>(obstacles_, true);
 }
 
 void MergeRunnerPlayerController::Slide() {
@@ -112,7 +105,7 @@ void MergeRunnerPlayerController::BreakBlocksAhead() {
         if (!o || !o->IsStanding() || !Breaks(*o)) continue;
         const rm::Vec3 p = o->transform().position();
         if (p.z < me.z || p.z > me.z + weaponReach) continue;
-        if (std::abs(p.x - me.x) > HalfWidth(*o) + kRunnerHalfWidth) continue;
+        if (std::abs(p.x - me.x) > o->HalfWidth() + kRunnerHalfWidth) continue;
         o->DecreaseHealth(o->currentHealth);
         ++blocksBroken;
         const int look = weaponLevel - 1;

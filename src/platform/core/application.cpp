@@ -10,21 +10,21 @@ struct AppState {
     int targetFrameRate = -1;
     bool focused = true;
 };
-AppState& State() {
+AppState& App() {
     static AppState state;
     return state;
 }
 }  // namespace
 
-void Application::Quit() { State().quit = true; }
-bool Application::isQuitRequested() { return State().quit; }
+void Application::Quit() { App().quit = true; }
+bool Application::isQuitRequested() { return App().quit; }
 void Application::OpenURL(const std::string& url) {
     LinkOpener::Open(url);
 }
-int Application::targetFrameRate() { return State().targetFrameRate; }
-void Application::SetTargetFrameRate(int fps) { State().targetFrameRate = fps; }
-bool Application::isFocused() { return State().focused; }
-void Application::SetFocused(bool focused) { State().focused = focused; }
-void Application::Reset() { State() = AppState{}; }
+int Application::targetFrameRate() { return App().targetFrameRate; }
+void Application::SetTargetFrameRate(int fps) { App().targetFrameRate = fps; }
+bool Application::isFocused() { return App().focused; }
+void Application::SetFocused(bool focused) { App().focused = focused; }
+void Application::Reset() { App() = AppState{}; }
 
 }  // namespace rm

@@ -12,7 +12,7 @@ struct LogState {
     LogCapture* capture = nullptr;  // innermost open capture
 };
 
-LogState& State() {
+LogState& LogSinks() {
     static LogState state;
     return state;
 }
@@ -20,7 +20,7 @@ LogState& State() {
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view text) {
-    LogState& s = State();
+    LogState& s = LogSinks();
     const char* prefix = level == LogLevel::Error ? "error: " : "";
     if (s.echo) {
         std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
@@ -36,21 +36,21 @@ void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
 void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 
 bool Log::SetFile(const std::string& path) {
-    LogState& s = State();
+    LogState& s = LogSinks();
     if (s.file.is_open()) s.file.close();
     if (path.empty()) return true;
     s.file.open(path, std::ios::app);
     return s.file.is_open();
 }
 
-void Log::SetEcho(bool echo) { State().echo = echo; }
-bool Log::Echo() { return State().echo; }
+void Log::SetEcho(bool echo) { LogSinks().echo = echo; }
+bool Log::Echo() { return LogSinks().echo; }
 
-LogCapture::LogCapture() : outer_(State().capture) { State().capture = this; }
+LogCapture::LogCapture() : outer_(LogSinks().capture) { LogSinks().capture = this; }
 
 LogCapture::~LogCapture() {
     // Captures are scoped, so the innermost one always closes first.
-    State().capture = outer_;
+    LogSinks().capture = outer_;
 }
 
 bool LogCapture::Contains(std::string_view text) const {

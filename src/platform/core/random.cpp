@@ -10,15 +10,15 @@ struct RandomState {
     std::function<uint32_t()> source;
     uint32_t Next() { return source ? source() : static_cast<uint32_t>(engine()); }
 };
-RandomState& State() {
+RandomState& RandomStream() {
     static RandomState state;
     return state;
 }
 }  // namespace
 
 void Random::InitState(uint32_t seed) {
-    State().engine.seed(seed);
-    State().source = nullptr;
+    RandomStream().engine.seed(seed);
+    RandomStream().source = nullptr;
 }
 
 int Random::Range(int min, int maxExclusive) {
@@ -27,14 +27,14 @@ int Random::Range(int min, int maxExclusive) {
     // Rejection keeps every value equally likely.
     const uint64_t limit = (uint64_t{1} << 32) - ((uint64_t{1} << 32) % span);
     uint64_t r;
-    do r = State().Next(); while (r >= limit);
+    do r = RandomStream().Next(); while (r >= limit);
     return static_cast<int>(min + static_cast<int64_t>(r % span));
 }
 
-float Random::value() { return static_cast<float>(State().Next() / 4294967295.0); }
+float Random::value() { return static_cast<float>(RandomStream().Next() / 4294967295.0); }
 
 float Random::Range(float min, float max) { return min + (max - min) * value(); }
 
-void Random::SetSource(std::function<uint32_t()> source) { State().source = std::move(source); }
+void Random::SetSource(std::function<uint32_t()> source) { RandomStream().source = std::move(source); }
 
 }  // namespace rm

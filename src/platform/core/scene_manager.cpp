@@ -7,26 +7,26 @@
 namespace rm {
 
 namespace {
-SceneState& State() { return Engine::Current().scenes(); }
+SceneState& Scenes() { return Engine::Current().scenes(); }
 }  // namespace
 
-void SceneManager::SetBuild(BuildList build) { State().build = std::move(build); }
+void SceneManager::SetBuild(BuildList build) { Scenes().build = std::move(build); }
 
-int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(State().build.size()); }
+int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(Scenes().build.size()); }
 
 int SceneManager::BuildIndexOf(const std::string& name) {
-    const auto& b = State().build;
+    const auto& b = Scenes().build;
     for (std::size_t i = 0; i < b.size(); ++i)
         if (b[i].name == name) return static_cast<int>(i);
     return -1;
 }
 
 std::string SceneManager::NameOfBuildIndex(int index) {
-    const auto& b = State().build;
+    const auto& b = Scenes().build;
     return index >= 0 && index < static_cast<int>(b.size()) ? b[index].name : std::string();
 }
 
-Scene& SceneManager::GetActiveScene() { return *State().active; }
+Scene& SceneManager::GetActiveScene() { return *Scenes().active; }
 
 void SceneManager::LoadScene(const std::string& name) {
     const int index = BuildIndexOf(name);
@@ -43,7 +43,7 @@ void SceneManager::LoadScene(int buildIndex) {
                    std::to_string(sceneCountInBuildSettings()) + " scenes)");
         return;
     }
-    State().pendingIndex = buildIndex;  // the last request of a frame wins
+    Scenes().pendingIndex = buildIndex;  // the last request of a frame wins
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
@@ -57,15 +57,15 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
         op->done_ = op->failed_ = true;
         return op;
     }
-    State().pendingIndex = buildIndex;
-    State().pendingOps.push_back(op);
+    Scenes().pendingIndex = buildIndex;
+    Scenes().pendingOps.push_back(op);
     return op;
 }
 
 void SceneManager::DontDestroyOnLoad(GameObject& object) {
     GameObject* root = &object;
     while (root->parent()) root = root->parent();
-    SceneState& s = State();
+    SceneState& s = Scenes();
     if (!s.persistent) {
         s.persistent = std::make_unique<Scene>("DontDestroyOnLoad", -1);
         s.persistent->live_ = true;
@@ -78,8 +78,8 @@ void SceneManager::DontDestroyOnLoad(GameObject& object) {
     s.persistent->roots_.push_back(std::move(owned));
 }
 
-const std::string& SceneManager::lastLoadError() { return State().lastError; }
-Event<const std::string&>& SceneManager::sceneLoaded() { return State().loaded; }
-Event<const std::string&>& SceneManager::loadFailed() { return State().failed; }
+const std::string& SceneManager::lastLoadError() { return Scenes().lastError; }
+Event<const std::string&>& SceneManager::sceneLoaded() { return Scenes().loaded; }
+Event<const std::string&>& SceneManager::loadFailed() { return Scenes().failed; }
 
 }  // namespace rm

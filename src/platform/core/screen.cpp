@@ -9,28 +9,28 @@ struct ScreenState {
     bool safeSet = false;  // until the front end names one, the whole screen is safe
     float dpi = 160;
 };
-ScreenState& State() {
+ScreenState& ScreenNow() {
     static ScreenState state;
     return state;
 }
 }  // namespace
 
-int Screen::width() { return State().width; }
-int Screen::height() { return State().height; }
+int Screen::width() { return ScreenNow().width; }
+int Screen::height() { return ScreenNow().height; }
 ScreenRect Screen::safeArea() {
-    const ScreenState& s = State();
+    const ScreenState& s = ScreenNow();
     return s.safeSet ? s.safe : ScreenRect{0, 0, static_cast<float>(s.width), static_cast<float>(s.height)};
 }
-float Screen::dpi() { return State().dpi; }
+float Screen::dpi() { return ScreenNow().dpi; }
 void Screen::SetSize(int width, int height) {
-    State().width = width > 0 ? width : 1;
-    State().height = height > 0 ? height : 1;
+    ScreenNow().width = width > 0 ? width : 1;
+    ScreenNow().height = height > 0 ? height : 1;
 }
 void Screen::SetSafeArea(const ScreenRect& area) {
-    State().safe = area;
-    State().safeSet = true;
+    ScreenNow().safe = area;
+    ScreenNow().safeSet = true;
 }
-void Screen::SetDpi(float dpi) { State().dpi = dpi; }
-void Screen::Reset() { State() = ScreenState{}; }
+void Screen::SetDpi(float dpi) { ScreenNow().dpi = dpi; }
+void Screen::Reset() { ScreenNow() = ScreenState{}; }
 
 }  // namespace rm

@@ -12,7 +12,7 @@ struct PlayerPrefsState {
     bool opened = false;  // false while the in-memory fallback (or nothing) is in place
 };
 
-PlayerPrefsState& State() {
+PlayerPrefsState& Prefs() {
     static PlayerPrefsState state;
     return state;
 }
@@ -21,12 +21,12 @@ PlayerPrefsState& State() {
 
 void PlayerPrefs::Open(const std::string& filePath) {
     Close();
-    State().store = std::make_unique<PreferenceStore>(filePath);
-    State().opened = true;
+    Prefs().store = std::make_unique<PreferenceStore>(filePath);
+    Prefs().opened = true;
 }
 
 bool PlayerPrefs::Close() {
-    PlayerPrefsState& s = State();
+    PlayerPrefsState& s = Prefs();
     bool ok = true;
     // A store that could not be read played in memory: its progress is as lost as a failed
     // save's (both logged when they happened).
@@ -36,10 +36,10 @@ bool PlayerPrefs::Close() {
     return ok;
 }
 
-bool PlayerPrefs::IsOpen() { return State().opened; }
+bool PlayerPrefs::IsOpen() { return Prefs().opened; }
 
 PreferenceStore& PlayerPrefs::Store() {
-    PlayerPrefsState& s = State();
+    PlayerPrefsState& s = Prefs();
     if (!s.store) {
         // Tools and tests that never open the store still read defaults and write freely;
         // saying so once explains why nothing persists.

@@ -43,7 +43,7 @@ struct SdkState {
     std::function<double()> clock;
 };
 
-SdkState& State() {
+SdkState& Sdk() {
     static SdkState state;
     return state;
 }
@@ -167,15 +167,15 @@ bool LocalAnalytics::GetRemoteBool(const std::string& key, bool defaultValue) {
 
 void AnalyticsSdk::Open(std::string eventLogPath, std::string remoteConfigPath) {
     auto local = std::make_shared<LocalAnalytics>();
-    local->SetClock(State().clock);
+    local->SetClock(Sdk().clock);
     local->Open(std::move(eventLogPath), std::move(remoteConfigPath));
-    State().backend = std::move(local);
+    Sdk().backend = std::move(local);
 }
 
-void AnalyticsSdk::SetBackend(std::shared_ptr<AnalyticsBackend> backend) { State().backend = std::move(backend); }
-void AnalyticsSdk::Disable() { State().backend.reset(); }
+void AnalyticsSdk::SetBackend(std::shared_ptr<AnalyticsBackend> backend) { Sdk().backend = std::move(backend); }
+void AnalyticsSdk::Disable() { Sdk().backend.reset(); }
 
-LocalAnalytics* AnalyticsSdk::Local() { return dynamic_cast<LocalAnalytics*>(State().backend.get()); }
+LocalAnalytics* AnalyticsSdk::Local() { return dynamic_cast<LocalAnalytics*>(Sdk().backend.get()); }
 
 const std::vector<AnalyticsEvent>& AnalyticsSdk::Events() {
     static const std::vector<AnalyticsEvent> none;
@@ -184,27 +184,27 @@ const std::vector<AnalyticsEvent>& AnalyticsSdk::Events() {
 }
 
 void AnalyticsSdk::SetClock(std::function<double()> clock) {
-    State().clock = clock;
+    Sdk().clock = clock;
     if (LocalAnalytics* local = Local()) local->SetClock(std::move(clock));
 }
 
-bool AnalyticsSdk::IsInitialized() { return State().backend && State().backend->IsInitialized(); }
+bool AnalyticsSdk::IsInitialized() { return Sdk().backend && Sdk().backend->IsInitialized(); }
 
 void AnalyticsSdk::LevelStarted(int level) {
-    if (State().backend) State().backend->LevelStarted(level);
+    if (Sdk().backend) Sdk().backend->LevelStarted(level);
 }
 void AnalyticsSdk::LevelCompleted(int level) {
-    if (State().backend) State().backend->LevelCompleted(level);
+    if (Sdk().backend) Sdk().backend->LevelCompleted(level);
 }
 void AnalyticsSdk::LevelFailed(int level) {
-    if (State().backend) State().backend->LevelFailed(level);
+    if (Sdk().backend) Sdk().backend->LevelFailed(level);
 }
 
 int AnalyticsSdk::GetRemoteInt(const std::string& key, int defaultValue) {
-    return State().backend ? State().backend->GetRemoteInt(key, defaultValue) : defaultValue;
+    return Sdk().backend ? Sdk().backend->GetRemoteInt(key, defaultValue) : defaultValue;
 }
 bool AnalyticsSdk::GetRemoteBool(const std::string& key, bool defaultValue) {
-    return State().backend ? State().backend->GetRemoteBool(key, defaultValue) : defaultValue;
+    return Sdk().backend ? Sdk().backend->GetRemoteBool(key, defaultValue) : defaultValue;
 }
 
 }  // namespace rm

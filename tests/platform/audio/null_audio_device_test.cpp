@@ -9,7 +9,7 @@ namespace {
 
 using VoiceId = AudioDevice::VoiceId;
 
-std::shared_ptr<const AudioClip> Clip(double seconds, int rate = 1000) {
+std::shared_ptr<const AudioClip> ToneClip(double seconds, int rate = 1000) {
     return std::make_shared<AudioClip>("tone", std::vector<float>(static_cast<std::size_t>(seconds * rate), 0.5f), rate);
 }
 
@@ -31,7 +31,7 @@ TEST(NullAudioDeviceTest, VoicePlaysForItsLengthOverPitch) {
     for (const Case c : {Case{1.f, 0.5}, Case{2.f, 0.25}, Case{0.5f, 1.0}, Case{100.f, 0.5 / AudioDevice::kMaxPitch}}) {
         SCOPED_TRACE(c.pitch);
         NullAudioDevice device;
-        const VoiceId voice = device.Play(Clip(0.5), 1, c.pitch, {0, 0, 0}, false);
+        const VoiceId voice = device.Play(ToneClip(0.5), 1, c.pitch, {0, 0, 0}, false);
         ASSERT_NE(voice, AudioDevice::kNoVoice);
         EXPECT_TRUE(device.IsPlaying(voice));
         EXPECT_NEAR(SecondsUntilStopped(device, voice), c.seconds, 0.011);
@@ -41,7 +41,7 @@ TEST(NullAudioDeviceTest, VoicePlaysForItsLengthOverPitch) {
 
 TEST(NullAudioDeviceTest, RetuningMidwayChangesTheRemainingTime) {
     NullAudioDevice device;
-    const VoiceId voice = device.Play(Clip(0.5), 1, 1, {0, 0, 0}, false);
+    const VoiceId voice = device.Play(ToneClip(0.5), 1, 1, {0, 0, 0}, false);
     for (int i = 0; i < 25; ++i) device.Update(0.01);  // half the clip
     device.SetPitch(voice, 2);
     EXPECT_NEAR(SecondsUntilStopped(device, voice), 0.125, 0.011);
@@ -49,7 +49,7 @@ TEST(NullAudioDeviceTest, RetuningMidwayChangesTheRemainingTime) {
 
 TEST(NullAudioDeviceTest, LoopingVoicePlaysUntilStopped) {
     NullAudioDevice device;
-    const VoiceId voice = device.Play(Clip(0.1), 1, 1, {0, 0, 0}, true);
+    const VoiceId voice = device.Play(ToneClip(0.1), 1, 1, {0, 0, 0}, true);
     for (int i = 0; i < 100; ++i) device.Update(0.0173);
     ASSERT_TRUE(device.IsPlaying(voice));
     EXPECT_GE(device.Find(voice)->clipTime, 0.0);
@@ -61,7 +61,7 @@ TEST(NullAudioDeviceTest, LoopingVoicePlaysUntilStopped) {
 
 TEST(NullAudioDeviceTest, SettingsReachTheVoiceClampedAndEndedVoicesIgnoreThem) {
     NullAudioDevice device;
-    const VoiceId voice = device.Play(Clip(1), 2.f, std::nanf(""), {1, 2, 3}, false);
+    const VoiceId voice = device.Play(ToneClip(1), 2.f, std::nanf(""), {1, 2, 3}, false);
     ASSERT_NE(device.Find(voice), nullptr);
     EXPECT_EQ(device.Find(voice)->volume, 1.f);
     EXPECT_EQ(device.Find(voice)->pitch, 1.f);
@@ -74,7 +74,7 @@ TEST(NullAudioDeviceTest, SettingsReachTheVoiceClampedAndEndedVoicesIgnoreThem) 
 
     device.Stop(voice);
     device.SetVolume(voice, 1);  // an ended voice: nothing to change, nothing to crash
-    const VoiceId next = device.Play(Clip(1), 1, 1, {0, 0, 0}, false);
+    const VoiceId next = device.Play(ToneClip(1), 1, 1, {0, 0, 0}, false);
     EXPECT_NE(next, voice);
     EXPECT_EQ(device.Find(next)->volume, 1.f);
 
@@ -93,10 +93,10 @@ TEST(NullAudioDeviceTest, NothingPlayableGivesNoVoice) {
 
 TEST(NullAudioDeviceTest, AFullDeviceReplacesTheOldestOneShotAndNeverALoop) {
     NullAudioDevice device;
-    const VoiceId loop = device.Play(Clip(1), 1, 1, {0, 0, 0}, true);
+    const VoiceId loop = device.Play(ToneClip(1), 1, 1, {0, 0, 0}, true);
     std::vector<VoiceId> shots;
-    for (int i = 1; i < AudioDevice::kMaxVoices; ++i) shots.push_back(device.Play(Clip(1), 1, 1, {0, 0, 0}, false));
-    const VoiceId extra = device.Play(Clip(1), 1, 1, {0, 0, 0}, false);
+    for (int i = 1; i < AudioDevice::kMaxVoices; ++i) shots.push_back(device.Play(ToneClip(1), 1, 1, {0, 0, 0}, false));
+    const VoiceId extra = device.Play(ToneClip(1), 1, 1, {0, 0, 0}, false);
     EXPECT_TRUE(device.IsPlaying(extra));
     EXPECT_TRUE(device.IsPlaying(loop));
     EXPECT_FALSE(device.IsPlaying(shots.front()));
@@ -104,8 +104,8 @@ TEST(NullAudioDeviceTest, AFullDeviceReplacesTheOldestOneShotAndNeverALoop) {
     EXPECT_EQ(device.PlayingCount(), AudioDevice::kMaxVoices);
 
     NullAudioDevice loops;
-    for (int i = 0; i < AudioDevice::kMaxVoices; ++i) loops.Play(Clip(1), 1, 1, {0, 0, 0}, true);
-    EXPECT_EQ(loops.Play(Clip(1), 1, 1, {0, 0, 0}, false), AudioDevice::kNoVoice);
+    for (int i = 0; i < AudioDevice::kMaxVoices; ++i) loops.Play(ToneClip(1), 1, 1, {0, 0, 0}, true);
+    EXPECT_EQ(loops.Play(ToneClip(1), 1, 1, {0, 0, 0}, false), AudioDevice::kNoVoice);
 }
 
 }  // namespace

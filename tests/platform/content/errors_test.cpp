@@ -33,7 +33,7 @@ std::map<std::string, std::string> GoodFiles() {
     };
 }
 
-std::string Gun(const char* fields) {
+std::string SceneWithGun(const char* fields) {
     return std::string(R"({"objects": [{"name": "Player", "children": [{"name": "Muzzle", "components": [{"type": "Muzzle"}]}],
         "components": [{"type": "Muzzle"}, {"type": "Gun", )") + fields + "}]}, {\"name\": \"Twin\"}, {\"name\": \"Twin\"}, {\"name\": \"Lone\"}]}";
 }
@@ -208,7 +208,7 @@ TEST_P(ContentErrorTest, NamesTheFileThePointerAndWhatWasExpected) {
     const std::size_t i = GetParam();
     const BadContent& c = kCases[i];
     std::map<std::string, std::string> files = GoodFiles();
-    files[c.path] = c.text ? c.text : Gun(kGunFields[i]);
+    files[c.path] = c.text ? c.text : SceneWithGun(kGunFields[i]);
     std::vector<ContentFile> list;
     for (const auto& [path, text] : files) list.push_back({path, "content/" + path, text});
 
@@ -238,7 +238,7 @@ TEST(ContentValidation, AGoodSetHasNoErrorsAndAllFaultsOfAFileAreListed) {
     }
     // Reading goes on after a fault, so one pass shows them all.
     for (ContentFile& f : list)
-        if (f.relative == "scenes/level1.json") f.text = Gun(R"("capacity": "eight", "mode": "Rapid", "target": "Twin")");
+        if (f.relative == "scenes/level1.json") f.text = SceneWithGun(R"("capacity": "eight", "mode": "Rapid", "target": "Twin")");
     ContentLibrary library;
     RegisterTestTypes(library.types());
     EXPECT_EQ(ValidateContentFiles(library, list, "content").size(), 3u);
@@ -248,7 +248,7 @@ TEST(ContentValidation, AGoodSetHasNoErrorsAndAllFaultsOfAFileAreListed) {
 // describing a deep or huge value for an error costs only the characters shown.
 TEST(ContentValidation, DeepArraysAreRefusedAndValuesAreDescribedShortly) {
     std::map<std::string, std::string> files = GoodFiles();
-    files["scenes/level1.json"] = Gun((R"("ranges": )" + std::string(50000, '[') + std::string(50000, ']')).c_str());
+    files["scenes/level1.json"] = SceneWithGun((R"("ranges": )" + std::string(50000, '[') + std::string(50000, ']')).c_str());
     std::vector<ContentFile> list;
     for (const auto& [path, text] : files) list.push_back({path, "content/" + path, text});
     ContentLibrary library;

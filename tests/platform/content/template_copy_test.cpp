@@ -16,7 +16,7 @@
 namespace rm::test {
 namespace {
 
-const char* kBuild = R"({"scenes": [{"name": "Level 1", "file": "scenes/level1.json"}], "layers": {"Guns": 20, "LayerGate": 9, "SandMoneyBox": 12}})";
+const char* kCopyBuild = R"({"scenes": [{"name": "Level 1", "file": "scenes/level1.json"}], "layers": {"Guns": 20, "LayerGate": 9, "SandMoneyBox": 12}})";
 
 const char* kTemplates[][2] = {
     {"assets/Easy.json", R"({"type": "Level", "Id": 4, "Value": 2.5})"},
@@ -44,7 +44,7 @@ const char* kTemplates[][2] = {
         "children": [{"name": "Tip"}]}})"},
 };
 
-const char* kScene = R"({"objects": [
+const char* kCopyScene = R"({"objects": [
   {"name": "Base", "children": [
     {"template": "Turret", "name": "Left Turret", "tag": "Enemy", "layer": "Default", "active": false,
      "transform": {"position": [-5, 0, 0], "rotation": [0, 90, 0], "scale": [1, 3, 1]}}]},
@@ -91,7 +91,7 @@ Json Normalised(const GameObject& root, const TypeRegistry& types) { return Snap
 class TemplateCopyTest : public ContentSceneTest {
 protected:
     void SetUp() override {
-        std::vector<ContentFile> files = Files({{"build.json", kBuild}});
+        std::vector<ContentFile> files = Files({{"build.json", kCopyBuild}});
         for (const auto& t : kTemplates) files.push_back({t[0], std::string("content/") + t[0], t[1]});
         LoadLibrary(files);
     }
@@ -100,7 +100,7 @@ protected:
 };
 
 TEST_F(TemplateCopyTest, ACopyInASceneIsAFreshInstantiateWithTheScenesPlacement) {
-    LoadScene(kScene);
+    LoadScene(kCopyScene);
     ASSERT_TRUE(SceneManager::lastLoadError().empty()) << SceneManager::lastLoadError();
     const TypeRegistry& types = library->types();
     ASSERT_EQ(scene().rootCount(), 3u);
@@ -142,7 +142,7 @@ TEST_F(TemplateCopyTest, ACopyInASceneIsAFreshInstantiateWithTheScenesPlacement)
 }
 
 TEST_F(TemplateCopyTest, ACopyOfATemplateThatNamesItselfKeepsNamingTheTemplate) {
-    LoadScene(kScene);
+    LoadScene(kCopyScene);
     GameObject& copy = *scene().roots()[2];
     const Gun& gun = *copy.GetComponent<Gun>();
     EXPECT_EQ(gun.bulletTemplate.get(), &Template("Homing"));
@@ -153,7 +153,7 @@ TEST_F(TemplateCopyTest, ACopyOfATemplateThatNamesItselfKeepsNamingTheTemplate) 
 TEST_F(TemplateCopyTest, EditingACopyLeavesTheTemplateAsItWas) {
     const TypeRegistry& types = library->types();
     const Json before = Normalised(Template("Turret"), types);
-    LoadScene(kScene);
+    LoadScene(kCopyScene);
     GameObject& copy = *scene().roots()[1];
     Gun& gun = *copy.GetComponent<Gun>();
     gun.capacity = 99;
@@ -254,7 +254,7 @@ TEST_F(TemplateCopyTest, ABuildSceneFileIsReadAgainWheneverItsTextChanges) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir + "/scenes");
     std::filesystem::create_directories(dir + "/templates");
-    std::ofstream(dir + "/build.json") << kBuild;
+    std::ofstream(dir + "/build.json") << kCopyBuild;
     std::ofstream(dir + "/templates/Bullet.json") << kTemplates[1][1];
     auto write = [&](const char* text) { std::ofstream(dir + "/scenes/level1.json") << text; };
     write(R"({"objects": [{"name": "First"}, {"template": "Bullet"}]})");

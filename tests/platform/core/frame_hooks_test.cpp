@@ -18,14 +18,14 @@ using test::EngineTest;
 using test::Journal;
 using Lines = std::vector<std::string>;
 
-Journal* g_journal = nullptr;
+Journal* g_hookJournal = nullptr;
 
 // Each kind notes its hooks as "label:Hook" and then runs its action, if any.
 struct Noted {
     std::string label = "?";
     std::function<void()> action;
     void Note(const char* hook) {
-        if (g_journal) g_journal->Add(label + ":" + hook);
+        if (g_hookJournal) g_hookJournal->Add(label + ":" + hook);
         if (!action) return;
         const std::function<void()> run = action;  // the action may replace itself
         run();
@@ -104,8 +104,8 @@ public:
 
 class FrameHooksTest : public EngineTest {
 protected:
-    FrameHooksTest() { g_journal = &journal; }
-    ~FrameHooksTest() override { g_journal = nullptr; }
+    FrameHooksTest() { g_hookJournal = &journal; }
+    ~FrameHooksTest() override { g_hookJournal = nullptr; }
 
     template <class T>
     T& Add(std::string label, GameObject* on = nullptr) {

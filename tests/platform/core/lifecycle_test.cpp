@@ -10,7 +10,7 @@ using test::EngineTest;
 using test::Journal;
 using Lines = std::vector<std::string>;
 
-Journal* g_journal = nullptr;
+Journal* g_lifecycleJournal = nullptr;
 
 class Recorder : public Behaviour {
     RM_COMPONENT(Recorder)
@@ -26,13 +26,13 @@ public:
     bool noteUpdates = false;
 
 private:
-    void Note(const char* hook) { if (g_journal) g_journal->Add(label + ":" + hook); }
+    void Note(const char* hook) { if (g_lifecycleJournal) g_lifecycleJournal->Add(label + ":" + hook); }
 };
 
 class LifecycleTest : public EngineTest {
 protected:
-    LifecycleTest() { g_journal = &journal; }
-    ~LifecycleTest() override { g_journal = nullptr; }
+    LifecycleTest() { g_lifecycleJournal = &journal; }
+    ~LifecycleTest() override { g_lifecycleJournal = nullptr; }
 
     Recorder& AddRecorder(GameObject& o, std::string label) {
         Recorder& r = o.AddComponent<Recorder>();

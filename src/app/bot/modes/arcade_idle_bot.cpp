@@ -8,16 +8,10 @@
 #include "modes/arcade_idle/generate_zone_controller.h"
 #include "modes/arcade_idle/idle_player_controller.h"
 #include "platform/core/scene_manager.h"
+#include "platform/core/scene_search.h"
 
 namespace rm::app {
 namespace {
-
-template <class T>
-void Gather(std::vector<Ref<T>>& out) {
-    out.clear();
-    for (const auto& root : SceneManager::GetActiveScene().roots())
-        for (T* t : root->template GetComponentsInChildren<T>(true)) out.emplace_back(t);
-}
 
 // Kinds as small numbers, in the order first seen.
 int KindOf(std::vector<const ArcadeIdleResources*>& kinds, const ArcadeIdleResources* kind) {
@@ -30,11 +24,9 @@ int KindOf(std::vector<const ArcadeIdleResources*>& kinds, const ArcadeIdleResou
 }  // namespace
 
 void ArcadeIdleBot::OnNewScene(GameController&) {
-    std::vector<Ref<IdlePlayerController>> players;
-    Gather(players);
-    player_ = players.empty() ? Ref<IdlePlayerController>() : players.front();
-    Gather(collects_);
-    Gather(buildings_);
+    player_ = Ref<IdlePlayerController>(FindObjectOfType<IdlePlayerController>(true));
+    FindObjectsOfType<CollectZoneController>(collects_, true);
+    FindObjectsOfType<GenerateZoneController>(buildings_, true);
 }
 
 double ArcadeIdleBot::TrackTime(const GameController& game) const {

@@ -12,16 +12,10 @@
 #include "platform/core/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/core/scene_search.h"
 
 namespace rm::app {
 namespace {
-
-template <class T>
-T* FindFirst() {
-    for (const auto& root : SceneManager::GetActiveScene().roots())
-        for (T* t : root->template GetComponentsInChildren<T>(true)) return t;
-    return nullptr;
-}
 
 bool Pressable(const UpgradeButtonController* b) {
     const Button* button = b ? b->button.get() : nullptr;
@@ -47,9 +41,9 @@ ClickerPress ChooseClickerPress(bool canMerge, bool canAdd, bool tapDue) {
 
 void MergeClickerBot::OnNewScene(GameController& game) {
     game_ = dynamic_cast<MergeClickerGameController*>(&game);
-    add_ = FindFirst<AddBallUpgradeButtonController>();
-    merge_ = FindFirst<MergeBallUpgradeButtonController>();
-    panel_ = FindFirst<ClickerGamePlayPanel>();
+    add_ = FindObjectOfType<AddBallUpgradeButtonController>(true);
+    merge_ = FindObjectOfType<MergeBallUpgradeButtonController>(true);
+    panel_ = FindObjectOfType<ClickerGamePlayPanel>(true);
     tapping_ = false;
     lastScreenTap_ = -1e9;
     taps_ = 0;

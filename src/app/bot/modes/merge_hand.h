@@ -10,6 +10,7 @@
 #include "platform/core/ref.h"
 #include "platform/core/scene_manager.h"
 #include "platform/math/math.h"
+#include "platform/core/scene_search.h"
 
 namespace rm {
 class InputSystem;
@@ -48,17 +49,13 @@ Vec2 ScreenPointOf(const Transform& t);
 /// Every T of the active scene, inactive ones too.
 template <class T>
 void GatherInScene(std::vector<Ref<T>>& out) {
-    out.clear();
-    for (const auto& root : SceneManager::GetActiveScene().roots())
-        for (T* t : root->template GetComponentsInChildren<T>(true)) out.emplace_back(t);
+    FindObjectsOfType<T>(out, true);
 }
 
 /// The first active T of the active scene, or null.
 template <class T>
 T* FindInScene() {
-    for (const auto& root : SceneManager::GetActiveScene().roots())
-        if (T* t = root->template GetComponentInChildren<T>()) return t;
-    return nullptr;
+    return FindObjectOfType<T>();
 }
 
 }  // namespace rm::app

@@ -17,27 +17,11 @@
 #include "platform/core/time.h"
 #include "platform/physics/box_collider.h"
 #include "platform/spline/spline.h"
+#include "platform/core/scene_search.h"
 #include "player/drag_scale.h"
 #include "player/shooter.h"
 
 namespace rm::app {
-namespace {
-
-template <class T>
-void Gather(std::vector<Ref<T>>& out) {
-    out.clear();
-    for (const auto& root : SceneManager::GetActiveScene().roots())
-        for (T* t : root->template GetComponentsInChildren<T>(true)) out.emplace_back(t);
-}
-
-float HalfWidth(const ObstacleController& o) {
-    const BoxCollider* box = o.GetComponent<BoxCollider>();
-    const float width = box ? box->size().x * o.transform().lossyScale().x : 1.f;
-    return width * 0.5f;
-}
-
-}  // namespace
-
 RunnerGateBot::RunnerGateBot() {
     RunnerGunController::OnShot.Add(this, [this] { ++fired_; });
     RunnerBullet::OnStruck.Add(this, [this] { ++hits_; });
@@ -49,9 +33,9 @@ RunnerGateBot::~RunnerGateBot() {
 }
 
 void RunnerGateBot::OnNewScene(GameController&) {
-    Gather(gates_);
-    Gather(obstacles_);
-    Gather(money_);
+    FindObjectsOfType<GateController>(gates_, true);
+    FindObjectsOfType<ObstacleController>(obstacles_, true);
+    FindObjectsOfType<MoneyCollectableController>(money_, true);
     fired_ = hits_ = 0;
 }
 
@@ -85,7 +69,7 @@ void RunnerGateBot::Steer(InputSystem& input, BotFinger& finger, GameController&
     for (const auto& o : obstacles_)
         if (o && !o->IsEndGameObstacle() && o->IsStanding()) {
             const Vec3 p = o->transform().position();
-            const float halfWidth = HalfWidth(*o);
+            const float halfWidth = o->HalfWidth();
             const float inRange = std::min(p.z - position.z, runnerGame->GetRange()) - 1.5f;
             const float damage = 0.5f * shotsPerSecond * std::max(0.f, inRange) / speed * runnerGame->GetBulletDamage();
             const bool inLine = std::fabs(p.x - position.x) < halfWidth * 0.5f;

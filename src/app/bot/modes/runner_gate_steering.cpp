@@ -6,7 +6,7 @@
 namespace rm::app {
 namespace {
 /// Gates this close along the track stand in one row.
-constexpr float kRowDepth = 1.5f;
+constexpr float kGateRowDepth = 1.5f;
 /// Room kept between the runner and an obstacle's side.
 constexpr float kClearance = 0.25f;
 /// An obstacle still counts until its back (and the runner's) is this far behind the runner.
@@ -49,7 +49,7 @@ float ChooseRunnerX(float runnerX, float runnerZ, const RunnerView& view, const 
     if (nearest) {
         const TrackThing* best = nullptr;
         for (const TrackThing& g : view.gates)
-            if (std::fabs(g.z - nearest->z) < kRowDepth &&
+            if (std::fabs(g.z - nearest->z) < kGateRowDepth &&
                 (!best || (pick == GatePick::Best ? g.value > best->value : g.value < best->value)))
                 best = &g;
         wanted = best->x;

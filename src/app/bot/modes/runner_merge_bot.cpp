@@ -20,15 +20,11 @@
 #include "platform/spline/spline.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/core/scene_search.h"
 #include "player/drag_scale.h"
 
 namespace rm::app {
 namespace {
-
-float HalfWidth(const ObstacleController& o) {
-    const BoxCollider* box = o.GetComponent<BoxCollider>();
-    return box ? box->size().x * o.transform().lossyScale().x * 0.5f : 0.5f;
-}
 
 void Say(const char* what, const PreparationMove& move) {
     char line[160];
@@ -81,9 +77,7 @@ void RunnerMergeBot::Prepare(InputSystem& input) {
                                manager && (manager->currentObjectType1.get() == &s->gameObject() ||
                                            manager->currentObjectType2.get() == &s->gameObject())});
     }
-    std::vector<AddObjectButtonController*> buttons;
-    for (const auto& root : SceneManager::GetActiveScene().roots())
-        for (AddObjectButtonController* b : root->GetComponentsInChildren<AddObjectButtonController>()) buttons.push_back(b);
+    const std::vector<AddObjectButtonController*> buttons = FindObjectsOfType<AddObjectButtonController>();
     const AddObjectButtonController* buy[2] = {nullptr, nullptr};
     for (AddObjectButtonController* b : buttons) {
         const GameObject* t = b->prefabObject.get();
@@ -133,7 +127,7 @@ void RunnerMergeBot::Run(InputSystem& input, BotFinger& finger) {
     for (const auto& o : obstacles_)
         if (o && o->IsStanding() && !runner->Breaks(*o)) {
             const Vec3 p = o->transform().position();
-            view.obstacles.push_back({p.x, p.z, HalfWidth(*o)});
+            view.obstacles.push_back({p.x, p.z, o->HalfWidth()});
         }
     for (const auto& m : money_)
         if (m && m->gameObject().activeInHierarchy()) {

@@ -65,7 +65,7 @@ void main() {
 }
 )";
 
-const char* kFragment = R"(#version 330 core
+const char* kInstancedFragment = R"(#version 330 core
 in vec3 vNormal;
 in vec4 vColor;
 in vec2 vUv;
@@ -116,7 +116,7 @@ bool InstancedMeshPass::Init(std::string& error) {
         Program& p = programs_[i];
         const std::string vertex =
             std::string("#version 330 core\n") + (i ? "#define SHELL 1\n" : "") + kVertexBody;
-        if (!p.shader.Build(i ? "mesh outline" : "mesh", vertex.c_str(), kFragment, error))
+        if (!p.shader.Build(i ? "mesh outline" : "mesh", vertex.c_str(), kInstancedFragment, error))
             return false;
         p.viewProjection = p.shader.Uniform("uViewProjection");
         p.lightDirection = p.shader.Uniform("uLightDirection");

@@ -5,7 +5,7 @@ namespace {
 
 // One triangle that covers the screen, made from the vertex number (no buffer). The far-plane
 // point is linear across the screen before its divide, so each pixel gets it interpolated.
-const char* kVertex = R"(#version 330 core
+const char* kSkyVertex = R"(#version 330 core
 uniform mat4 uInverseViewProjection;
 out vec4 vFar;
 void main() {
@@ -15,7 +15,7 @@ void main() {
 }
 )";
 
-const char* kFragment = R"(#version 330 core
+const char* kSkyFragment = R"(#version 330 core
 in vec4 vFar;
 uniform vec3 uCamera;
 uniform vec3 uHorizon;
@@ -35,7 +35,7 @@ SkyPass::~SkyPass() {
 }
 
 bool SkyPass::Init(std::string& error) {
-    if (!program_.Build("sky", kVertex, kFragment, error)) return false;
+    if (!program_.Build("sky", kSkyVertex, kSkyFragment, error)) return false;
     inverseViewProjection_ = program_.Uniform("uInverseViewProjection");
     camera_ = program_.Uniform("uCamera");
     horizon_ = program_.Uniform("uHorizon");

@@ -7,7 +7,7 @@
 namespace rm::app {
 namespace {
 
-const char* kVertex = R"(#version 330 core
+const char* kUiVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
@@ -21,7 +21,7 @@ void main() {
 }
 )";
 
-const char* kFragment = R"(#version 330 core
+const char* kUiFragment = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
@@ -38,7 +38,7 @@ UiPass::~UiPass() {
 }
 
 bool UiPass::Init(std::string& error) {
-    if (!program_.Build("ui", kVertex, kFragment, error)) return false;
+    if (!program_.Build("ui", kUiVertex, kUiFragment, error)) return false;
     screenSize_ = program_.Uniform("uScreenSize");
     texture_ = program_.Uniform("uTexture");
     glGenVertexArrays(1, &vao_);

@@ -7,7 +7,7 @@
 namespace rm::app {
 namespace {
 
-const char* kVertex = R"(#version 330 core
+const char* kWorldTextVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;
 uniform mat4 uMvp;
 out vec2 vUv;
@@ -17,7 +17,7 @@ void main() {
 }
 )";
 
-const char* kFragment = R"(#version 330 core
+const char* kWorldTextFragment = R"(#version 330 core
 in vec2 vUv;
 uniform sampler2D uTexture;
 uniform vec4 uColor;
@@ -37,7 +37,7 @@ WorldTextPass::~WorldTextPass() {
 }
 
 bool WorldTextPass::Init(std::string& error) {
-    if (!program_.Build("world text", kVertex, kFragment, error)) return false;
+    if (!program_.Build("world text", kWorldTextVertex, kWorldTextFragment, error)) return false;
     mvp_ = program_.Uniform("uMvp");
     color_ = program_.Uniform("uColor");
     texture_ = program_.Uniform("uTexture");
