@@ -8,10 +8,16 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 
 build=build
-options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DRAILMAG_WERROR=ON)
+# A unity build: the sources of each target compile in batches of eight as one file, which
+# parses the shared headers once per batch and roughly halves the time a clean build takes
+# (it is what CI and a fresh machine do). Helpers in anonymous namespaces therefore need names
+# of their own file by file; a plain build for quick edits is
+# `cmake -S . -B build-dev && cmake --build build-dev`.
+unity=(-DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=8)
+options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DRAILMAG_WERROR=ON "${unity[@]}")
 if [ "${1:-}" = "--sanitize" ]; then
   build=build-sanitize
-  options=(-DCMAKE_BUILD_TYPE=Debug -DRAILMAG_WERROR=ON -DRAILMAG_SANITIZE=ON -DRAILMAG_BENCH=OFF)
+  options=(-DCMAKE_BUILD_TYPE=Debug -DRAILMAG_WERROR=ON -DRAILMAG_SANITIZE=ON -DRAILMAG_BENCH=OFF "${unity[@]}")
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
   export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 fi
