@@ -11,6 +11,7 @@
 #include "platform/core/log.h"
 #include "platform/core/ref.h"
 #include "platform/render/model_library.h"
+#include "platform/core/quoted.h"
 
 namespace rm {
 
@@ -32,8 +33,6 @@ struct ContentLibrary::Store {
 };
 
 namespace {
-
-std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
 /// Assets name other assets and templates, never objects by path (they belong to no tree).
 class AssetResolver : public TreeResolver {

@@ -4,11 +4,10 @@
 #include <string>
 
 #include "platform/content/field_codec.h"
+#include "platform/core/quoted.h"
 
 namespace rm {
 namespace {
-
-std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
 const char* DetailName(MeshDetail d) {
     switch (d) {

@@ -6,12 +6,11 @@
 #include "platform/core/game_object.h"
 #include "platform/core/layers.h"
 #include "platform/core/scene.h"
+#include "platform/core/quoted.h"
 
 namespace rm {
 
 namespace {
-
-std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
 bool IsKnownKey(std::string_view key, bool templateCopy) {
     static constexpr std::string_view kCommon[] = {"name", "tag", "layer", "active", "transform"};

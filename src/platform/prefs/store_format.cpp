@@ -1,4 +1,5 @@
 #include "platform/prefs/store_format.h"
+#include "platform/core/quoted.h"
 
 #include <cmath>
 #include <cstdint>
@@ -33,7 +34,6 @@ void AppendFloat(std::string& out, float v) {
     out += Json(static_cast<double>(v)).dump();
 }
 
-std::string Quoted(std::string_view key) { return "\"" + std::string(key) + "\""; }
 
 bool DecodeInt(const nlohmann::json& j, int& out) {
     if (j.is_number_unsigned()) {
