@@ -14,7 +14,7 @@
 namespace rm::test {
 namespace {
 
-const char* kBuild = R"({"scenes": [{"name": "Level 1", "file": "scenes/level1.json"}]})";
+const char* kEditsBuild = R"({"scenes": [{"name": "Level 1", "file": "scenes/level1.json"}]})";
 const char* kBullet = R"({"object": {
     "components": [{"type": "Bullet", "speed": 40, "trail": "Bullet/Trail"}],
     "children": [{"name": "Trail", "transform": {"position": [0, 0, -1]}}]}})";
@@ -30,7 +30,7 @@ const char* kRack = R"({"object": {
 class CopyEditsTest : public ContentSceneTest {
 protected:
     void SetUp() override {
-        LoadLibrary(Files({{"build.json", kBuild}, {"templates/Bullet.json", kBullet}, {"templates/Rack.json", kRack}}));
+        LoadLibrary(Files({{"build.json", kEditsBuild}, {"templates/Bullet.json", kBullet}, {"templates/Rack.json", kRack}}));
     }
 
     std::vector<std::string> ChildNames(const GameObject& o) {

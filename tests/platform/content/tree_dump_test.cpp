@@ -15,7 +15,7 @@
 namespace rm::test {
 namespace {
 
-const char* kBuild = R"({"scenes": [], "layers": {"Guns": 20}})";
+const char* kDumpBuild = R"({"scenes": [], "layers": {"Guns": 20}})";
 const char* kPost = R"({"object": {"tag": "Post",
     "components": [{"type": "Gun", "capacity": 6, "muzzle": "Post/Barrel/Muzzle", "targets": ["Post/Barrel"]},
                    {"type": "Rifle", "damage": 2}],
@@ -41,7 +41,7 @@ protected:
         LayerMask::ResetToDefaults();
         RegisterTestTypes(library.types());
         std::vector<ContentError> errors;
-        ASSERT_TRUE(library.Load(Files({{"build.json", kBuild}, {"templates/Post.json", kPost}}), errors))
+        ASSERT_TRUE(library.Load(Files({{"build.json", kDumpBuild}, {"templates/Post.json", kPost}}), errors))
             << FormatErrors(errors);
     }
     void TearDown() override { LayerMask::ResetToDefaults(); }
