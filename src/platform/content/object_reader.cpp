@@ -318,32 +318,32 @@ GameObject* ChildAt(GameObject& root, std::string_view path, std::string& why) {
 }
 
 /// The first component of OBJECT that is a TYPE_NAME, or null.
-Component* FirstOfType(const TypeRegistry& registry, const GameObject& object, const std::string& typeName) {
+Component* FirstComponentOfType(const TypeRegistry& registry, const GameObject& object, const std::string& typeName) {
     for (const auto& c : object.components())
         if (IsOfType(registry, registry.TypeOf(*c), typeName)) return c.get();
     return nullptr;
 }
 
 /// True when VALUE (a field as it writes itself) holds PATH or a path under it.
-bool Names(const Json& value, const std::string& path) {
+bool WrittenValueNames(const Json& value, const std::string& path) {
     if (value.is_string()) {
         const std::string& s = value.get_ref<const std::string&>();
         return s.compare(0, path.size(), path) == 0 && (s.size() == path.size() || s[path.size()] == '/');
     }
     if (value.is_array() || value.is_object())
         for (const Json& e : value)
-            if (Names(e, path)) return true;
+            if (WrittenValueNames(e, path)) return true;
     return false;
 }
 
-bool IsUnder(const GameObject* object, const GameObject* ancestor) {
+bool IsInSubtree(const GameObject* object, const GameObject* ancestor) {
     for (const GameObject* o = object; o; o = o->parent())
         if (o == ancestor) return true;
     return false;
 }
 
 /// OBJECT's path inside the copy at ROOT ("Chains/Chain0").
-std::string PathIn(const GameObject& object, const GameObject& root) {
+std::string PathInsideCopy(const GameObject& object, const GameObject& root) {
     std::string path;
     for (const GameObject* o = &object; o && o != &root; o = o->parent())
         path = o->name() + (path.empty() ? "" : "/") + path;
@@ -393,7 +393,7 @@ void ObjectReader::ReadFieldOverrides(const Json& j, GameObject& copy) {
             auto atObject = ctx_.At("object");
             if (!(target = PartOfCopy(*path, copy))) continue;
         }
-        Component* component = FirstOfType(registry, *target, typeName);
+        Component* component = FirstComponentOfType(registry, *target, typeName);
         if (!component) {
             ctx_.Error("the copy's object " + Quoted(target->name()) + " has no " + typeName + " to set fields of");
             continue;
@@ -428,9 +428,9 @@ void ObjectReader::ReadRemovals(const Json& j, const Json* fields, GameObject& c
         GameObject* part = PartOfCopy(j[i], copy);
         if (!part) continue;
         bool twice = false;
-        for (GameObject* r : removed) twice = twice || IsUnder(part, r) || IsUnder(r, part);
+        for (GameObject* r : removed) twice = twice || IsInSubtree(part, r) || IsInSubtree(r, part);
         if (twice) {
-            ctx_.Error("object " + Quoted(PathIn(*part, copy)) + " is removed twice (itself, or with what it is under)");
+            ctx_.Error("object " + Quoted(PathInsideCopy(*part, copy)) + " is removed twice (itself, or with what it is under)");
             continue;
         }
         removed.push_back(part);
@@ -445,7 +445,7 @@ void ObjectReader::ReadRemovals(const Json& j, const Json* fields, GameObject& c
             std::string why;
             if (auto path = entry.find("object"); path != entry.end())
                 target = path->is_string() ? ChildAt(copy, path->get_ref<const std::string&>(), why) : nullptr;
-            const Component* c = target ? FirstOfType(registry, *target, entry["type"].get<std::string>()) : nullptr;
+            const Component* c = target ? FirstComponentOfType(registry, *target, entry["type"].get<std::string>()) : nullptr;
             if (c)
                 for (const auto& item : entry.items()) given.emplace_back(c, item.key());
         }
@@ -467,10 +467,10 @@ void ObjectReader::ReadRemovals(const Json& j, const Json* fields, GameObject& c
                 if (anew) continue;
                 const Json value = f->write(*c, registry);
                 for (std::size_t k = 0; k < removed.size(); ++k) {
-                    if (!Names(value, PathOf(*removed[k]))) continue;
+                    if (!WrittenValueNames(value, PathOf(*removed[k]))) continue;
                     auto at = ctx_.At(where[k]);
-                    ctx_.Error("object " + Quoted(PathIn(*removed[k], copy)) + " is removed, but the " + type->name +
-                               " of " + Quoted(o == &copy ? o->name() : PathIn(*o, copy)) + " names it in " +
+                    ctx_.Error("object " + Quoted(PathInsideCopy(*removed[k], copy)) + " is removed, but the " + type->name +
+                               " of " + Quoted(o == &copy ? o->name() : PathInsideCopy(*o, copy)) + " names it in " +
                                f->name + ": give " + f->name + " anew in the copy's \"fields\"");
                     named = true;
                 }
@@ -509,7 +509,7 @@ void ObjectReader::ReadAdditions(const Json& j, GameObject& copy, int depth) {
         for (const auto& sibling : parent->children())
             if (sibling.get() != added && sibling->name() == added->name()) {
                 auto atName = ctx_.At("name");
-                ctx_.Error("the copy's object " + Quoted(parent == &copy ? parent->name() : PathIn(*parent, copy)) +
+                ctx_.Error("the copy's object " + Quoted(parent == &copy ? parent->name() : PathInsideCopy(*parent, copy)) +
                            " has a child named " + Quoted(added->name()) + " already");
                 break;
             }

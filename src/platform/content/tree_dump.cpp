@@ -13,18 +13,18 @@ namespace rm {
 
 namespace {
 
-DumpJson Ordered(const Json& j) {
+DumpJson DumpValueOf(const Json& j) {
     // A registered field writes plain JSON; its objects (a template reference) have one key.
     return DumpJson::parse(j.dump());
 }
 
-DumpJson Vector(const float* v, int n) {
+DumpJson DumpFloats(const float* v, int n) {
     DumpJson out = DumpJson::array();
     for (int i = 0; i < n; ++i) out.push_back(static_cast<double>(v[i]));
     return out;
 }
 
-void Dump(const GameObject& o, const TypeRegistry& types, const std::string& path, DumpJson& out,
+void DumpObjectInto(const GameObject& o, const TypeRegistry& types, const std::string& path, DumpJson& out,
           std::map<std::string, int>& paths) {
     ++paths[path];
     out["name"] = o.name();
@@ -36,9 +36,9 @@ void Dump(const GameObject& o, const TypeRegistry& types, const std::string& pat
     const Vec3 position = t.localPosition(), scale = t.localScale();
     const Quat q = t.localRotation();
     const float rotation[4] = {q.w, q.x, q.y, q.z};
-    out["transform"] = {{"position", Vector(&position[0], 3)},
-                        {"rotation", Vector(rotation, 4)},
-                        {"scale", Vector(&scale[0], 3)}};
+    out["transform"] = {{"position", DumpFloats(&position[0], 3)},
+                        {"rotation", DumpFloats(rotation, 4)},
+                        {"scale", DumpFloats(&scale[0], 3)}};
     DumpJson components = DumpJson::array();
     for (const auto& c : o.components()) {
         if (c.get() == &t) continue;
@@ -47,7 +47,7 @@ void Dump(const GameObject& o, const TypeRegistry& types, const std::string& pat
         if (const auto* b = dynamic_cast<const Behaviour*>(c.get())) entry["enabled"] = b->enabled();
         DumpJson fields = DumpJson::object();
         if (type)
-            for (const FieldInfo* f : types.AllFields(*type)) fields[f->name] = Ordered(f->write(*c, types));
+            for (const FieldInfo* f : types.AllFields(*type)) fields[f->name] = DumpValueOf(f->write(*c, types));
         entry["fields"] = std::move(fields);
         components.push_back(std::move(entry));
     }
@@ -55,13 +55,13 @@ void Dump(const GameObject& o, const TypeRegistry& types, const std::string& pat
     DumpJson children = DumpJson::array();
     for (const auto& child : o.children()) {
         DumpJson c;
-        Dump(*child, types, path + "/" + child->name(), c, paths);
+        DumpObjectInto(*child, types, path + "/" + child->name(), c, paths);
         children.push_back(std::move(c));
     }
     out["children"] = std::move(children);
 }
 
-DumpJson Shared(const std::map<std::string, int>& paths) {
+DumpJson SharedPathsOf(const std::map<std::string, int>& paths) {
     DumpJson shared = DumpJson::array();
     for (const auto& [path, count] : paths)
         if (count > 1) shared.push_back(path);
@@ -73,7 +73,7 @@ DumpJson Shared(const std::map<std::string, int>& paths) {
 DumpJson DumpTree(const GameObject& object, const TypeRegistry& types) {
     std::map<std::string, int> paths;
     DumpJson out;
-    Dump(object, types, object.name(), out, paths);
+    DumpObjectInto(object, types, object.name(), out, paths);
     return out;
 }
 
@@ -82,10 +82,10 @@ DumpJson DumpScene(const Scene& scene, const TypeRegistry& types) {
     DumpJson objects = DumpJson::array();
     for (const auto& root : scene.roots()) {
         DumpJson o;
-        Dump(*root, types, root->name(), o, paths);
+        DumpObjectInto(*root, types, root->name(), o, paths);
         objects.push_back(std::move(o));
     }
-    return DumpJson{{"objects", std::move(objects)}, {"sharedPaths", Shared(paths)}};
+    return DumpJson{{"objects", std::move(objects)}, {"sharedPaths", SharedPathsOf(paths)}};
 }
 
 std::string DumpSceneText(const Scene& scene, const TypeRegistry& types) {
