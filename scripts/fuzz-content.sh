@@ -48,7 +48,10 @@ build_target() {
 }
 
 content_sources=(src/platform/core/*.cpp src/platform/math/*.cpp src/platform/content/*.cpp
-                 src/platform/services/link_opener.cpp)
+                 src/platform/services/link_opener.cpp src/platform/render/model_description.cpp
+                 src/platform/render/mesh.cpp src/platform/render/mesh_builder.cpp src/platform/render/mesh_stitch.cpp
+                 src/platform/render/primitive_meshes.cpp src/platform/render/mesh_data.cpp
+                 src/platform/render/model_library.cpp)
 # The engine's own component list pulls in every subsystem; the fuzzer reads into test types.
 content_sources=("${content_sources[@]/src\/platform\/content\/platform_types.cpp/}")
 build_target content-fuzz 'src/platform/content/* tests/fuzz/content_fuzz.cpp' \
