@@ -4,7 +4,9 @@
 //   node browser_test.mjs BUILD_DIR OUT_DIR
 // Needs playwright-core (NODE_PATH) and Debian's chromium on PATH (or RAILMAG_CHROMIUM).
 import { createServer } from 'node:http';
-import { readFile, stat, mkdir } from 'node:fs/promises';
+import { readFile, readdir, stat, mkdir } from 'node:fs/promises';
+import { existsSync } from 'node:fs';
+import { fileURLToPath } from 'node:url';
 import { execFileSync } from 'node:child_process';
 import { createRequire } from 'node:module';
 import path from 'node:path';
@@ -79,7 +81,12 @@ try {
   await waitForLine(/panel: GamePlayPanel/, 30000, before);
   console.log('web: the start tap began play');
   await waitForLine(/the store is kept in the browser/, 30000);
-  await page.waitForTimeout(3000);
+  // How long the game's own work takes per frame while playing, and how often frames come.
+  const frames = await page.evaluate(() => window.railmagFrameTimes(180));
+  const mean = (list) => list.reduce((a, b) => a + b, 0) / list.length;
+  const gaps = frames.starts.slice(1).map((t, i) => t - frames.starts[i]);
+  console.log(`web: ${frames.work.length} frames in play: ${mean(frames.work).toFixed(2)} ms of game work each ` +
+              `(slowest ${Math.max(...frames.work).toFixed(1)} ms), one every ${mean(gaps).toFixed(1)} ms`);
   await page.screenshot({ path: path.join(outDir, 'web-play.png') });
   const stored = await page.evaluate(() => window.railmagStore());
   if (!stored || !/"Version"/.test(stored)) fail('the store was not written in the browser: ' + stored);
@@ -97,6 +104,27 @@ try {
     } catch (e) { fail('the stored text is not JSON: ' + e.message); }
   }
   if (!failed) console.log('web: the stored progress survived a reload');
+
+  // The mode menu offers the main game and every mode folder of the content, no more, no less,
+  // and picking one plays it.
+  const contentModes = path.join(path.dirname(fileURLToPath(import.meta.url)), '../../content/modes');
+  const folders = (await readdir(contentModes)).filter((n) => existsSync(path.join(contentModes, n, 'build.json'))).sort();
+  const offered = await page.evaluate(() => [...document.querySelectorAll('#build option')].map((o) => o.value));
+  if (JSON.stringify(offered) !== JSON.stringify(['game', ...folders]))
+    fail(`the mode menu offers ${JSON.stringify(offered)}, the content has ${JSON.stringify(['game', ...folders])}`);
+  else console.log(`web: the mode menu offers ${offered.join(', ')}`);
+  for (const [asked, plays] of [[folders[folders.length - 1], folders[folders.length - 1]], ['no_such_mode', 'game']]) {
+    if (!asked) continue;
+    lines.length = 0;
+    await page.goto(`${url}?build=${asked}`);
+    await waitForLine(/scene loaded: Loader/, 120000);
+    await waitForLine(/scene loaded: /, 60000, lines.findIndex((l) => /scene loaded: Loader/.test(l)) + 1);
+    const started = lines.map((l) => /railmag: build (\S+),/.exec(l)).find(Boolean);
+    const chosen = await page.evaluate(() => document.getElementById('build').value);
+    if (!started || started[1] !== plays) fail(`?build=${asked} started ${started ? started[1] : 'nothing'}, not ${plays}`);
+    else if (chosen !== plays) fail(`?build=${asked} shows "${chosen}" in the menu, not "${plays}"`);
+    else console.log(`web: ?build=${asked} plays ${plays}`);
+  }
   const errors = lines.filter((l) => /page error|Uncaught|abort/i.test(l));
   if (errors.length) fail('the page reported errors:\n  ' + errors.join('\n  '));
 } catch (e) {
