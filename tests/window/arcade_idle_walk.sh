@@ -18,13 +18,7 @@ press_to_start
 # character is still inside the zone when the button comes up), and lets go once the log says
 # the character stands in ZONE.
 walk() {
-  local x y i
-  x=$(px 270) y=$(py 600)
-  xdotool mousemove --window "$WINDOW" "$x" "$y" mousedown 1
-  for i in 1 2 3 4 5 6; do
-    xdotool mousemove --window "$WINDOW" $((x + $(px "$1") * i / 6)) $((y + $(py "$2") * i / 6))
-    sleep 0.03
-  done
+  finger_slide "$(px 270)" "$(py 600)" "$(px $((270 + $1)))" "$(py $((600 + $2)))" 6 0.03
   wait_in_log "$LOG" "zone: $3" 90 || { xdotool mouseup 1; fail "the character never walked into $3"; }
   xdotool mouseup 1
 }

@@ -12,13 +12,7 @@ press_to_start
 
 # Two units to the left (the first block stands at x = -1.8): 55 pixels a unit on a 540-wide
 # screen, in small steps as a finger slides.
-x=$((WIDTH / 2)) y=$((HEIGHT * 3 / 5))
-xdotool mousemove --window "$WINDOW" $x $y mousedown 1
-for _ in $(seq 22); do
-  x=$((x - 110 * WIDTH / 540 / 22))
-  xdotool mousemove --window "$WINDOW" $x $y
-  sleep 0.03
-done
+finger_slide $((WIDTH / 2)) $((HEIGHT * 3 / 5)) $((WIDTH / 2 - 110 * WIDTH / 540)) $((HEIGHT * 3 / 5)) 22 0.03
 xdotool mouseup 1
 
 wait_in_log "$LOG" "panel: GameOverPanel" 60 || fail "the runner never crashed"

@@ -25,15 +25,8 @@ press 95 850
 wait_stored 02 "1;1" || fail "the second purchase is not on slot 02 (store: '$(stored 02)')"
 
 # Slot 02 onto slot 01: the first row of the grid, 80 points apart.
-x=$(px 229) y=$(py 352) to=$(px 148)
-xdotool mousemove --window "$WINDOW" "$x" "$y" mousedown 1
-sleep 0.1
-for i in $(seq 16); do
-  xdotool mousemove --window "$WINDOW" $((x - (x - to) * i / 16)) "$y"
-  sleep 0.04
-done
-sleep 0.2
-xdotool mouseup 1
+finger_slide "$(px 229)" "$(py 352)" "$(px 148)" "$(py 352)" 16 0.04
+xdotool sleep 0.2 mouseup 1
 
 wait_stored 01 "1;2" || fail "no level-2 weapon on slot 01 after the drag (store: '$(stored 01)')"
 wait_stored 02 "0;0" || fail "slot 02 is not empty after the merge (store: '$(stored 02)')"

@@ -1,8 +1,9 @@
 # Sourced by the window test scripts: a private X server, the game started on it, and the waits
 # and gestures the scenarios share. Every wait is for a condition (a log line, a stored value, a
 # window), bounded by wall-clock seconds generous enough for a loaded two-core machine running a
-# sanitizer build; none is a fixed pause standing in for one. Exits 77 (CTest's skip code) when a
-# tool is missing.
+# sanitizer build. The few fixed pauses left are the gestures' own pace (a slide's steps, a finger
+# resting after it lands), never a stand-in for what the log can tell. Exits 77 (CTest's skip
+# code) when a tool is missing.
 
 skip() {
   echo "SKIPPED: $*"
@@ -138,12 +139,26 @@ press_to_start() {
   wait_in_log "$LOG" "panel: GamePlayPanel" 30 || fail "the press did not start the level"
 }
 
+# finger_slide X0 Y0 X1 Y1 STEPS PAUSE: the finger goes down at window pixel (X0, Y0) and slides
+# to (X1, Y1) in STEPS moves PAUSE seconds apart, staying down. One xdotool call, so that a busy
+# machine, slow to start processes, cannot stretch the slide. The finger rests half a second
+# after it comes down: the game settles a press and the moves that reach it in the same frame as
+# a press where those moves end, and a loaded machine's frames are long. (No log line tells the
+# frame that took the press, so this one wait is on time.)
+finger_slide() {
+  local x0=$1 y0=$2 x1=$3 y1=$4 steps=$5 pause=$6 i
+  local moves=(mousemove --window "$WINDOW" "$x0" "$y0" mousedown 1 sleep 0.5)
+  for i in $(seq "$steps"); do
+    moves+=(sleep "$pause" mousemove --window "$WINDOW" $((x0 + (x1 - x0) * i / steps)) $((y0 + (y1 - y0) * i / steps)))
+  done
+  xdotool "${moves[@]}"
+}
+
 # drag_across FROM_X TO_X: one finger drag across the game window ($WINDOW) at a height of two
 # fifths, in eight steps 30 ms apart, as a thumb slides.
 drag_across() {
   local y=$((HEIGHT * 2 / 5))
-  xdotool mousemove --window "$WINDOW" "$1" $y mousedown 1
-  for x in $(seq "$1" $(( ($2 - $1) / 8 )) "$2"); do xdotool mousemove --window "$WINDOW" "$x" $y; sleep 0.03; done
+  finger_slide "$1" $y "$2" $y 8 0.03
   xdotool mouseup 1
 }
 
