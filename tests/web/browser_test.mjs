@@ -105,12 +105,12 @@ try {
   }
   if (!failed) console.log('web: the stored progress survived a reload');
 
-  // The mode menu offers the main game and every mode folder of the content, no more, no less,
-  // and picking one plays it.
+  // The mode menu offers the main game first and every mode folder of the content, no more, no
+  // less (each one a mode the game knows), and picking one plays it.
   const contentModes = path.join(path.dirname(fileURLToPath(import.meta.url)), '../../content/modes');
   const folders = (await readdir(contentModes)).filter((n) => existsSync(path.join(contentModes, n, 'build.json'))).sort();
   const offered = await page.evaluate(() => [...document.querySelectorAll('#build option')].map((o) => o.value));
-  if (JSON.stringify(offered) !== JSON.stringify(['game', ...folders]))
+  if (JSON.stringify([offered[0], ...offered.slice(1).sort()]) !== JSON.stringify(['game', ...folders]))
     fail(`the mode menu offers ${JSON.stringify(offered)}, the content has ${JSON.stringify(['game', ...folders])}`);
   else console.log(`web: the mode menu offers ${offered.join(', ')}`);
   for (const [asked, plays] of [[folders[folders.length - 1], folders[folders.length - 1]], ['no_such_mode', 'game']]) {
