@@ -14,12 +14,14 @@
 #include <vector>
 
 #include "app/window/gl/gl_renderer.h"
+#include "app/window/particle_view.h"
 #include "app/window/screenshot.h"
 #include "app/window/scene_view.h"
 #include "app/window/sdl_window.h"
 #include "look/look.h"
 #include "platform/render/mesh_builder.h"
 #include "platform/render/model_library.h"
+#include "platform/render/particle_system.h"
 
 #if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/lsan_interface.h>)
 #include <sanitizer/lsan_interface.h>
@@ -311,6 +313,93 @@ TEST_F(MeshRenderTest, LightWorldTextStaysReadableOverALightBackground) {
     EXPECT_GT(darkPixels(px), bare + 60);
     EXPECT_TRUE(WorldTextPass::CastsShadow(Color::Hex(0xffe082)));
     EXPECT_FALSE(WorldTextPass::CastsShadow(Color::Hex(0x1b2a3a)));
+}
+
+// The finish line's confetti bursts right in front of the camera, where the HUD sits: its flakes
+// may show through the HUD's see-through pills and bars, dimmed by them, but never over an opaque
+// button, a pill's text or the pills themselves.
+TEST_F(MeshRenderTest, ConfettiStaysBehindTheHud) {
+    DrawList list = Scene();
+    ParticleSystem confetti;
+    ParticleEmission& e = confetti.emission;
+    e.burst = 240;
+    e.maxParticles = 240;
+    e.ratePerSecond = 0;
+    e.startLifetime = 3;
+    e.startSpeed = 0.3f;
+    e.shapeRadius = 1.3f;
+    e.shape = ParticleShape::Sphere;
+    e.startSize = 0.45f;
+    e.look = ParticleLook::Flake;
+    e.colors = {Color::Hex(0xff3b5c), Color::Hex(0xffd23f), Color::Hex(0x3bceac), Color::White()};
+    e.endColor = {1, 1, 1, 0};
+    e.colorHold = 0.75f;
+    confetti.Play();
+    confetti.Simulate(0.3f);
+    // Halfway to the camera, so the flakes fill the frame.
+    const Mat4 placed = glm::translate(Mat4(1.f), Vec3(0, 0.6f, -1.6f));
+    AppendParticles(confetti, placed, glm::mat3(glm::inverse(list.view)), list);
+    ASSERT_GT(list.meshes.size(), 100u);
+    const Color button = Color::Hex(0x3366e6);
+    // Screen pixels, origin bottom left: an opaque button bottom left, a see-through pill with
+    // text at the top.
+    UiDraw b;
+    b.rect = {8, 8, 40, 24};
+    b.color = button;
+    list.ui.push_back(b);
+    UiDraw pill;
+    pill.rect = {8, 56, 80, 32};
+    pill.color = {0, 0, 0, 0.35f};
+    list.ui.push_back(pill);
+    UiDraw text;
+    text.kind = UiDraw::Kind::Text;
+    text.rect = pill.rect;
+    text.text = "88";
+    text.fontSize = 26;
+    text.bold = true;
+    text.color = Color::White();
+    list.ui.push_back(text);
+    const std::vector<uint8_t> px = Render(list);
+    Keep("confetti_behind_hud", px);
+    // The same frame without the HUD, and the HUD alone over the black background (its text's
+    // pixels are those that are not black there).
+    DrawList world = list;
+    world.ui.clear();
+    const std::vector<uint8_t> behind = Render(world);
+    DrawList hud = Scene();
+    hud.ui = list.ui;
+    const std::vector<uint8_t> alone = Render(hud);
+
+    int flakes = 0, wrongButton = 0, undimmed = 0, shownThrough = 0, glyphs = 0, coveredGlyphs = 0;
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const std::size_t i = (static_cast<std::size_t>(y) * kSize + x) * 4;
+            const uint8_t *p = &px[i], *w = &behind[i], *h = &alone[i];
+            const int seen = std::max({w[0], w[1], w[2]});
+            const bool inButton = x >= 9 && x < 47 && y >= 9 && y < 31;
+            const bool inPill = x >= 9 && x < 87 && y >= 57 && y < 87;
+            const bool glyph = std::max({h[0], h[1], h[2]}) > 0;
+            if (inButton) {
+                wrongButton += std::abs(p[0] - 0x33) > 2 || std::abs(p[1] - 0x66) > 2 ||
+                               std::abs(p[2] - 0xe6) > 2;
+            } else if (inPill && glyph) {
+                if (h[0] < 250) continue;  // a glyph's soft edge
+                ++glyphs;
+                coveredGlyphs += std::min({p[0], p[1], p[2]}) < 250;
+            } else if (inPill) {
+                // The pill's 35 % black over whatever is behind it, and nothing over the pill.
+                for (int c = 0; c < 3; ++c) undimmed += std::abs(p[c] - 0.65f * w[c]) > 3;
+                shownThrough += seen > 0x60;
+            } else {
+                flakes += seen > 0x60;
+            }
+        }
+    EXPECT_GT(flakes, kSize * kSize / 5) << "the confetti hardly shows: the test sees nothing";
+    EXPECT_GT(shownThrough, 200) << "no confetti behind the pill: the test sees nothing";
+    EXPECT_GT(glyphs, 20) << "the pill has no text: the test sees nothing";
+    EXPECT_EQ(wrongButton, 0) << "confetti drawn over an opaque button";
+    EXPECT_EQ(undimmed, 0) << "confetti drawn over the see-through pill";
+    EXPECT_EQ(coveredGlyphs, 0) << "confetti drawn over the pill's text";
 }
 
 }  // namespace
