@@ -1,6 +1,7 @@
 #include "bench_support.h"
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 
 namespace rm::bench {
@@ -31,6 +32,12 @@ std::string StoreFolder() {
     std::error_code ec;
     return (fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path())
         .string();
+}
+
+double ProcessCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 }  // namespace rm::bench

@@ -13,5 +13,7 @@ bool ShaderCacheWarm();
 /// A folder for a benchmark's preference store: /dev/shm when the machine has it (a store synced
 /// to disk at every coin would measure the disk), else the temporary folder.
 std::string StoreFolder();
+/// CPU seconds the whole process has used so far, on all its threads.
+double ProcessCpuSeconds();
 
 }  // namespace rm::bench

@@ -98,13 +98,20 @@ void BM_WindowLevelFrame(benchmark::State& state) {
         glFinish();
         inPlay = PanelManager::IsPanelActive<GamePlayPanel>();
         std::size_t meshes = 0, texts = 0, ui = 0;
+        double triangles = 0;
+        // All the process's threads, software GL's rasteriser threads included: how much of the
+        // machine a frame takes, beside how long it takes (a loaded machine stretches the second
+        // far more than the first).
+        const double cpuBefore = bench::ProcessCpuSeconds();
         for (auto _ : state) {
             engine.Step(1.0 / 60);
             glFinish();
             meshes += view.drawList().meshes.size();
             texts += view.drawList().texts.size();
             ui += view.drawList().ui.size();
+            triangles += static_cast<double>(view.lastMeshTriangles());
         }
+        const double cpuSpent = bench::ProcessCpuSeconds() - cpuBefore;
         inPlay = inPlay && PanelManager::IsPanelActive<GamePlayPanel>();
         // RAILMAG_BENCH_SCREENSHOT=FILE.png keeps a picture of the frame after the measured ones.
         if (const char* shot = std::getenv("RAILMAG_BENCH_SCREENSHOT")) {
@@ -115,6 +122,8 @@ void BM_WindowLevelFrame(benchmark::State& state) {
         const double frames = static_cast<double>(std::max<int64_t>(1, state.iterations()));
         state.counters["meshes"] = static_cast<double>(meshes) / frames;
         state.counters["world_texts"] = static_cast<double>(texts) / frames;
+        state.counters["triangles"] = triangles / frames;
+        state.counters["all_threads_cpu_ms"] = cpuSpent * 1000 / frames;
         state.counters["ui_items"] = static_cast<double>(ui) / frames;
         state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()),
                                                    benchmark::Counter::kIsRate);

@@ -45,7 +45,7 @@ MeshData Coin(int sides) {
     return m;
 }
 
-MeshData Bullet(int sides, int noseRows) {
+MeshData Bullet(int sides, int noseRows, bool rim) {
     // The head: a tangent ogive (an arc of radius RHO meeting the case's line without a kink)
     // ending in a small round nose, so the tip reads as rounded rather than a needle.
     constexpr float kHead = 0.44f, kRho = 1.5f, kNose = 0.1f, kTip = 1.5f;
@@ -53,16 +53,18 @@ MeshData Bullet(int sides, int noseRows) {
     const float z0 = kTip - zc - kNose;  // where the head leaves the case
     // The base from its centre: a bevelled rim, the groove behind it, the case up to its mouth,
     // and the small step in to the head.
-    std::vector<ProfilePoint> profile = stitch::SharpProfile({{0.f, -1.5f},
-                                                              {0.47f, -1.5f},
-                                                              {0.5f, -1.47f},
-                                                              {0.5f, -1.32f},
-                                                              {0.47f, -1.29f},
-                                                              {0.4f, -1.25f},
-                                                              {0.4f, -1.15f},
-                                                              {0.46f, -1.07f},
-                                                              {0.46f, z0},
-                                                              {kHead, z0}});
+    std::vector<ProfilePoint> profile =
+        rim ? stitch::SharpProfile({{0.f, -1.5f},
+                                    {0.47f, -1.5f},
+                                    {0.5f, -1.47f},
+                                    {0.5f, -1.32f},
+                                    {0.47f, -1.29f},
+                                    {0.4f, -1.25f},
+                                    {0.4f, -1.15f},
+                                    {0.46f, -1.07f},
+                                    {0.46f, z0},
+                                    {kHead, z0}})
+            : stitch::SharpProfile({{0.f, -1.5f}, {0.5f, -1.5f}, {0.5f, z0}, {kHead, z0}});
     const int rows = std::max(2, noseRows);
     const float tangent = std::atan2(zc, kRho - kHead);  // where the arc hands over to the nose
     const int ogiveRows = std::max(1, rows * 2 / 3), noseRowsLeft = std::max(1, rows - ogiveRows);

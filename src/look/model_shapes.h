@@ -13,8 +13,9 @@ MeshData Coin(int sides);
 /// A cartridge lying along z with its tip at +z, in the unit box: made for a scale of 1 x 1 x 3
 /// (diameter to length), so a transform scaled (d, d, 3d) shows it in its true shape. A rim and
 /// a groove at the base, a straight case, and a rounded pointed head. SIDES around, NOSE_ROWS
-/// along the head's curve.
-MeshData Bullet(int sides, int noseRows);
+/// along the head's curve. Without RIM the base is a plain flat end: the rim and groove are a few
+/// pixels that cost half the triangles once the bullet is small on screen.
+MeshData Bullet(int sides, int noseRows, bool rim = true);
 
 /// A gate's frame in the unit box: two posts and a bar over them, edges rounded, open in the
 /// middle. Made for a scale of kWidth x kHeight x kDepth (below), at which the posts and the bar

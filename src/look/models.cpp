@@ -23,7 +23,7 @@ void RegisterModels() {
         return meshes::Arch(0.54f, IsLow(d) ? 8 : 12, IsLow(d) ? 8 : 16);
     });
     models.Add("Coin", [](MeshDetail d) { return Coin(IsLow(d) ? 12 : 24); });
-    models.Add("Bullet", [](MeshDetail d) { return Bullet(IsLow(d) ? 8 : 16, IsLow(d) ? 3 : 6); });
+    models.Add("Bullet", [](MeshDetail d) { return Bullet(IsLow(d) ? 8 : 16, IsLow(d) ? 3 : 6, !IsLow(d)); });
     models.Add("GateFrame", [](MeshDetail d) { return GateFrame(IsLow(d) ? 1 : 3); });
     models.Add("Magnet", [](MeshDetail d) {
         return Magnet(kMagnetRed, kPoleSilver, IsLow(d) ? 8 : 16, IsLow(d) ? 6 : 14);

@@ -55,6 +55,7 @@ public:
     /// Frames drawn so far.
     int64_t framesDrawn() const { return framesDrawn_; }
     int lastDrawCalls() const { return renderer_.drawCalls(); }
+    long lastMeshTriangles() const { return renderer_.meshTriangles(); }
     DrawList& drawList() { return list_; }
     const GameViewport& viewport() const { return viewport_; }
 

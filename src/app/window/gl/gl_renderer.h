@@ -26,6 +26,8 @@ public:
     int drawCalls() const {
         return meshes_.drawCalls() + worldText_.drawCalls() + ui_.drawCalls() + 1;
     }
+    /// Triangles the mesh passes drew in the last frame.
+    long meshTriangles() const { return meshes_.triangles(); }
     TextTextures& text() { return text_; }
 
 private:

@@ -215,6 +215,7 @@ void InstancedMeshPass::Sort(const DrawList& list, int screenHeight,
 
 void InstancedMeshPass::Prepare(const DrawList& list, int /*screenWidth*/, int screenHeight) {
     drawCalls_ = 0;
+    triangles_ = 0;
     Sort(list, screenHeight, instances_, batches_);
     if (instances_.empty()) return;
     buffer_ = (buffer_ + 1) % kBuffers;
@@ -291,6 +292,7 @@ void InstancedMeshPass::DrawBatches(const MeshCache& meshes, const DrawList& lis
         glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(b.count));
         ++drawCalls_;
+        triangles_ += static_cast<long>(mesh.indexCount / 3) * static_cast<long>(b.count);
     }
     if (transparent) {
         glDisable(GL_BLEND);

@@ -46,6 +46,8 @@ public:
                         int screenHeight);
     /// Instanced draw calls issued since the last Prepare.
     int drawCalls() const { return drawCalls_; }
+    /// Triangles those calls drew (instances times their mesh's triangles).
+    long triangles() const { return triangles_; }
 
     struct Instance {
         float model[16];
@@ -85,6 +87,7 @@ private:
     std::vector<Instance> instances_;
     std::vector<Batch> batches_;
     int drawCalls_ = 0;
+    long triangles_ = 0;
 };
 
 }  // namespace rm::app
