@@ -84,6 +84,14 @@ void GameController::LevelCompleted() {
     PlayerPrefs::Save();
 }
 
+void GameController::CompleteLevelAfter(float seconds) { StartRoutine(CompleteLevelRoutine(seconds)); }
+
+rm::Routine GameController::CompleteLevelRoutine(float seconds) {
+    co_await rm::WaitForSeconds(seconds);
+    while (!PanelManager::IsPanelActive<GamePlayPanel>()) co_await rm::NextFrame();
+    LevelCompleted();
+}
+
 void GameController::GameOver() {
     OnGameOver.Raise();
     EventController::SendLevelFailedEvent(Data::StoredLevel(Data::Level));

@@ -111,6 +111,9 @@ public:
 
     // Level flow.
     void LevelCompleted();
+    /// Completes the level SECONDS from now; a pause (or the settings) open then holds it
+    /// until play is back.
+    void CompleteLevelAfter(float seconds);
     void GameOver();
     void LoadNextLevel();
     void RestartGame();
@@ -159,6 +162,9 @@ public:
     void CollectLevelEndMoney(int amount, const rm::Vec3& position);
     void SetLevelEndObject(const rm::Vec3& endGameObjectPosition);
     void MoveXPImage(const rm::Vec3& position);
+
+private:
+    rm::Routine CompleteLevelRoutine(float seconds);
 
 protected:
     /// The creation steps; derived mode controllers run them before registering themselves.

@@ -164,6 +164,31 @@ TEST_F(PauseSettingsTest, AMissingSettingCountsAsOnAndItsFirstPressSwitchesItOff
     EXPECT_EQ(AudioListener::volume(), 0.f);
 }
 
+// A level that completes a while after its end (a run's stop, a target reached) waits for the
+// player to come back from a pause or the settings, and then completes once.
+TEST_F(PauseSettingsTest, ALevelCompletingWhilePausedWaitsForPlayToComeBack) {
+    Build();
+    controller->passLevel = true;
+    Play();
+    int completions = 0;
+    GameController::OnLevelCompleted.Add(this, [&] { ++completions; });
+    controller->CompleteLevelAfter(1);
+    Frames(30);
+    gameplay->pauseButton->Click();
+    Frames(180);
+    pause->settingsButton->Click();
+    Frames(60);
+    settings->closeButton->Click();
+    Frames(60);
+    EXPECT_EQ(Current(), pause);
+    EXPECT_EQ(completions, 0);
+    pause->tapToContinue->Click();
+    Frames(90);
+    EXPECT_EQ(Current(), completed);
+    EXPECT_EQ(completions, 1);
+    GameController::OnLevelCompleted.Remove(this);
+}
+
 class GameOverTest : public PauseSettingsTest {
 protected:
     GameOverTest() {

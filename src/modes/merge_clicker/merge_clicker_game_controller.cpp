@@ -59,7 +59,7 @@ void MergeClickerGameController::CreateBall(BallLevels ballLevel, float xPos, fl
     }
     if (!targetReached_ && ballLevel >= targetBallLevel) {
         targetReached_ = true;
-        StartRoutine(CompleteAfter(levelCompleteDelay));
+        CompleteLevelAfter(levelCompleteDelay);
     }
     OnUpgradeButtonPressedCompleted.Raise();
 }
@@ -146,9 +146,3 @@ void MergeClickerGameController::BallLanded(const BallController& ball) {
     if (income > 0) SetCollectable(income);
 }
 
-rm::Routine MergeClickerGameController::CompleteAfter(float seconds) {
-    co_await rm::WaitForSeconds(seconds);
-    // A pause (or the settings) opened meanwhile: the level completes once play is back.
-    while (!PanelManager::IsPanelActive<GamePlayPanel>()) co_await rm::NextFrame();
-    LevelCompleted();
-}

@@ -61,7 +61,6 @@ public:
 
 private:
     rm::Routine SpeedUp();
-    rm::Routine CompleteAfter(float seconds);
     void FinishMerge(int level, rm::Ref<rm::GameObject> first, rm::Ref<rm::GameObject> second, rm::Vec3 firstHome,
                      rm::Vec3 secondHome);
     rm::RoutineHandle speedUp_;

@@ -38,12 +38,6 @@ int MergeGateGameController::FieldMoney(float distance) const {
 void MergeGateGameController::FinishRun(float distance, const rm::Vec3& position) {
     const int money = FieldMoney(distance);
     if (money > 0) CollectLevelEndMoney(money, position);
-    StartRoutine(CompleteAfter(levelCompleteDelay));
+    CompleteLevelAfter(levelCompleteDelay);
 }
 
-rm::Routine MergeGateGameController::CompleteAfter(float seconds) {
-    co_await rm::WaitForSeconds(seconds);
-    // A pause opened meanwhile: the level completes once play is back.
-    while (!PanelManager::IsPanelActive<GamePlayPanel>()) co_await rm::NextFrame();
-    LevelCompleted();
-}

@@ -43,12 +43,6 @@ int RunnerGameController::FieldMoney(float distance) const {
 void RunnerGameController::FinishRun(float distance, const rm::Vec3& position) {
     const int money = FieldMoney(distance);
     if (money > 0) CollectLevelEndMoney(money, position);
-    StartRoutine(CompleteAfter(levelCompleteDelay));
+    CompleteLevelAfter(levelCompleteDelay);
 }
 
-rm::Routine RunnerGameController::CompleteAfter(float seconds) {
-    co_await rm::WaitForSeconds(seconds);
-    // A pause (or the settings) opened meanwhile: the level completes once play is back.
-    while (!PanelManager::IsPanelActive<GamePlayPanel>()) co_await rm::NextFrame();
-    LevelCompleted();
-}

@@ -41,6 +41,4 @@ public:
     /// Money a run earns for DISTANCE units of the field.
     int FieldMoney(float distance) const;
 
-private:
-    rm::Routine CompleteAfter(float seconds);
 };

@@ -146,7 +146,7 @@ void MergeRunnerPlayerController::Finish(const rm::GameObject& finish) {
     GameController* game = GameController::instance.get();
     if (game && line && line->moneyAmount > 0)
         game->CollectLevelEndMoney(static_cast<int>(std::lround(line->moneyAmount)), transform().position());
-    StartRoutine(CompleteAfter(levelCompleteDelay));
+    if (game) game->CompleteLevelAfter(levelCompleteDelay);
 }
 
 void MergeRunnerPlayerController::Stop() {
@@ -155,7 +155,3 @@ void MergeRunnerPlayerController::Stop() {
     if (rm::Animator* a = anim.get()) a->SetBool("Run", false);
 }
 
-rm::Routine MergeRunnerPlayerController::CompleteAfter(float seconds) {
-    co_await rm::WaitForSeconds(seconds);
-    if (GameController* game = GameController::instance.get()) game->LevelCompleted();
-}

@@ -65,7 +65,6 @@ private:
     void Crash(ObstacleController& obstacle);
     void Finish(const rm::GameObject& finish);
     void Stop();
-    rm::Routine CompleteAfter(float seconds);
 
     std::vector<rm::Ref<ObstacleController>> obstacles_;
 };
