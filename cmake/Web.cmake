@@ -10,8 +10,6 @@ list(APPEND CMAKE_PREFIX_PATH ${RAILMAG_WEB_PREFIX})
 list(APPEND CMAKE_FIND_ROOT_PATH ${RAILMAG_WEB_PREFIX})
 
 # The page only ever runs in a browser: the runtime leaves out its code for node and workers.
-# (-Oz made the wasm a fifth smaller but the game's work per frame half as long again in the
-# browser test, so the build stays at -O3.)
 add_link_options(-sENVIRONMENT=web)
 
 # Exceptions are off in emscripten unless asked for, at compile and at link time. Routines hand
