@@ -127,7 +127,7 @@ void AddBalanceFlags(CommandLine& cl, BalanceOptions& o) {
                 });
 }
 
-uint32_t PlayerSeed(long seed, long player) {
+uint32_t PlayerSeed(long long seed, long player) {
     // splitmix64 over the pair, so neighbouring players and seeds are unrelated.
     uint64_t z = static_cast<uint64_t>(seed) * 0x9E3779B97F4A7C15ull + static_cast<uint64_t>(player);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;

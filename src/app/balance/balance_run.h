@@ -29,7 +29,7 @@ struct BalanceOptions {
 void AddBalanceFlags(CommandLine& cl, BalanceOptions& options);
 
 /// The profile seed of player PLAYER (from 1) of a run seeded SEED.
-uint32_t PlayerSeed(long seed, long player);
+uint32_t PlayerSeed(long long seed, long player);
 
 /// Plays the run: levels LEVELS.first to .last of LIBRARY's build for OPTIONS.players players,
 /// the run's seed from RUN. Returns 0 when every player's process ended normally (levels that

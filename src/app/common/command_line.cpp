@@ -99,11 +99,11 @@ std::string CommandLine::ParseDouble(const std::string& text, double min, double
     return "";
 }
 
-std::string CommandLine::ParseInt(const std::string& text, long min, long max, long& out) {
+std::string CommandLine::ParseInt(const std::string& text, long long min, long long max, long long& out) {
     if (text.empty()) return "expected a whole number";
     char* end = nullptr;
     errno = 0;
-    const long v = std::strtol(text.c_str(), &end, 10);
+    const long long v = std::strtoll(text.c_str(), &end, 10);
     if (errno != 0 || *end != '\0') return "expected a whole number";
     if (v < min || v > max) return "expected a whole number from " + std::to_string(min) + " to " + std::to_string(max);
     out = v;

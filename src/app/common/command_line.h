@@ -30,7 +30,15 @@ public:
 
     // Value parsers for the common kinds.
     static std::string ParseDouble(const std::string& text, double min, double max, double& out);
-    static std::string ParseInt(const std::string& text, long min, long max, long& out);
+    /// A whole number from MIN to MAX into OUT (64 bits wide on every platform, the browser's too).
+    static std::string ParseInt(const std::string& text, long long min, long long max, long long& out);
+    template <class Int>
+    static std::string ParseInt(const std::string& text, long long min, long long max, Int& out) {
+        long long v = 0;
+        std::string why = ParseInt(text, min, max, v);
+        if (why.empty()) out = static_cast<Int>(v);
+        return why;
+    }
 
 private:
     struct Flag {

@@ -44,7 +44,7 @@ void AddRunFlags(CommandLine& cl, RunOptions& o, const std::string& secondsHelp)
                 });
     cl.AddValue(
         "--seed", "N", "seed of the random generator (default 0)",
-        [&o](const std::string& v) { return CommandLine::ParseInt(v, 0, 4294967295L, o.seed); });
+        [&o](const std::string& v) { return CommandLine::ParseInt(v, 0, 4294967295LL, o.seed); });
     cl.AddSwitch("--no-analytics", "run without the analytics SDK (its calls only leave a log line)",
                  [&o] { o.analytics = false; });
     cl.AddSwitch("--dev-page", "offer the developer tuning page on the start panel (for testers)",

@@ -14,7 +14,7 @@ struct RunOptions {
     double seconds = 10;  // seconds of game time to run
     bool secondsGiven = false;
     std::string dataDir;  // empty: the user's data directory
-    long seed = 0;
+    long long seed = 0;  // 0 to 2^32 - 1, as wide in the browser as on the desktop
     bool analytics = true;  // false: run as a build without the analytics SDK
     bool devPage = false;   // the start panel offers the developer tuning page
     bool keepData = false;  // keep a data directory made for the run (madeDataDir) after it

@@ -181,7 +181,7 @@ int main(int argc, char** argv) {
     // A scene that cannot be built ends the run (exit 3) instead of playing on in the old one.
     SceneManager::loadFailed().Add(&engine, [](const std::string&) { Application::Quit(); });
     char banner[512];
-    std::snprintf(banner, sizeof banner, "railmag-headless: build %s, %g s of game time, seed %ld, data in %s",
+    std::snprintf(banner, sizeof banner, "railmag-headless: build %s, %g s of game time, seed %lld, data in %s",
                   o.build.c_str(), o.seconds, o.seed, dir.c_str());
     Log::Info(banner);
     // The bot joins before any level exists, so it watches every bullet from the first.
