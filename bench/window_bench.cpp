@@ -12,6 +12,7 @@
 
 #include "app/window/gl/gl_renderer.h"
 #include "bench_support.h"
+#include "bench_window.h"
 #include "app/window/sdl_window.h"
 #include "app/window/window_system.h"
 #include "platform/camera/camera.h"
@@ -26,21 +27,8 @@ void BM_WindowFrame(benchmark::State& state) {
     const bool warm = bench::ShaderCacheWarm();
     Log::SetEcho(false);
     app::SdlWindow window;
-    app::WindowConfig config;
-    config.title = "Railmag benchmark";
-    config.vsync = false;  // the frame's own cost, not the refresh rate
-    std::string error;
-    if (!window.Open(config, error)) {
-        Log::SetEcho(true);
-        state.SkipWithError(("no display: " + error + " (run under xvfb-run)").c_str());
-        return;
-    }
     app::GlRenderer renderer;
-    if (!renderer.Init(app::TextTextures::kDefaultFont, error)) {
-        Log::SetEcho(true);
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    if (!bench::OpenBenchWindow(state, window, renderer, "Railmag benchmark")) return;
     {
         Engine engine;
         auto& view = engine.AddSystem<app::WindowSystem>(window, renderer);

@@ -26,6 +26,7 @@
 #include "app/window/sdl_window.h"
 #include "app/window/window_system.h"
 #include "bench_support.h"
+#include "bench_window.h"
 #include "platform/content/scene_loader.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -57,22 +58,8 @@ void BM_WindowLevelFrame(benchmark::State& state) {
         return;
     }
     app::SdlWindow window;
-    app::WindowConfig config;
-    config.title = "Railmag level benchmark";
-    config.width = 540;
-    config.height = 960;
-    config.vsync = false;  // the frame's own cost, not the refresh rate
-    if (!window.Open(config, error)) {
-        Log::SetEcho(true);
-        state.SkipWithError(("no display: " + error + " (run under xvfb-run)").c_str());
-        return;
-    }
     app::GlRenderer renderer;
-    if (!renderer.Init(app::TextTextures::kDefaultFont, error)) {
-        Log::SetEcho(true);
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    if (!bench::OpenBenchWindow(state, window, renderer, "Railmag level benchmark")) return;
     const fs::path store =
         fs::path(bench::StoreFolder()) / ("railmag-level-bench-" + std::to_string(getpid()) + ".json");
     AnalyticsSdk::Disable();
