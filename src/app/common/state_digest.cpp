@@ -33,28 +33,20 @@ uint64_t HashValue(const PreferenceStore::Value& value) {
     return h.value();
 }
 
-// What the digest takes of an object: its name, active flag and world transform.
-uint64_t HashWorld(const GameObject& object) {
-    Fnv1a h;
-    h.Text(object.name());
-    h.U64(object.activeSelf() ? 1 : 0);
-    const Transform& t = object.transform();
-    const Vec3 p = t.position(), s = t.lossyScale();
-    const Quat q = t.rotation();
-    for (float v : {p.x, p.y, p.z, q.x, q.y, q.z, q.w, s.x, s.y, s.z}) h.F32(v);
-    return h.value();
-}
+// What the digest takes of an object: its name, active flag and world transform. A part holds
+// the same with the transform relative to its parent: the world transform follows from the parts
+// along the path, and a departure names the object that moved differently, not every child it
+// carried along.
+enum class Space { World, Local };
 
-// What a part holds of an object: the same with the transform relative to its parent. The world
-// transform follows from the parts along the path, and a departure names the object that moved
-// differently, not every child it carried along.
-uint64_t HashLocal(const GameObject& object) {
+uint64_t HashObject(const GameObject& object, Space space) {
     Fnv1a h;
     h.Text(object.name());
     h.U64(object.activeSelf() ? 1 : 0);
     const Transform& t = object.transform();
-    const Vec3 p = t.localPosition(), s = t.localScale();
-    const Quat q = t.localRotation();
+    const bool world = space == Space::World;
+    const Vec3 p = world ? t.position() : t.localPosition(), s = world ? t.lossyScale() : t.localScale();
+    const Quat q = world ? t.rotation() : t.localRotation();
     for (float v : {p.x, p.y, p.z, q.x, q.y, q.z, q.w, s.x, s.y, s.z}) h.F32(v);
     return h.value();
 }
@@ -68,8 +60,8 @@ void AddObjects(const std::vector<const GameObject*>& objects, const std::string
         std::string key = prefix + KeyText(object->name());
         if (n > 1) key += "#" + std::to_string(n);
         digest.Text(key);
-        digest.U64(HashWorld(*object));
-        out.parts.push_back({key, HashLocal(*object)});
+        digest.U64(HashObject(*object, Space::World));
+        out.parts.push_back({key, HashObject(*object, Space::Local)});
         ++out.objects;
         std::vector<const GameObject*> children;
         children.reserve(object->childCount());
