@@ -8,6 +8,6 @@ here=$(pwd)
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh --plot
 cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DRAILMAG_BENCH=OFF >/dev/null
-cmake --build build-release -j "$(nproc)" --target railmag-headless
+cmake --build build-release -j "${RAILMAG_JOBS:-$(nproc)}" --target railmag-headless
 build-release/bin/railmag-headless --balance --levels 1-30 --players 100 --csv "$here/balance.csv" "$@"
 /usr/bin/python3 scripts/balance-plot.py "$here/balance.csv" "$here/balance.png"

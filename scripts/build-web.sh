@@ -15,6 +15,6 @@ export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 # A unity build, as scripts/test.sh makes: the sources compile in batches, in half the time.
 emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DRAILMAG_WEB_PREFIX="$cache" \
   -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=8 >/dev/null
-cmake --build build-web -j "$(nproc)"
+cmake --build build-web -j "${RAILMAG_JOBS:-$(nproc)}"
 echo "build-web: built $(du -sh build-web/bin | cut -f1) in build-web/bin; play it with"
 echo "  python3 -m http.server -d build-web/bin 8000 --bind 127.0.0.1   and open http://127.0.0.1:8000/railmag.html"

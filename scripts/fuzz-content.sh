@@ -40,7 +40,7 @@ build_target() {
         [[ $s == $g ]] && extra=("${guided[@]}")
       done
       clang++ "${flags[@]}" "${extra[@]}" -c "$s" -o "$o" &
-      while [ "$(jobs -rp | wc -l)" -ge "$(nproc)" ]; do wait -n; done
+      while [ "$(jobs -rp | wc -l)" -ge "${RAILMAG_JOBS:-$(nproc)}" ]; do wait -n; done
     fi
   done
   wait

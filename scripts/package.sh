@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build
 [ -f "$build/CMakeCache.txt" ] || { echo "package: no build in $build/; run scripts/test.sh first" >&2; exit 2; }
-cmake --build "$build" -j "$(nproc)" --target railmag railmag-headless railmag_icon
+cmake --build "$build" -j "${RAILMAG_JOBS:-$(nproc)}" --target railmag railmag-headless railmag_icon
 (cd "$build" && cpack -G DEB >/dev/null)
 deb=$(ls -t "$build"/railmag_*.deb | head -n1)
 echo "package: $deb"

@@ -36,7 +36,7 @@ fetch() {  # fetch SOURCE_PACKAGE: unpacks it once under $sources, prints its fo
   echo "$dir"
 }
 
-jobs=$(nproc)
+jobs=${RAILMAG_JOBS:-$(nproc)}
 build() {  # build NAME SOURCE_DIR [cmake options]: configures, builds and installs once
   local name=$1 src=$2
   shift 2
