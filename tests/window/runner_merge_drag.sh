@@ -9,7 +9,7 @@ railmag=$1
 source "${BASH_SOURCE[0]%/*}/xvfb.sh"
 window_test "$2"
 stored() {  # KEY: the vector stored under KEY ("x;y"), empty when none
-  tr -d ' \n' <"$DATA/prefs.json" 2>/dev/null | grep -o "\"$1\":{\"text\":\"[0-9.;-]*\"" | sed 's/.*:"\(.*\)"/\1/' || true
+  tr -d ' \n' <"$DATA/prefs-runner_merge.json" 2>/dev/null | grep -o "\"$1\":{\"text\":\"[0-9.;-]*\"" | sed 's/.*:"\(.*\)"/\1/' || true
 }
 _stored_is() { [ "$(stored "$1")" = "$2" ]; }
 wait_stored() { wait_until 30 _stored_is "$1" "$2"; }  # KEY VALUE

@@ -2,6 +2,7 @@
 
 #include "app/common/demo_build.h"
 #include "app/common/game_modes.h"
+#include "platform/prefs/data_directory.h"
 
 namespace rm::app {
 
@@ -9,6 +10,10 @@ std::vector<std::string> BuildNames() {
     std::vector<std::string> names{kContentBuild, "demo"};
     for (const GameMode& m : GameModes()) names.push_back(m.name);
     return names;
+}
+
+std::string StoreFileOf(const std::string& build) {
+    return DataDirectory::StoreFileName(build == kContentBuild || build.empty() ? "" : build);
 }
 
 std::optional<BuildList> MakeBuild(const std::string& name) {

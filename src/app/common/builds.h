@@ -15,6 +15,9 @@ inline constexpr const char* kContentBuild = "game";
 
 /// Names of every build a front end can run, the default first.
 std::vector<std::string> BuildNames();
+/// The file of BUILD's preference store in the data directory. Every build keeps its progress
+/// apart: the main game in the store file it always had, each other build in one of its own.
+std::string StoreFileOf(const std::string& build);
 /// The build list NAME, or nullopt when there is no such build.
 std::optional<BuildList> MakeBuild(const std::string& name);
 

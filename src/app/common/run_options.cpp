@@ -85,7 +85,7 @@ MadeDataDirRemover::~MadeDataDirRemover() {
 std::string PrepareRun(const RunOptions& o) {
     const std::string dir = DataDirectory::Resolve(o.dataDir);
     if (!DataDirectory::Set(dir)) return "";
-    PlayerPrefs::Open(DataDirectory::File("prefs.json"));
+    PlayerPrefs::Open(DataDirectory::File(StoreFileOf(o.build)));
     Random::InitState(static_cast<uint32_t>(o.seed));
     // The stand-in SDK: events to analytics.jsonl, remote values from remote_config.json. Events
     // are stamped with the frames' real time, not the wall clock, so a replayed run writes the

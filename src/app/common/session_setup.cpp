@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "app/common/builds.h"
 #include "app/common/content_digest.h"
 #include "app/common/game_modes.h"
 #include "platform/core/log.h"
@@ -80,14 +81,16 @@ bool PrepareReplayData(const SessionRecording& recording, RunOptions& run, std::
     }
     std::error_code ec;
     const fs::path dir = DataDirectory::Resolve(run.dataDir);
-    // The replay writes a store of its own: a player's progress is never overwritten by one.
-    if (given && fs::exists(dir / DataDirectory::kPrefsFileName, ec)) {
-        error = "the data directory " + dir.string() + " already holds a store (" +
-                DataDirectory::kPrefsFileName + "); a replay starts from the recorded one in a directory of its own";
+    // The replay writes a store of its own: a player's progress is never overwritten by one. It
+    // is the recorded build's store, the one that build's run opens.
+    const std::string storeFile = StoreFileOf(recording.build);
+    if (given && fs::exists(dir / storeFile, ec)) {
+        error = "the data directory " + dir.string() + " already holds a store (" + storeFile +
+                "); a replay starts from the recorded one in a directory of its own";
         return false;
     }
     fs::create_directories(dir, ec);
-    if (!store_file::WriteAtomically((dir / DataDirectory::kPrefsFileName).string(),
+    if (!store_file::WriteAtomically((dir / storeFile).string(),
                                      store_format::Encode(recording.store), error))
         return false;
     fs::remove(dir / kRemoteConfigFile, ec);

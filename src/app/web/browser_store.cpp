@@ -30,9 +30,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE void railmag_store_copied(int ok) {
 
 namespace rm::app {
 
-void KeepStoreInBrowser(const std::string& dir) {
+void KeepStoreInBrowser(const std::string& storeFile) {
     struct stat st {};
-    if (gCopying || stat((dir + "/prefs.json").c_str(), &st) != 0) return;
+    if (gCopying || stat(storeFile.c_str(), &st) != 0) return;
     // A save writes a new file and renames it over the old one: a new inode or time each time.
     const FileStamp now{static_cast<long long>(st.st_ino), static_cast<long long>(st.st_size),
                         static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec};

@@ -7,7 +7,8 @@
 
 namespace rm::app {
 
-/// Once a frame: copies the data folder DIR to IndexedDB when its store file changed.
-void KeepStoreInBrowser(const std::string& dir);
+/// Once a frame: copies the data folder to IndexedDB when the store file STORE_FILE (the
+/// running build's) changed.
+void KeepStoreInBrowser(const std::string& storeFile);
 
 }  // namespace rm::app

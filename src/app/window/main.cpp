@@ -280,7 +280,7 @@ int main(int argc, char** argv) {
         ++frames;
         if (lastFrame || (run.secondsGiven && Time::time() >= run.seconds)) return false;
 #if defined(__EMSCRIPTEN__)
-        app::KeepStoreInBrowser(dir);
+        app::KeepStoreInBrowser(PlayerPrefs::Store().Path());
 #endif
         if (view.still() && !app::BrowserPacesFrames()) {
             // Woken early by the next event; real-time waits still run, at a few steps a second.

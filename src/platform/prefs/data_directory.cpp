@@ -66,6 +66,10 @@ const std::string& DataDirectory::Get() {
     return Current();
 }
 
+std::string DataDirectory::StoreFileName(const std::string& name) {
+    return name.empty() ? kPrefsFileName : "prefs-" + name + ".json";
+}
+
 std::string DataDirectory::File(const std::string& name) {
     if (name.empty() || name.find('/') != std::string::npos ||
         name.find("..") != std::string::npos || name.find('\0') != std::string::npos || name == ".") {

@@ -8,8 +8,13 @@ namespace rm {
 
 class DataDirectory {
 public:
-    /// The preference store's file name inside the data directory.
+    /// The preference store's file name inside the data directory: the first store's, kept
+    /// under this name since the first release, so that a player's progress survives updates.
     static constexpr const char* kPrefsFileName = "prefs.json";
+
+    /// The file of the store called NAME: kPrefsFileName for "" (the first store), otherwise
+    /// "prefs-NAME.json" beside it. Each store keeps to its own file.
+    static std::string StoreFileName(const std::string& name);
 
     /// The folder to use: FLAGVALUE (--data-dir) if not empty, else $RAILMAG_DATA_DIR, else
     /// $XDG_DATA_HOME/railmag/, else $HOME/.local/share/railmag/. Empty variables count as unset.
