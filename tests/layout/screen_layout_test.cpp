@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iterator>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/common/content_setup.h"
 #include "app/common/engine_setup.h"
@@ -87,7 +91,7 @@ void ScreenLayoutTest::CheckStartPanel(int width, int height) {
         {"Canvas/SafeArea/StartPanel/Level", 0.5f, 1 - 120 / 960.f},
         {"Canvas/SafeArea/StartPanel/Money", 1 - 110 / 540.f, 1 - 50 / 960.f},
         {"Canvas/SafeArea/StartPanel/Settings", 60 / 540.f, 1 - 50 / 960.f},
-        {"Canvas/SafeArea/StartPanel/Hint", 0.5f, 0.5f - 325 / 960.f},
+        {"Canvas/SafeArea/StartPanel/Hint", 0.5f, 155 / 960.f},
     };
     for (const Expected& e : expected) {
         const ScreenRect r = Fraction(e.path);
@@ -97,6 +101,83 @@ void ScreenLayoutTest::CheckStartPanel(int width, int height) {
         EXPECT_LE(r.x + r.width, 1.f) << e.path;
         EXPECT_GE(r.y, 0.f) << e.path;
         EXPECT_LE(r.y + r.height, 1.f) << e.path;
+    }
+}
+
+// Phones taller than 9:16, down to 9:21, and the game's part of a tablet's and a desktop's
+// landscape window, with and without a notch's insets at the top and a home bar's at the bottom:
+// what is anchored to an edge stays with that edge inside the safe area, so the start panel's
+// hint and hand stay under the upgrade cards and the level and XP bar above them, whatever
+// the height.
+struct TallScreen {
+    int width, height;
+    float insetTop, insetBottom;  // pixels the notch and the home bar take
+};
+
+class TallScreenLayoutTest : public ScreenLayoutTest {};
+
+bool Overlaps(const ScreenRect& a, const ScreenRect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+TEST_F(TallScreenLayoutTest, TheStartPanelsHintCardsAndBarsNeverOverlapFrom9by21To16by9) {
+    // 390 x 844, 360 x 780 and 412 x 915 phones (the first with a notch, at device scale 1 and
+    // 3); 1170 x 2532 (9:19.5 at scale 3); 9:21; and the game's 9:16 part of 768 x 1024 and 1280 x 720.
+    const TallScreen screens[] = {
+        {390, 844, 0, 0},   {390, 844, 47, 34},     {1170, 2532, 141, 102}, {360, 780, 0, 0},
+        {412, 915, 24, 0},  {540, 1260, 0, 0},      {576, 1024, 0, 0},      {405, 720, 0, 0},
+    };
+    std::string error;
+    auto library = app::LoadContent(std::string(std::getenv("RAILMAG_SOURCE_DIR")) + "/content", error);
+    ASSERT_TRUE(library) << error;
+    SceneManager::SetBuild(ContentBuildList(library));
+    PlayerPrefs::SetInt(Data::Level, 1);
+    const std::string panel = "Canvas/SafeArea/StartPanel/";
+    const std::string cards = "Canvas/SafeArea/UpgradePanel/Buttons/";
+    const std::string above[] = {panel + "Level", panel + "XPBar", panel + "Settings", panel + "Money"};
+    const std::string middle[] = {cards + "FireRateButton", cards + "RangeButton", cards + "CapacityButton"};
+    const std::string below[] = {panel + "Hint", panel + "Hand"};
+    for (const TallScreen& s : screens) {
+        const std::string where = std::to_string(s.width) + "x" + std::to_string(s.height) + " insets " +
+                                  std::to_string(int(s.insetTop)) + "/" + std::to_string(int(s.insetBottom));
+        Screen::SetSize(s.width, s.height);
+        const ScreenRect safe{0, s.insetBottom, float(s.width), s.height - s.insetTop - s.insetBottom};
+        Screen::SetSafeArea(safe);
+        // The safe area is fitted when the canvas is made: each screen gets a fresh scene.
+        SceneManager::LoadScene("Loader");
+        Frames(30);
+        ASSERT_EQ(SceneManager::GetActiveScene().name(), "Level 1") << where;
+        auto rect = [](const std::string& path) {
+            GameObject* o = GameObject::Find(path);
+            RectTransform* rt = o ? o->GetComponent<RectTransform>() : nullptr;
+            return rt && o->activeInHierarchy() ? std::optional(rt->screenRect()) : std::nullopt;
+        };
+        std::vector<std::pair<std::string, ScreenRect>> shown;
+        std::vector<std::string> paths(std::begin(above), std::end(above));
+        paths.insert(paths.end(), std::begin(middle), std::end(middle));
+        paths.insert(paths.end(), std::begin(below), std::end(below));
+        for (const std::string& path : paths) {
+            const auto r = rect(path);
+            ASSERT_TRUE(r) << path << " is not shown at " << where;
+            shown.emplace_back(path, *r);
+        }
+        for (const auto& [path, r] : shown) {
+            EXPECT_GE(r.x, safe.x - 0.5f) << path << " leaves the safe area at " << where;
+            EXPECT_LE(r.x + r.width, safe.x + safe.width + 0.5f) << path << " leaves the safe area at " << where;
+            EXPECT_GE(r.y, safe.y - 0.5f) << path << " leaves the safe area at " << where;
+            EXPECT_LE(r.y + r.height, safe.y + safe.height + 0.5f) << path << " leaves the safe area at " << where;
+        }
+        // No two of them overlap, but for the hand, which points at the hint's text.
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            for (std::size_t j = i + 1; j < shown.size(); ++j) {
+                if (i + 2 == shown.size() && j + 1 == shown.size()) continue;
+                EXPECT_FALSE(Overlaps(shown[i].second, shown[j].second))
+                    << shown[i].first << " overlaps " << shown[j].first << " at " << where;
+            }
+        // And the bands keep their order: the hint under the cards, the cards under the bars.
+        const auto hint = rect(panel + "Hint"), card = rect(cards + "RangeButton"), bar = rect(panel + "XPBar");
+        EXPECT_LT(hint->y + hint->height, card->y) << where;
+        EXPECT_LT(card->y + card->height, bar->y) << where;
     }
 }
 
