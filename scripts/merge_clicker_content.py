@@ -13,6 +13,9 @@ SCENES = os.path.join(HERE, "..", "content", "modes", "merge_clicker", "scenes")
 TARGETS = {1: "three", 2: "four", 3: "five"}
 GAMEPLAY = "Canvas/SafeArea/GameplayPanel"
 PANEL = "ClickerCanvas/Panel"
+# Nothing unlocks in this mode: the completed panel has no unlock ring.
+LEVEL_COMPLETED_WITHOUT_UNLOCKS = {"type": "LevelCompletedPanel", "object": "SafeArea/LevelCompletedPanel",
+                                   "openLevelEndProgressSlider": False}
 
 
 def rect(anchor_min, anchor_max, pos=(0, 0), size=(0, 0)):
@@ -135,7 +138,9 @@ def level(number):
                 "Canvas/SafeArea/TutorialPanel", "Canvas/SafeArea/UpgradePanel", "Canvas/RecordingPanel"]},
             {"type": "UpgradePanel", "object": "SafeArea/UpgradePanel", "upgradePanelShownPanels": 0},
             {"type": "VariablesData", "object": "SafeArea/DeveloperPage",
-             "Variables": ["AddBall", "MergeBall", "TotalCurrency", "SessionCurrency"]}]},
+             "Variables": ["AddBall", "MergeBall", "TotalCurrency", "SessionCurrency"]},
+            {"type": "StartPanel", "object": "SafeArea/StartPanel", "xpSlider": None},
+            LEVEL_COMPLETED_WITHOUT_UNLOCKS]},
         clicker_canvas(target),
     ]}
 

@@ -140,9 +140,18 @@ def cameras(prep_view, more=None):
 
 
 def canvas():
-    """The shared panels, without the start panel's upgrades (a merge mode buys its pieces instead)."""
-    return {"template": "GameCanvas", "name": "Canvas",
-            "fields": [{"type": "UpgradePanel", "object": "SafeArea/UpgradePanel", "upgradePanelShownPanels": 0}]}
+    """The shared panels, without what only the main game has: the start panel's upgrades (a merge
+    mode buys its pieces instead), the gun's progress bars and the completed panel's unlock ring."""
+    return {"template": "GameCanvas", "name": "Canvas", "fields": [
+        {"type": "UpgradePanel", "object": "SafeArea/UpgradePanel", "upgradePanelShownPanels": 0},
+        {"type": "StartPanel", "object": "SafeArea/StartPanel", "xpSlider": None},
+        {"type": "GamePlayPanel", "object": "SafeArea/GameplayPanel", "secondSlider": None},
+        LEVEL_COMPLETED_WITHOUT_UNLOCKS]}
+
+
+# The completed panel of a mode: nothing unlocks in a mode, so no unlock ring.
+LEVEL_COMPLETED_WITHOUT_UNLOCKS = {"type": "LevelCompletedPanel", "object": "SafeArea/LevelCompletedPanel",
+                                   "openLevelEndProgressSlider": False}
 
 
 def runner_rig():

@@ -1,6 +1,7 @@
-// Every build's first level as the player meets it: the shared start panel shows what means
-// something in that build. The XP bars follow the gun's progress, which only the main game has;
-// the three upgrades drive a gun, which the main game and the runner gate have.
+// Every build's first level as the player meets it: the shared start and completed panels show
+// what means something in that build. The XP bars follow the gun's progress and the unlock ring
+// the main game's pictures, which only the main game has; the three upgrades drive a gun, which
+// the main game and the runner gate have.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include "platform/services/analytics_sdk.h"
 #include "support/engine_fixture.h"
 #include "ui/panel_manager.h"
+#include "ui/level_completed_panel.h"
 #include "ui/start_panel.h"
 #include "ui/upgrade_button_controller.h"
 #include "ui/upgrade_panel.h"
@@ -87,6 +89,40 @@ TEST_F(StartPanelsTest, EachBuildShowsOnlyWhatMeansSomethingInIt) {
         Frames(2);
         EXPECT_EQ(startBar->activeSelf(), c.xpBars);
         EXPECT_EQ(playBar->activeSelf(), c.xpBars);
+        LayerMask::ResetToDefaults();
+    }
+}
+
+TEST_F(StartPanelsTest, OnlyTheMainGamesCompletedPanelShowsTheUnlockRing) {
+    const struct {
+        const char* folder;
+        bool unlockRing;
+    } cases[] = {
+        {"", true},
+        {"modes/runner_gate", false},
+        {"modes/runner_merge", false},
+        {"modes/merge_clicker", false},
+        {"modes/merge_gate", false},
+        {"modes/arcade_idle", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("content/") + c.folder);
+        PlayerPrefs::DeleteAll();
+        std::string error;
+        library = app::LoadContent(std::string(std::getenv("RAILMAG_SOURCE_DIR")) + "/content/" + c.folder, error);
+        ASSERT_TRUE(library) << error;
+        SceneManager::SetBuild(ContentBuildList(library));
+        SceneManager::LoadScene("Level 1");
+        Frames(3);
+        PanelManager::ShowPanel<LevelCompletedPanel>(false, true);
+        Frames(2);
+        GameObject* canvas = GameObject::Find("Canvas");
+        ASSERT_NE(canvas, nullptr);
+        GameObject* ring = canvas->FindChild("SafeArea/LevelCompletedPanel/Progress");
+        GameObject* next = canvas->FindChild("SafeArea/LevelCompletedPanel/Next");
+        ASSERT_TRUE(ring && next);
+        EXPECT_EQ(ring->activeInHierarchy(), c.unlockRing);
+        EXPECT_TRUE(next->activeInHierarchy());
         LayerMask::ResetToDefaults();
     }
 }
