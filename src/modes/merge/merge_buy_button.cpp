@@ -1,7 +1,9 @@
 #include "modes/merge/merge_buy_button.h"
 
+#include "foundation/number_format.h"
 #include "modes/merge/merge_area.h"
 #include "platform/ui/button.h"
+#include "platform/ui/text.h"
 
 void MergeBuyButton::CheckAvailability() {
     UpgradeButtonController::CheckAvailability();
@@ -11,10 +13,29 @@ void MergeBuyButton::CheckAvailability() {
 }
 
 void MergeBuyButton::Upgrade() {
+    // The price as it is now, not as it was when the button last looked.
+    CheckAvailability();
+    if (rm::Button* b = button.get(); b && !b->interactable()) return;
     // Pay only for a piece that found a slot.
     if (!CreatePiece()) {
         CheckAvailability();
         return;
     }
     UpgradeButtonController::Upgrade();
+}
+
+void MergeBuyButton::EnableButton() {
+    UpgradeButtonController::EnableButton();
+    ShowWhatItBuys();
+}
+
+void MergeBuyButton::DisableButton() {
+    UpgradeButtonController::DisableButton();
+    ShowWhatItBuys();
+}
+
+void MergeBuyButton::ShowWhatItBuys() {
+    if (rm::Text* t = buttonLevelText.get()) t->SetText(kBuysText);
+    if (rm::Text* t = buttonPriceText.get())
+        t->SetText(currentUpgradePrice <= 0 ? kFreeText : NumberFormat::Default(currentUpgradePrice));
 }

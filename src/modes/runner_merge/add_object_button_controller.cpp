@@ -11,6 +11,9 @@ void AddObjectButtonController::OnEnable() {
     MergeObject::OnGateObjectPlaced.Add(this, [this] { CheckAvailability(); });
     enabledColor = kEnabledColor;
     disabledColor = kDisabledColor;
+    // The controls are hidden and shown again with the gameplay panel (a pause, a level start, a
+    // restart): the price must be read again at once, or the next press pays nothing.
+    CheckAvailability();
     SetButtonName();
 }
 
