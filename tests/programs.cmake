@@ -99,6 +99,11 @@ out=$(\"$h\" --seconds 0x10 --data-dir \"$d\" 2>&1); [ $? -eq 2 ] || { echo \"$o
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/app/level_copies.sh $<TARGET_FILE:railmag-headless>
             ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_BINARY_DIR}/level_copies)
   set_tests_properties(content_level_copies PROPERTIES LABELS content SKIP_RETURN_CODE 77 TIMEOUT 60)
+  # Every shipped scene of every build goes through the level editor and back unchanged.
+  add_test(NAME content_resave_is_byte_identical
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/app/resave.sh $<TARGET_FILE:railmag-headless>
+            ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_BINARY_DIR}/resave)
+  set_tests_properties(content_resave_is_byte_identical PROPERTIES LABELS content TIMEOUT 60)
 endif()
 # --- end content ---
 

@@ -22,6 +22,7 @@
 #include "app/common/run_options.h"
 #include "app/common/scene_dump.h"
 #include "app/common/session_setup.h"
+#include "app/editor/resave.h"
 #include "app/headless/replay.h"
 #include "modes/runner_gate/level_end_builder.h"
 #include "platform/content/scene_loader.h"
@@ -73,6 +74,15 @@ int main(int argc, char** argv) {
                     dumpScene = v;
                     return std::string();
                 });
+    std::string resaveScene;
+    cl.AddValue("--resave", "SCENE",
+                "load scene file SCENE through the level editor and save it unchanged (it stays the same bytes), "
+                "and exit",
+                [&resaveScene](const std::string& v) {
+                    if (v.empty()) return std::string("expected a scene file");
+                    resaveScene = v;
+                    return std::string();
+                });
     app::SessionOptions session;
     app::AddRecordFlag(cl, session);
     app::AddReplayFlags(cl, session);
@@ -93,6 +103,10 @@ int main(int argc, char** argv) {
     if (!dumpScene.empty())
         return app::RunSceneDump(dumpScene, content.dir.empty() ? app::ContentFolderOfScene(dumpScene) : content.dir,
                                  "railmag-headless");
+    if (!resaveScene.empty())
+        return app::RunResave(resaveScene,
+                              content.dir.empty() ? app::ContentFolderOfScene(resaveScene) : content.dir,
+                              "railmag-headless");
     if (session.verify && session.replay.empty()) {
         std::fprintf(stderr, "railmag-headless: --verify needs --replay FILE\n");
         return 2;

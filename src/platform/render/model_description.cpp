@@ -28,10 +28,10 @@ constexpr std::array<std::pair<ModelShape, const char*>, 10> kShapes{{
 // How finely the shapes of the unit box are cut at each level: the cone as the built-in round
 // shapes (16, 8 and 6 sides), rings a little finer around, a rounded box's quarter round in 4
 // steps near and 2 past that (where a small one shows no difference).
-struct Cuts {
+struct ShapeCuts {
     int sides, tubeSides, quarterSteps;
 };
-Cuts CutsFor(MeshDetail d) {
+ShapeCuts ShapeCutsFor(MeshDetail d) {
     switch (d) {
         case MeshDetail::High: return {16, 12, 4};
         case MeshDetail::Low: return {8, 8, 2};
@@ -41,7 +41,7 @@ Cuts CutsFor(MeshDetail d) {
 }
 
 MeshData Shape(const ModelPart& part, MeshDetail detail) {
-    const Cuts cuts = CutsFor(detail);
+    const ShapeCuts cuts = ShapeCutsFor(detail);
     const float size = part.size > 0 ? part.size : DefaultShapeSize(part.shape);
     switch (part.shape) {
         case ModelShape::Cube: return BuildPrimitive(MeshKind::Cube, detail);
