@@ -128,16 +128,19 @@ endif()
 # --- end session ---
 
 # --- bot: the bot plays levels 1 to 5 headless from a fresh store (label "bot") ---
-# Every level line must say completed, with money earned and bullets that hit above zero.
+# Every level line must say completed, with money earned and bullets that hit above zero, and
+# the character on screen in at least 95 % of the magnet-control frames.
 if(TARGET railmag-headless)
   add_test(NAME bot_plays_levels_1_to_5
     COMMAND bash -c "out=$(\"$0\" --bot --levels 1-5 2>/dev/null); code=$?; echo \"$out\"; [ $code -eq 0 ] || exit 1; \
 echo \"$out\" | awk 'BEGIN { n = 0; bad = 0 } \
 /^Level [0-9]+: / { n++; \
-  if ($0 !~ /^Level [0-9]+: completed in [0-9.]+ s, money \\+[0-9.]+ \\(total [0-9.e+]+\\), xp [0-9.e+]+, bullets fired [0-9]+ hit [0-9]+, upgrades [0-9]+$/) { print \"bad line: \" $0; bad = 1; next } \
+  if ($0 !~ /^Level [0-9]+: completed in [0-9.]+ s, money \\+[0-9.]+ \\(total [0-9.e+]+\\), xp [0-9.e+]+, bullets fired [0-9]+ hit [0-9]+, upgrades [0-9]+, runner in view [0-9]+%$/) { print \"bad line: \" $0; bad = 1; next } \
   m = $0; sub(/.*money \\+/, \"\", m); sub(/ .*/, \"\", m); \
   h = $0; sub(/.* hit /, \"\", h); sub(/,.*/, \"\", h); \
-  if (m + 0 <= 0 || h + 0 <= 0) { print \"no money or no hits: \" $0; bad = 1 } } \
+  if (m + 0 <= 0 || h + 0 <= 0) { print \"no money or no hits: \" $0; bad = 1 } \
+  v = $0; sub(/.*runner in view /, \"\", v); sub(/%.*/, \"\", v); \
+  if (v + 0 < 95) { print \"the runner out of view: \" $0; bad = 1 } } \
 END { if (n != 5) { print \"expected 5 level lines, got \" n; bad = 1 } exit bad }'"
       $<TARGET_FILE:railmag-headless>
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})

@@ -22,6 +22,7 @@
 #include "player/drag_scale.h"
 #include "player/magnet_effect_controller.h"
 #include "player/negative_magnet_controller.h"
+#include "player/player_controller.h"
 #include "shootables/manipulative_gate_controller.h"
 #include "shootables/sand_money_box_controller.h"
 #include "ui/gameplay_panel.h"
@@ -75,6 +76,14 @@ void MagnetController::Update() {
     CastMagnetRay();
 }
 
+void MagnetController::LateUpdate() {
+    // After every Update and tween: the character's move and any knockback of this frame are in.
+    rm::SplineFollower* own = follower.get();
+    const rm::SplineFollower* runner = runnerFollower.get();
+    if (!isGameStarted || !own || !runner) return;
+    own->SetDistance(runner->GetDistance() + runnerLead);
+}
+
 void MagnetController::Slide() {
     if (!isGameStarted) {
         isGameStarted = true;
@@ -82,6 +91,13 @@ void MagnetController::Slide() {
         GameController* game = GameController::instance.get();
         if (rm::SplineFollower* f = follower.get(); f && game) f->followSpeed = game->splineFollowerSpeed;
         if (game) game->AdjustLevelStartControls();
+        // The magnet camera frames the magnet and, below it, the character just behind: the
+        // magnet keeps the lead it sets off with, so the character never drops out of that view
+        // when it runs slower in gun control or is knocked back.
+        if (PlayerController* runner = game ? game->player.get() : nullptr; runner && runner->follower) {
+            runnerFollower = runner->follower;
+            if (rm::SplineFollower* f = follower.get()) runnerLead = f->GetDistance() - runnerFollower->GetDistance();
+        }
         // The finger that started the level may still be down: the drag counts from here.
         mouseStartPos = PointerX();
     }

@@ -56,9 +56,13 @@ public:
     float rotationVariable = 0.f;          // easing weight of the tilt back to rest
     rm::Ref<rm::Transform> characterTransform;
     HandOverPush leftPush{HandOverPush::Side::Min, leftExitMargin};  // the push on past the left limit
+    rm::Ref<rm::SplineFollower> runnerFollower;  // the character's; the magnet keeps its lead on it
+    float runnerLead = 0.f;                      // track units the magnet runs ahead of the character
 
     void Start() override;
     void Update() override;
+    /// Keeps the magnet its starting lead ahead of the character along the track.
+    void LateUpdate() override;
     void OnTriggerEnter(rm::Collider& other) override;
     void OnTriggerStay(rm::Collider& other) override;
     void OnTriggerExit(rm::Collider& other) override;

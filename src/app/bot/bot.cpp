@@ -9,6 +9,7 @@
 #include "app/bot/bot_steering.h"
 #include "foundation/data.h"
 #include "flow/game_controller.h"
+#include "platform/camera/camera.h"
 #include "platform/core/log.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/screen.h"
@@ -26,6 +27,7 @@
 #include "player/negative_magnet_controller.h"
 #include "player/drag_scale.h"
 #include "player/player_controller.h"
+#include "player/runner_view.h"
 #include "shootables/enemy_controller.h"
 #include "shootables/manipulative_gate_controller.h"
 #include "shootables/money_box_controller.h"
@@ -331,10 +333,26 @@ void Bot::Play(InputSystem& input, GameController& game) {
         finger_.Lift(input);  // the level end runs by itself
         return;
     }
+    WatchRunner(game);
     if (game.isMagnetControlling)
         SteerMagnet(input, game);
     else
         SteerCharacter(input, game);
+}
+
+int BotLevelResult::RunnerInViewPercent() const {
+    if (magnetFrames == 0) return 100;
+    return static_cast<int>(runnerInViewFrames * 100 / magnetFrames);
+}
+
+void Bot::WatchRunner(const GameController& game) {
+    // What the player sees: the main camera as the camera brain placed it this frame.
+    const Core::MagnetController* magnet = game.magnet.get();
+    const PlayerController* player = game.player.get();
+    const Camera* camera = Camera::main();
+    if (!game.isMagnetControlling || !magnet || !magnet->isGameStarted || !player || !camera) return;
+    ++result_.magnetFrames;
+    if (IsRunnerInView(*camera, *player)) ++result_.runnerInViewFrames;
 }
 
 bool Bot::TapTutorial(InputSystem& input) {

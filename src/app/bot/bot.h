@@ -41,6 +41,10 @@ struct BotLevelResult {
     int upgradesBought = 0;     // bought on this level's start panel
     std::string upgradeLevels;  // "FireRate 1, Range 2, Capacity 1" as played
     std::vector<std::pair<std::string, int>> upgrades;  // the same levels, by upgrade name
+    int64_t magnetFrames = 0;        // frames of magnet control while the level was in play
+    int64_t runnerInViewFrames = 0;  // of those, frames that showed the character's middle
+    /// The share of magnet-control frames that showed the character, in percent (100 with none).
+    int RunnerInViewPercent() const;
 };
 
 struct BotTrack;
@@ -77,6 +81,7 @@ private:
     void OnNewScene(GameController& game);
     void Shop(InputSystem& input);
     void Play(InputSystem& input, GameController& game);
+    void WatchRunner(const GameController& game);
     void SteerMagnet(InputSystem& input, GameController& game);
     void SteerCharacter(InputSystem& input, GameController& game);
     void FinishLevel(InputSystem& input);

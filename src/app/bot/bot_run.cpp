@@ -83,10 +83,13 @@ std::string FormatLevelLine(const BotLevelResult& r) {
     else
         std::snprintf(
             line, sizeof line,
-            "Level %d: failed (%s) after %.1f s, bullets fired %lld hit %lld, upgrades %d", r.level,
-            r.failure.c_str(), r.seconds, static_cast<long long>(r.fired),
+            "Level %d: failed (%s) after %.1f s, bullets fired %lld hit %lld, upgrades %d",
+            r.level, r.failure.c_str(), r.seconds, static_cast<long long>(r.fired),
             static_cast<long long>(r.hits), r.upgradesBought);
-    return line;
+    // Only a level with magnet control (the main game's) says how much of it showed the runner.
+    std::string text = line;
+    if (r.magnetFrames > 0) text += ", runner in view " + std::to_string(r.RunnerInViewPercent()) + "%";
+    return text;
 }
 
 int RunBotLevels(Engine& engine, Bot& bot, const BotOptions& o, const LineSink& sink, double step) {

@@ -127,6 +127,12 @@ TEST(BotLevels, FormatsTheLevelLine) {
     EXPECT_EQ(FormatLevelLine(r),
               "Level 3: completed in 33.2 s, money +40 (total 89.5), xp 3, bullets fired 28 hit "
               "14, upgrades 1");
+    // A level with magnet control ends with the share of it that showed the runner.
+    r.magnetFrames = 300;
+    r.runnerInViewFrames = 287;
+    EXPECT_EQ(FormatLevelLine(r),
+              "Level 3: completed in 33.2 s, money +40 (total 89.5), xp 3, bullets fired 28 hit "
+              "14, upgrades 1, runner in view 95%");
     r.completed = false;
     r.failure = "the game-over panel showed";
     EXPECT_EQ(
