@@ -5,6 +5,7 @@
 #   scripts/install-deps.sh --plot       also matplotlib, for scripts/balance-plot.py
 #   scripts/install-deps.sh --web        also emscripten and what the web build's libraries need
 #   scripts/install-deps.sh --web-test   also Chromium and npm, for the browser test
+#   scripts/install-deps.sh --package    also help2man and lintian, for scripts/package.sh
 set -euo pipefail
 
 packages=(
@@ -26,6 +27,8 @@ case "${1:-}" in
     packages+=(chromium)
     command -v node >/dev/null || packages+=(nodejs)
     command -v npm >/dev/null || packages+=(npm) ;;
+  # The package's manual pages are made by help2man; lintian checks the package as Debian would.
+  --package) packages+=(help2man lintian) ;;
   "") ;;
   *) echo "install-deps: unknown option $1" >&2; exit 2 ;;
 esac

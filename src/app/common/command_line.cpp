@@ -1,5 +1,7 @@
 #include "app/common/command_line.h"
 
+#include "app/common/build_version.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <sstream>
@@ -9,6 +11,7 @@ namespace rm::app {
 CommandLine::CommandLine(std::string program, std::string summary)
     : program_(std::move(program)), summary_(std::move(summary)) {
     flags_.push_back({"--help", "", "show this help and exit", Flag::Switch, nullptr, [] {}});
+    flags_.push_back({"--version", "", "show the version and exit", Flag::Switch, nullptr, [] {}});
 }
 
 void CommandLine::AddValue(std::string name, std::string valueName, std::string help,
@@ -36,6 +39,7 @@ CommandLine::Result CommandLine::Parse(int argc, char** argv) {
             hasInline = true;
         }
         if (arg == "--help" || arg == "-h") return Result::Help;
+        if (arg == "--version") return Result::Version;
         const Flag* flag = nullptr;
         for (const Flag& f : flags_)
             if (f.name == arg) flag = &f;
@@ -66,6 +70,8 @@ CommandLine::Result CommandLine::Parse(int argc, char** argv) {
     }
     return Result::Run;
 }
+
+std::string CommandLine::VersionLine() const { return program_ + " " + VersionText() + "\n"; }
 
 std::string CommandLine::Usage() const {
     std::ostringstream out;

@@ -1,6 +1,6 @@
 #pragma once
 // A small command-line reader shared by the front ends: named flags with typed values, --help,
-// and errors that name the flag (exit code 2).
+// --version, and errors that name the flag (exit code 2).
 
 #include <functional>
 #include <optional>
@@ -22,11 +22,13 @@ public:
     void AddOptionalValue(std::string name, std::string valueName, std::string help,
                           std::function<std::string(const std::string&)> parse);
 
-    enum class Result { Run, Help, Error };
+    enum class Result { Run, Help, Version, Error };
     /// Reads ARGV; on Error the message names the flag and what was wrong.
     Result Parse(int argc, char** argv);
     const std::string& error() const { return error_; }
     std::string Usage() const;
+    /// "railmag 0.1 (4eb318b)": what --version prints.
+    std::string VersionLine() const;
 
     // Value parsers for the common kinds.
     static std::string ParseDouble(const std::string& text, double min, double max, double& out);

@@ -112,6 +112,11 @@ private:
     template <class Read>
     bool Line(std::string_view key, const std::string& expected, Read read) {
         if (!reader_.Next(w_)) return Fail(reader_.EndError(expected));
+        return ThisLine(key, expected, read);
+    }
+    // The line read last must be KEY followed by what READ accepts.
+    template <class Read>
+    bool ThisLine(std::string_view key, const std::string& expected, Read read) {
         if (w_[0] != key || !read()) return Fail(reader_.Error(expected));
         return true;
     }
@@ -122,7 +127,15 @@ private:
         int version = 0;
         if (!ReadNumber(w_[1], version) || version != SessionRecording::kVersion)
             return Fail(reader_.Error("'" + magic + "' (this build reads no other version)"));
-        return Line("build", "'build <name>'",
+        // The program that made it, where it says (recordings made before it did still play).
+        const std::string buildLine = "'build <name>'";
+        if (!reader_.Next(w_)) return Fail(reader_.EndError(buildLine));
+        if (w_[0] == "program") {
+            r_.program = std::string(reader_.Rest(w_, 1));
+            if (r_.program.empty()) return Fail(reader_.Error("'program <name> <version>'"));
+            if (!reader_.Next(w_)) return Fail(reader_.EndError(buildLine));
+        }
+        return ThisLine("build", buildLine,
                     [&] {
                         r_.build = w_.size() == 2 ? std::string(w_[1]) : "";
                         return !r_.build.empty();
@@ -304,7 +317,8 @@ std::string SessionRecording::Text() const {
 
 std::string SessionRecording::HeaderText() const {
     const std::string storeText = CompactObject(store_format::Encode(store)).value_or("{}");
-    return std::string(kMagic) + " " + std::to_string(kVersion) + "\nbuild " + build + "\ncontent " +
+    return std::string(kMagic) + " " + std::to_string(kVersion) + "\n" +
+           (program.empty() ? std::string() : "program " + program + "\n") + "build " + build + "\ncontent " +
            FormatDigest(content) + "\nseed " + std::to_string(seed) + "\nscreen " + ScreenWords(screen) +
            "\nanalytics " + (analytics ? "on" : "off") + "\nremote " +
            (remoteConfig.empty() ? std::string("none") : CompactObject(remoteConfig).value_or("none")) +

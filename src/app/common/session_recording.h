@@ -10,6 +10,7 @@
 // The file is text, one line each:
 //
 //   railmag-session 1
+//   program railmag 0.1 (4eb318b)     the program and version that recorded it (optional)
 //   build game
 //   content 6b1f0c2d9e8a7354
 //   seed 0
@@ -89,6 +90,7 @@ struct SessionRecording {
     /// Longer files are refused unread (about fifty hours of play).
     static constexpr std::size_t kMaxFileBytes = std::size_t{512} << 20;
 
+    std::string program;  // what made it: "railmag 0.1 (4eb318b)"; "" in older recordings
     std::string build;
     uint64_t content = 0;  // see ContentDigest
     uint32_t seed = 0;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "app/common/build_version.h"
 #include "app/common/builds.h"
 #include "app/common/content_digest.h"
 #include "app/common/game_modes.h"
@@ -64,7 +65,9 @@ SessionRecorder* StartRecording(Engine& engine, const SessionOptions& o, const R
                                 const std::string& program) {
     SessionRecorder& recorder = engine.AddSystem<SessionRecorder>();
     std::string error;
-    if (!recorder.Open(o.record, RecordingHeader(run, content, tuning), error)) {
+    SessionRecording header = RecordingHeader(run, content, tuning);
+    header.program = program + " " + VersionText();
+    if (!recorder.Open(o.record, header, error)) {
         std::fprintf(stderr, "%s: %s\n", program.c_str(), error.c_str());
         return nullptr;
     }
@@ -102,6 +105,15 @@ bool PrepareReplayData(const SessionRecording& recording, RunOptions& run, std::
     run.build = recording.build;
     run.devPage = recording.devPage;
     return true;
+}
+
+std::string OtherVersionNote(const SessionRecording& recording, const std::string& file, const std::string& program) {
+    if (recording.program.empty()) return "";
+    const auto space = recording.program.find(' ');
+    const std::string version = space == std::string::npos ? "" : recording.program.substr(space + 1);
+    if (version == VersionText()) return "";
+    return "replay: " + file + " was recorded by " + recording.program + ", this is " + program + " " +
+           VersionText() + "; it plays on, since the content is the same";
 }
 
 }  // namespace rm::app

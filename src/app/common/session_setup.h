@@ -44,4 +44,8 @@ SessionRecorder* StartRecording(Engine& engine, const SessionOptions& options, c
 /// developer page from the recording. False with ERROR when it cannot.
 bool PrepareReplayData(const SessionRecording& recording, RunOptions& run, std::string& error);
 
+/// "" when RECORDING (read from FILE) was made by this version of the programs or does not say;
+/// else the one line a replay by PROGRAM logs to say which version made it.
+std::string OtherVersionNote(const SessionRecording& recording, const std::string& file, const std::string& program);
+
 }  // namespace rm::app

@@ -89,6 +89,7 @@ int main(int argc, char** argv) {
 
     switch (cl.Parse(argc, argv)) {
         case app::CommandLine::Result::Help: std::fputs(cl.Usage().c_str(), stdout); return 0;
+        case app::CommandLine::Result::Version: std::fputs(cl.VersionLine().c_str(), stdout); return 0;
         case app::CommandLine::Result::Error:
             std::fprintf(stderr, "railmag-headless: %s\n", cl.error().c_str());
             return 2;

@@ -46,6 +46,8 @@ int RunReplay(const SessionOptions& session, ContentOptions& content, RunOptions
                      FormatDigest(digest).c_str());
         return 3;
     }
+    if (const std::string note = OtherVersionNote(*recording, session.replay, "railmag-headless"); !note.empty())
+        Log::Info(note);
     std::shared_ptr<ContentLibrary> library;
     if (IsContentBuild(recording->build)) {
         library = LoadContent(contentDir, error);

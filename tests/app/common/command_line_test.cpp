@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "app/common/build_version.h"
 #include "app/common/command_line.h"
 
 namespace {
@@ -38,6 +39,18 @@ TEST(CommandLineTest, WholeNumbersAreReadWithinTheFlagsRange) {
     int small = 0;
     EXPECT_EQ(CommandLine::ParseInt("8192", 64, 8192, small), "");
     EXPECT_EQ(small, 8192);
+}
+
+TEST(CommandLineTest, VersionIsAnsweredWithoutReadingTheFlagsAfterIt) {
+    CommandLine cl("railmag-headless", "test");
+    bool set = false;
+    cl.AddSwitch("--bot", "play", [&] { set = true; });
+    const char* argv[] = {"railmag-headless", "--version", "--bot", "--no-such-flag"};
+    EXPECT_EQ(cl.Parse(4, const_cast<char**>(argv)), CommandLine::Result::Version);
+    EXPECT_FALSE(set);
+    EXPECT_EQ(cl.VersionLine(), "railmag-headless " + std::string(rm::app::kProgramVersion) + " (" +
+                                    rm::app::kSourceDescription + ")\n");
+    EXPECT_NE(cl.Usage().find("--version"), std::string::npos);
 }
 
 }  // namespace

@@ -31,6 +31,20 @@ grep -q "matches the recorded run's ([0-9]* checks matched)" "$out/verified.log"
 "$headless" --replay "$out/bot.rec" --data-dir "$out/recorded" 2>"$out/taken.log"
 [ $? -eq 2 ] && grep -q 'already holds a store' "$out/taken.log" || fail "a replay wrote into a player's store"
 
+# The recording names the program and version that made it; one made by another version says so
+# and plays on while the content is the same, and one from before recordings said plays as ever.
+grep -q "^program railmag-headless $("$headless" --version | cut -d' ' -f2-)\$" "$out/bot.rec" \
+  || fail "the recording does not name its program: $(sed -n 2p "$out/bot.rec")"
+sed '2s/.*/program railmag 0.0 (1234abc)/' "$out/bot.rec" >"$out/older.rec"
+"$headless" --replay "$out/older.rec" --data-dir "$out/older" >/dev/null 2>"$out/older.log" \
+  || fail "a recording of another version did not replay: $(tail -3 "$out/older.log")"
+[ "$(grep -c 'was recorded by railmag 0.0 (1234abc), this is railmag-headless' "$out/older.log")" -eq 1 ] \
+  || fail "a replay of another version's recording did not say so once"
+sed '2d' "$out/bot.rec" >"$out/unnamed.rec"
+"$headless" --replay "$out/unnamed.rec" --data-dir "$out/unnamed" >/dev/null 2>"$out/unnamed.log" \
+  || fail "a recording without its program line did not replay: $(tail -3 "$out/unnamed.log")"
+! grep -q 'was recorded by' "$out/unnamed.log" || fail "a recording that names no program was taken for another version's"
+
 # A run with a tuning change replays with it.
 "$headless" --seconds 4 --set FireRate.InitialPrice=60 --record "$out/tuned.rec" --data-dir "$out/tuned" 2>"$out/tuned.log" \
   || fail "the tuned run failed: $(tail -3 "$out/tuned.log")"
@@ -40,7 +54,7 @@ grep -q '^tuning \["FireRate.InitialPrice=60"\]$' "$out/tuned.rec" || fail "the 
 
 # --- faults: each refused with its exit code and message, none crashes or hangs ---
 h=$(grep -n '^frames$' "$out/bot.rec" | cut -d: -f1)  # frame N is on line h + N
-head -n 8 "$out/bot.rec" >"$out/truncated.rec"
+head -n 9 "$out/bot.rec" >"$out/truncated.rec"
 sed '1s/.*/railmag-session one/' "$out/bot.rec" >"$out/bad-header.rec"
 sed 's/^20 \([^ ]*\) \([01]\) [^ ]* /20 \1 \2 27O /' "$out/bot.rec" >"$out/letters.rec"
 sed "$((h + 30)){h;d};$((h + 31))G" "$out/bot.rec" >"$out/out-of-order.rec"
@@ -59,7 +73,7 @@ check() {  # NAME EXIT TEXT ARGS...: the run exits EXIT within 180 s (no hang, a
   [ $got -eq "$code" ] || fail "$name: exit $got, expected $code: $(tail -5 "$out/fault.log")"
   grep -qF -- "$text" "$out/fault.log" || fail "$name: no '$text' in: $(cat "$out/fault.log")"
 }
-check "truncated file" 2 "recording '$out/truncated.rec' ends after line 8: expected 'tuning" --replay "$out/truncated.rec"
+check "truncated file" 2 "recording '$out/truncated.rec' ends after line 9: expected 'tuning" --replay "$out/truncated.rec"
 check "bad header" 2 "recording '$out/bad-header.rec' line 1: expected 'railmag-session 1'" --replay "$out/bad-header.rec"
 check "a frame line with letters" 2 "recording '$out/letters.rec' line $((h + 20)): expected frame 20:" --replay "$out/letters.rec"
 check "frames out of order" 2 "line $((h + 30)): expected frame 30: '30 <step in seconds> <held 0 or 1> <x> <y>' (frames go in order from 1)" \

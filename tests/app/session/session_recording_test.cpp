@@ -87,10 +87,12 @@ std::string SampleText(const SessionRecording& r) {
 }
 
 TEST(SessionRecordingFile, WhatIsWrittenReadsBackBitForBit) {
-    const SessionRecording r = Sample();
+    SessionRecording r = Sample();
+    r.program = "railmag 0.1 (v0.1-3-g4eb318b-dirty)";
     std::string error;
     const auto back = SessionRecording::Parse(SampleText(r), "sample.rec", error);
     ASSERT_TRUE(back) << error;
+    EXPECT_EQ(back->program, r.program);
     EXPECT_EQ(back->build, r.build);
     EXPECT_EQ(back->content, r.content);
     EXPECT_EQ(back->seed, r.seed);
