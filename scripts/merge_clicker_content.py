@@ -13,6 +13,7 @@ SCENES = os.path.join(HERE, "..", "content", "modes", "merge_clicker", "scenes")
 TARGETS = {1: "three", 2: "four", 3: "five"}
 GAMEPLAY = "Canvas/SafeArea/GameplayPanel"
 PANEL = "ClickerCanvas/Panel"
+UPGRADES = "SafeArea/UpgradePanel/Buttons"
 # Nothing unlocks in this mode: the completed panel has no unlock ring.
 LEVEL_COMPLETED_WITHOUT_UNLOCKS = {"type": "LevelCompletedPanel", "object": "SafeArea/LevelCompletedPanel",
                                    "openLevelEndProgressSlider": False}
@@ -114,6 +115,8 @@ def level(number):
              "ballPrefab": {"template": "Ball"},
              "addBallVariable": "AddBall",
              "mergeBallVariable": "MergeBall",
+             "incomeVariable": "Income",
+             "payoutPop": {"template": "PayoutPop"},
              "gameSpeed": 4,
              "screenPressedSound": "ScreenPressed",
              "landingIncome": [1, 3, 9, 27, 81],
@@ -136,11 +139,18 @@ def level(number):
                 "Canvas/SafeArea/StartPanel", PANEL, "Canvas/SafeArea/LevelCompletedPanel",
                 "Canvas/SafeArea/GameOverPanel", "Canvas/SafeArea/PausePanel", "Canvas/SafeArea/SettingsPanel",
                 "Canvas/SafeArea/TutorialPanel", "Canvas/SafeArea/UpgradePanel", "Canvas/RecordingPanel"]},
-            {"type": "UpgradePanel", "object": "SafeArea/UpgradePanel", "upgradePanelShownPanels": 0},
+            # The start panel sells one lasting upgrade, INCOME, on the shared panel's middle button.
+            {"type": "UpgradePanel", "object": "SafeArea/UpgradePanel", "upgradePanelShownPanels": 1},
+            {"type": "UpgradeButtonController", "object": UPGRADES + "/FireRateButton", "upgradeButtonShownPanels": 0},
+            {"type": "UpgradeButtonController", "object": UPGRADES + "/RangeButton", "upgradeVar": "Income",
+             "upgradeButtonShownPanels": 1},
+            {"type": "Image", "object": UPGRADES + "/RangeButton/Icon", "sprite": "coin"},
+            {"type": "UpgradeButtonController", "object": UPGRADES + "/CapacityButton", "upgradeButtonShownPanels": 0},
             {"type": "VariablesData", "object": "SafeArea/DeveloperPage",
-             "Variables": ["AddBall", "MergeBall", "TotalCurrency", "SessionCurrency"]},
-            {"type": "StartPanel", "object": "SafeArea/StartPanel", "xpSlider": None},
-            LEVEL_COMPLETED_WITHOUT_UNLOCKS]},
+             "Variables": ["AddBall", "MergeBall", "Income", "TotalCurrency", "SessionCurrency"]},
+            # Quick taps on MERGE as the level ends must not press NEXT, nor then the start area.
+            {"type": "StartPanel", "object": "SafeArea/StartPanel", "xpSlider": None, "ignorePressesFor": 0.5},
+            dict(LEVEL_COMPLETED_WITHOUT_UNLOCKS, ignorePressesFor=0.5)]},
         clicker_canvas(target),
     ]}
 

@@ -118,7 +118,7 @@ void LevelCompletedPanel::AdjustSettingButton() {
 
 void LevelCompletedPanel::NextLevelButtonPressed() {
     // Two presses before the next scene loads (a double click in a long frame) are one.
-    if (nextLevelPressed) return;
+    if (nextLevelPressed || JustShown()) return;
     nextLevelPressed = true;
     nextLevelPressTime = rm::Time::unscaledTime();
     const int level = Data::StoredLevel(Data::Level);

@@ -1,7 +1,9 @@
 #pragma once
 // Panel: one full-screen layer of the UI canvas. Showing activates its object, hiding deactivates
 // it, so a panel's OnEnable/OnDisable run inside Show/Hide. The panel manager initialises every
-// panel once on the first frame.
+// panel once on the first frame. A panel may ignore presses for a moment after it appears
+// (ignorePressesFor): quick taps meant for what was there before it, a buy button or the last
+// level's next button, must not press the new panel's buttons for the player.
 
 #include <cstdint>
 
@@ -17,10 +19,20 @@ public:
         gameOverPanel = 8,
     };
 
+    /// Seconds of real time a panel that has just appeared ignores presses on its buttons (0:
+    /// none). Set by content, per level scene.
+    float ignorePressesFor = 0;
+
     /// One-time set-up: button listeners and event subscriptions.
     virtual void Initialize() = 0;
     virtual void Hide();
     virtual void Show();
+
+    /// Shown less than ignorePressesFor ago: a press now was meant for what was there before.
+    bool JustShown() const;
+
+private:
+    double shownAt_ = -1e9;  // real time of the last Show
 };
 
 /// Main panels with no behaviour of their own.

@@ -78,7 +78,7 @@ void StartPanel::SetCollectableText() {
 }
 
 void StartPanel::StartGameButtonClicked() {
-    if (rm::Time::unscaledTime() < ignorePressesUntil) return;
+    if (rm::Time::unscaledTime() < ignorePressesUntil || JustShown()) return;
     PanelManager::ShowPanel<GamePlayPanel>(false, true);
     EventController::SendLevelStartedEvent(Data::StoredLevel(Data::Level));
     OnLevelStarted.Raise();

@@ -38,7 +38,8 @@ void RegisterPanelTypes(rm::TypeRegistry& r) {
         .Field("activateCollectable", &StartPanel::activateCollectable)
         .Field("activateSettingButton", &StartPanel::activateSettingButton)
         .Field("activateShowLevelText", &StartPanel::activateShowLevelText)
-        .Field("activateDeveloperPage", &StartPanel::activateDeveloperPage);
+        .Field("activateDeveloperPage", &StartPanel::activateDeveloperPage)
+        .Field("ignorePressesFor", &StartPanel::ignorePressesFor, 0.f);
     r.Component<GamePlayPanel>()
         .Field("retryButton", &GamePlayPanel::retryButton)
         .Field("pauseButton", &GamePlayPanel::pauseButton)
@@ -85,7 +86,8 @@ void RegisterPanelTypes(rm::TypeRegistry& r) {
         .Field("collectableText", &LevelCompletedPanel::collectableText)
         .Field("activateCollectable", &LevelCompletedPanel::activateCollectable)
         .Field("activateSettingButton", &LevelCompletedPanel::activateSettingButton)
-        .Field("activateShowLevelText", &LevelCompletedPanel::activateShowLevelText);
+        .Field("activateShowLevelText", &LevelCompletedPanel::activateShowLevelText)
+        .Field("ignorePressesFor", &LevelCompletedPanel::ignorePressesFor, 0.f);
     r.Component<SettingsPanel>()
         .Field("soundButton", &SettingsPanel::soundButton)
         .Field("vibrationButton", &SettingsPanel::vibrationButton)

@@ -60,7 +60,7 @@ TEST_F(StartPanelsTest, EachBuildShowsOnlyWhatMeansSomethingInIt) {
         {"", true, 3},
         {"modes/runner_gate", false, 3},
         {"modes/runner_merge", false, 0},
-        {"modes/merge_clicker", false, 0},
+        {"modes/merge_clicker", false, 1},  // INCOME
         {"modes/merge_gate", false, 0},
         {"modes/arcade_idle", false, 0},
     };

@@ -25,7 +25,7 @@ void BallController::BallCreated(const rm::Vec3& creationPos, BallLevels level) 
 
 void BallController::StartBallMovement(float speed) {
     StopBallMovement();
-    ballMovement = rm::tween::Jump(transform(), movementStartPos, kJumpPower, 1, speed)
+    ballMovement = rm::tween::Jump(transform(), movementStartPos, jumpPower, 1, speed)
                        .SetSpeedBased()
                        .SetLoops(-1)
                        .SetTimeScale(jumpTimeScale_);

@@ -1,8 +1,9 @@
 #pragma once
 // BallController: one ball of the merge-clicker row. It knows its level (shown by its colour
 // and by its word, "one" to "five"), its home position, and keeps jumping in place there with a
-// looping jump tween. The tween's own time scale makes it jump faster while the screen is being
-// tapped. Each landing pays the ball's income through the mode's game controller.
+// looping jump tween, low over its home so that the row still reads as a row. The tween's own
+// time scale makes it jump faster while the screen is being tapped. Each landing pays the ball's
+// income through the mode's game controller.
 
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@ public:
     static constexpr float kJumpPower = 2;
 
     // Editor-set.
+    float jumpPower = kJumpPower;  // how high a jump rises over the home, world units
     rm::Ref<rm::TextMesh3D> ballLevelText;
     std::vector<rm::Color> ballMaterials;  // the ball's colour for each level
 

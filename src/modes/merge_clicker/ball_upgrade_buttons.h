@@ -16,7 +16,7 @@ public:
     void Upgrade() override;
 };
 
-/// Merges the two oldest balls of the lowest level that has two.
+/// Merges the two oldest balls of the highest level below five that has two.
 class MergeBallUpgradeButtonController : public UpgradeButtonController {
     RM_COMPONENT(MergeBallUpgradeButtonController)
 public:

@@ -3,15 +3,20 @@
 #include <algorithm>
 
 #include "foundation/audio_event.h"
+#include "foundation/data.h"
+#include "foundation/number_format.h"
 #include "foundation/quorl_extensions.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/prefs/player_prefs.h"
+#include "platform/render/text_mesh_3d.h"
 #include "platform/tween/transform_tweens.h"
+#include "platform/tween/value_tweens.h"
 #include "ui/gameplay_panel.h"
 #include "ui/panel_manager.h"
 
 const rm::Vec3 MergeClickerGameController::kMergePoint{0, 1.5f, -3};
+const rm::Vec3 MergeClickerGameController::kPopOffset{0, 0.45f, -0.4f};
 
 void MergeClickerGameController::Awake() {
     RunCreationSteps();
@@ -29,10 +34,14 @@ void MergeClickerGameController::Awake() {
 
 bool MergeClickerGameController::CanAddBall() const { return !availablePositions.empty(); }
 
-bool MergeClickerGameController::CanMerge() const {
-    for (int i = 0; i < kBallLevelCount - 1; ++i)
-        if (ballsInGame[static_cast<std::size_t>(i)].size() > 1) return true;
-    return false;
+bool MergeClickerGameController::CanMerge() const { return MergeLevel() >= 0; }
+
+// The highest pair: merging the lowest one first keeps a player who buys and merges in turn at
+// level one for ever, while the highest brings the target ball nearest with every press.
+int MergeClickerGameController::MergeLevel() const {
+    for (int i = kBallLevelCount - 2; i >= 0; --i)
+        if (ballsInGame[static_cast<std::size_t>(i)].size() > 1) return i;
+    return -1;
 }
 
 void MergeClickerGameController::CreateBall(BallLevels ballLevel, float xPos, float yPos, float zPos) {
@@ -65,9 +74,7 @@ void MergeClickerGameController::CreateBall(BallLevels ballLevel, float xPos, fl
 }
 
 void MergeClickerGameController::MergeBalls() {
-    int level = -1;
-    for (int i = 0; i < kBallLevelCount - 1 && level < 0; ++i)
-        if (ballsInGame[static_cast<std::size_t>(i)].size() > 1) level = i;
+    const int level = MergeLevel();
     if (level < 0) return;
     auto& list = ballsInGame[static_cast<std::size_t>(level)];
     rm::Ref<rm::GameObject> first = list[0];
@@ -134,15 +141,43 @@ std::vector<BallController*> MergeClickerGameController::Balls() const {
     return balls;
 }
 
+float MergeClickerGameController::IncomeFactor() const {
+    const UpgradeVariable* upgrade = incomeVariable.get();
+    if (!upgrade || upgrade->upgradeValues.empty()) return 1;
+    const auto at = static_cast<std::size_t>(Data::StoredLevel(upgrade->LevelKey()) - 1);
+    return upgrade->upgradeValues[std::min(at, upgrade->upgradeValues.size() - 1)];
+}
+
 float MergeClickerGameController::LandingIncome(BallLevels level) const {
     if (landingIncome.empty()) return 0;
     const auto i = std::min(static_cast<std::size_t>(level), landingIncome.size() - 1);
-    return landingIncome[i];
+    return landingIncome[i] * IncomeFactor();
 }
 
 void MergeClickerGameController::BallLanded(const BallController& ball) {
     if (!PanelManager::IsPanelActive<GamePlayPanel>()) return;  // balls jump on behind other panels
     const float income = LandingIncome(ball.GetBallLevel());
-    if (income > 0) SetCollectable(income);
+    if (income <= 0) return;
+    SetCollectable(income);
+    PopPayout(ball, income);
 }
 
+void MergeClickerGameController::PopPayout(const BallController& ball, float income) {
+    rm::GameObject* pop = payoutPop.get();
+    if (!pop) return;
+    ++payoutPops_;
+    rm::GameObject* copy = rm::Instantiate(*pop, ball.transform().position() + kPopOffset, rm::Quat(1, 0, 0, 0));
+    const rm::Ref<rm::GameObject> shown = copy;
+    if (auto* text = copy->GetComponentInChildren<rm::TextMesh3D>()) {
+        text->SetText("+" + (income < 1000 ? NumberFormat::Default(income) : QuorlExtensions::QX_ConvertNumberToString(income)));
+        // It fades as it rises, so that quick landings do not pile up into a column of text.
+        const rm::Ref<rm::TextMesh3D> faded = text;
+        const rm::Color colour = text->color();
+        rm::tween::Float(1, 0, kPopTime, [faded, colour](float a) {
+            if (rm::TextMesh3D* t = faded.get()) t->SetColor({colour.r, colour.g, colour.b, colour.a * a});
+        }).SetEase(rm::Ease::InQuad).SetTarget(*text);
+    }
+    rm::tween::MoveY(copy->transform(), kPopRise, kPopTime).SetRelative().SetEase(rm::Ease::OutQuad).OnComplete([shown] {
+        if (rm::GameObject* o = shown.get()) rm::Destroy(o);
+    });
+}

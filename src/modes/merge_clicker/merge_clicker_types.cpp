@@ -19,7 +19,8 @@ void RegisterMergeClickerTypes(rm::TypeRegistry& r) {
 
     r.Component<BallController>()
         .Field("ballLevelText", &BallController::ballLevelText)
-        .Field("ballMaterials", &BallController::ballMaterials);
+        .Field("ballMaterials", &BallController::ballMaterials)
+        .Field("jumpPower", &BallController::jumpPower, BallController::kJumpPower);
 
     using G = MergeClickerGameController;
     r.Component<G>()
@@ -27,6 +28,8 @@ void RegisterMergeClickerTypes(rm::TypeRegistry& r) {
         .Field("ballPrefab", &G::ballPrefab)
         .Field("addBallVariable", &G::addBallVariable)
         .Field("mergeBallVariable", &G::mergeBallVariable)
+        .Field("incomeVariable", &G::incomeVariable)
+        .Field("payoutPop", &G::payoutPop)
         .Field("gameSpeed", &G::gameSpeed, 4.f)
         .Field("screenPressedSound", &G::screenPressedSound)
         .Field("landingIncome", &G::landingIncome)

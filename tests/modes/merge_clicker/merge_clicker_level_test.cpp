@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "app/bot/modes/merge_clicker_bot.h"
 #include "app/common/content_setup.h"
 #include "app/common/engine_setup.h"
+#include "foundation/data.h"
 #include "modes/merge_clicker/clicker_gameplay_panel.h"
 #include "modes/merge_clicker/merge_clicker_game_controller.h"
 #include "platform/content/scene_loader.h"
@@ -22,6 +24,11 @@
 #include "platform/prefs/player_prefs.h"
 #include "platform/services/analytics_sdk.h"
 #include "support/engine_fixture.h"
+#include "platform/input/input_system.h"
+#include "platform/ui/button.h"
+#include "platform/ui/event_trigger.h"
+#include "platform/ui/rect_transform.h"
+#include "ui/level_completed_panel.h"
 #include "ui/panel_manager.h"
 #include "ui/start_panel.h"
 
@@ -41,8 +48,77 @@ protected:
         rm::LayerMask::ResetToDefaults();
     }
 
+    void LoadShippedLevels() {
+        std::string error;
+        library = rm::app::LoadContent(std::string(std::getenv("RAILMAG_SOURCE_DIR")) + "/content/modes/merge_clicker", error);
+        ASSERT_TRUE(library) << error;
+        rm::SceneManager::SetBuild(rm::ContentBuildList(library));
+    }
+    void Run(double seconds) { Frames(static_cast<int>(seconds * 60 + 0.5)); }
+    /// A press and release through the pointer at the middle of OBJECT's rectangle.
+    void Tap(const rm::GameObject& object) {
+        rm::InputSystem& input = *engine.GetSystem<rm::InputSystem>();
+        const rm::ScreenRect r = object.GetComponent<rm::RectTransform>()->screenRect();
+        input.Press(r.x + r.width * 0.5f, r.y + r.height * 0.5f);
+        Frame();
+        input.Release();
+        Frame();
+    }
+
     std::shared_ptr<rm::ContentLibrary> library;
 };
+
+// Quick taps as a level ends (meant for MERGE) must not press the completed panel's next button
+// nor, in the next scene, the start area: both panels take a press only 0.5 s after they show.
+TEST_F(MergeClickerLevelTest, APanelThatHasJustAppearedIgnoresTapsForHalfASecond) {
+    LoadShippedLevels();
+    rm::SceneManager::LoadScene("Level 1");
+    Frames(2);
+    ASSERT_TRUE(PanelManager::IsPanelActive<StartPanel>());
+    const rm::GameObject& startArea = PanelManager::GetPanel<StartPanel>()->startGameButton->gameObject();
+    struct Step {
+        double wait;  // seconds after the last step
+        bool taken;
+    };
+    for (const Step& s : {Step{0.1, false}, Step{0.5, true}}) {
+        Run(s.wait);
+        Tap(startArea);
+        EXPECT_EQ(PanelManager::IsPanelActive<GamePlayPanel>(), s.taken) << "start tap " << s.wait << " s on";
+    }
+    MergeClickerGameController* game = MergeClickerGameController::instance.get();
+    ASSERT_NE(game, nullptr);
+    game->CreateBall(game->targetBallLevel, 0, 1.5f, -3);
+    for (int i = 0; i < 120 && !PanelManager::IsPanelActive<LevelCompletedPanel>(); ++i) Frame();
+    ASSERT_TRUE(PanelManager::IsPanelActive<LevelCompletedPanel>());
+    const rm::GameObject& next = PanelManager::GetPanel<LevelCompletedPanel>()->nextLevelButton->gameObject();
+    for (const Step& s : {Step{0.0, false}, Step{0.3, false}, Step{0.3, true}}) {
+        Run(s.wait);
+        Tap(next);
+        EXPECT_EQ(rm::PlayerPrefs::GetInt(Data::Level, 1), s.taken ? 2 : 1) << "next tap " << s.wait << " s on";
+    }
+    Frames(3);  // the next scene
+    ASSERT_TRUE(PanelManager::IsPanelActive<StartPanel>());
+    Tap(PanelManager::GetPanel<StartPanel>()->startGameButton->gameObject());
+    EXPECT_TRUE(PanelManager::IsPanelActive<StartPanel>()) << "a tap as the next scene shows is no start";
+}
+
+// The shipped balls jump low over their homes, so that the row reads as a row.
+TEST_F(MergeClickerLevelTest, TheShippedBallsJumpLowOverTheirHomes) {
+    LoadShippedLevels();
+    rm::SceneManager::LoadScene("Level 1");
+    Frames(2);
+    MergeClickerGameController* game = MergeClickerGameController::instance.get();
+    ASSERT_NE(game, nullptr);
+    game->CreateBall(BallLevels::one, 0, 0, 0);
+    const BallController& ball = *game->Balls().front();
+    float highest = 0;
+    for (int i = 0; i < 90; ++i) {
+        Frame();
+        highest = std::max(highest, ball.transform().position().y - ball.GetBallMovementPos().y);
+    }
+    EXPECT_GT(highest, 0.2f) << "it jumps";
+    EXPECT_LT(highest, 0.6f) << "no higher than about a ball's height";
+}
 
 TEST_F(MergeClickerLevelTest, TheBotCompletesEachLevelWhenItsTargetBallFirstAppears) {
     std::string error;

@@ -78,7 +78,7 @@ struct MergeCase {
 
 class MergeChoiceTest : public MergeClickerTest, public ::testing::WithParamInterface<MergeCase> {};
 
-TEST_P(MergeChoiceTest, TheLowestLevelWithAPairMerges) {
+TEST_P(MergeChoiceTest, TheHighestLevelWithAPairMerges) {
     const MergeCase& c = GetParam();
     Frame();
     for (BallLevels level : c.row) game->CreateBall(level, 0, 1.5f, -3);
@@ -104,7 +104,11 @@ INSTANTIATE_TEST_SUITE_P(
         MergeCase{"TwoFivesAlone", {L::five, L::five}, false, {"five@-2.0", "five@-1.5"}},
         MergeCase{"NoPair", {L::one, L::two, L::three, L::four}, false,
                   {"one@-2.0", "two@-1.5", "three@-1.0", "four@-0.5"}},
-        MergeCase{"TwoFoursMakeAFive", {L::four, L::five, L::four}, true, {"five@-1.5", "five@-1.0"}}),
+        MergeCase{"TwoFoursMakeAFive", {L::four, L::five, L::four}, true, {"five@-1.5", "five@-1.0"}},
+        // Buying while merging leaves a pair of ones behind: the twos still merge first.
+        MergeCase{"OnesAndTwos", {L::one, L::one, L::two, L::two}, true, {"one@-2.0", "one@-1.5", "three@-0.5"}},
+        MergeCase{"OnesAndThrees", {L::three, L::one, L::three, L::one}, true,
+                  {"one@-1.5", "four@-1.0", "one@-0.5"}}),
     [](const ::testing::TestParamInfo<MergeCase>& info) { return std::string(info.param.name); });
 
 struct TapCase {
@@ -167,6 +171,51 @@ TEST_F(MergeClickerTest, SpedUpBallsJumpAndEarnTwiceAsOften) {
     const float fastStart = Money();
     Run(2);
     EXPECT_NEAR(Money() - fastStart, slow, 10.f) << "two sped-up seconds earn what four slow ones do";
+}
+
+// Each landing that pays shows what it paid over the ball, and the stored income upgrade
+// multiplies what every landing pays.
+TEST_F(MergeClickerTest, EachPayoutPopsItsAmountOverTheBallTimesTheIncomeUpgrade) {
+    const std::unique_ptr<rm::GameObject> pop = rm::GameObject::CreateTemplate("Pop");
+    pop->AddComponent<rm::TextMesh3D>();
+    pop->SetTag("Pop");
+    const auto shownPops = [] {
+        std::vector<rm::TextMesh3D*> texts;
+        for (rm::GameObject* o : rm::GameObject::FindGameObjectsWithTag("Pop"))
+            if (o->activeInHierarchy()) texts.push_back(o->GetComponent<rm::TextMesh3D>());
+        return texts;
+    };
+    game->payoutPop = pop.get();
+    UpgradeVariable income;
+    income.UpgradeName = "Income";
+    income.upgradeValues = {1, 1.5f, 2};
+    game->incomeVariable = &income;
+    StartPlay();
+    struct Case {
+        int incomeLevel;
+        const char* shown;  // a level-two ball pays 3 a landing
+    };
+    for (const Case& c : {Case{1, "+3"}, Case{2, "+4.5"}, Case{3, "+6"}, Case{7, "+6"}}) {
+        SCOPED_TRACE(c.incomeLevel);
+        rm::PlayerPrefs::SetInt(income.LevelKey(), c.incomeLevel);
+        game->CreateBall(BallLevels::two, 0, 1.5f, -3);
+        Run(0.55);  // home, jumping: its first landing is a second on
+        const float money = Money();
+        const int pops = game->payoutPops();
+        Run(1.0);
+        EXPECT_EQ(game->payoutPops(), pops + 1);
+        EXPECT_NEAR(Money() - money, std::stof(c.shown + 1), 1e-3f);
+        const std::vector<rm::TextMesh3D*> texts = shownPops();
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(texts[0]->text(), c.shown);
+        const rm::Vec3 ball = game->Balls().back()->GetBallMovementPos();
+        EXPECT_NEAR(texts[0]->transform().position().x, ball.x, 1e-3f) << "over the ball that paid";
+        EXPECT_GT(texts[0]->transform().position().y, ball.y);
+        game->Balls().back()->DestroyBall();
+        game->ballsInGame[1].clear();
+        Run(MergeClickerGameController::kPopTime);
+        EXPECT_TRUE(shownPops().empty()) << "a pop rises and goes";
+    }
 }
 
 TEST_F(MergeClickerTest, NoIncomeWhileTheLevelIsNotInPlay) {
