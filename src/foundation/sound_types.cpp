@@ -20,16 +20,16 @@ void RegisterSoundTypes(rm::TypeRegistry& r) {
     r.Asset<SimpleAudioEvent>()
         .Base<AudioEvent>()
         .Field("clips", &SimpleAudioEvent::clips)
-        .Field("volume", &SimpleAudioEvent::volume, 0.7f)
-        .Field("pitch", &SimpleAudioEvent::pitch, 1.f);
+        .Field("volume", &SimpleAudioEvent::volume, 0.7f).Range(0, 1)
+        .Field("pitch", &SimpleAudioEvent::pitch, 1.f).Range(0, 3);
     r.Asset<PitchAudioEvent>()
         .Base<AudioEvent>()
         .Field("clips", &PitchAudioEvent::clips)
-        .Field("volume", &PitchAudioEvent::volume, 0.7f)
-        .Property("startPitch", &StartPitch, &SetStartPitch)
-        .Field("endPitch", &PitchAudioEvent::endPitch, 1.4f)
+        .Field("volume", &PitchAudioEvent::volume, 0.7f).Range(0, 1)
+        .Property("startPitch", &StartPitch, &SetStartPitch).Range(0, 3)
+        .Field("endPitch", &PitchAudioEvent::endPitch, 1.4f).Range(0, 3)
         .Field("pitchIncrease", &PitchAudioEvent::pitchIncrease, 0.01f)
-        .Field("pitchDuration", &PitchAudioEvent::pitchDuration, 2.f);
+        .Field("pitchDuration", &PitchAudioEvent::pitchDuration, 2.f).Range(0, 10);
     r.Component<AudioController>().Field("audioSourcePrefab", &AudioController::audioSourcePrefab);
     r.Component<MusicPlayer>().Field("music", &MusicPlayer::music).Field("volume", &MusicPlayer::volume, 0.3f);
 }

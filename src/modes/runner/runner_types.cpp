@@ -16,23 +16,23 @@ void RegisterRunnerTypes(rm::TypeRegistry& r) {
         .Field("maxHealth", &O::maxHealth, 1.f)
         .Field("healthText", &O::healthText)
         .Field("shouldIncreaseHealthPerLevel", &O::shouldIncreaseHealthPerLevel, false)
-        .Field("numOfIncreasePerHealth", &O::numOfIncreasePerHealth, 4)
-        .Field("increasePerLevelMultiplier", &O::increasePerLevelMultiplier, 1.f);
+        .Field("numOfIncreasePerHealth", &O::numOfIncreasePerHealth, 4).Range(4, 10)
+        .Field("increasePerLevelMultiplier", &O::increasePerLevelMultiplier, 1.f).Range(1, 5);
 
     using E = EndGameManager;
     r.Component<E>()
         .Field("obstaclePrefab", &E::obstaclePrefab)
         .Field("bigObstaclePrefab", &E::bigObstaclePrefab)
         .Field("bigPrizePrefab", &E::bigPrizePrefab)
-        .Field("obstacleStartHealth", &E::obstacleStartHealth, 1)
-        .Field("obstacleHealthIncrease", &E::obstacleHealthIncrease, 1)
-        .Field("obstacleHealthIncreaseOfIncrease", &E::obstacleHealthIncreaseOfIncrease, 0)
-        .Field("bigObstacleExtraHealth", &E::bigObstacleExtraHealth, 0)
-        .Field("obstacleXAmount", &E::obstacleXAmount, 2.f)
-        .Field("obstacleZAmount", &E::obstacleZAmount, 4.f)
-        .Field("bigObstacleAppearanceNumber", &E::bigObstacleAppearanceNumber, 0)
+        .Field("obstacleStartHealth", &E::obstacleStartHealth, 1).Range(0, 10)
+        .Field("obstacleHealthIncrease", &E::obstacleHealthIncrease, 1).Range(0, 10)
+        .Field("obstacleHealthIncreaseOfIncrease", &E::obstacleHealthIncreaseOfIncrease, 0).Range(0, 10)
+        .Field("bigObstacleExtraHealth", &E::bigObstacleExtraHealth, 0).Range(0, 100)
+        .Field("obstacleXAmount", &E::obstacleXAmount, 2.f).Range(0, 4)
+        .Field("obstacleZAmount", &E::obstacleZAmount, 4.f).Range(0, 10)
+        .Field("bigObstacleAppearanceNumber", &E::bigObstacleAppearanceNumber, 0).Range(0, 10)
         .Field("showBigPrize", &E::showBigPrize, false)
-        .Field("obstacleLength", &E::obstacleLength, 0)
+        .Field("obstacleLength", &E::obstacleLength, 0).Range(0, 50)
         .Field("useHighscorePost", &E::useHighscorePost, false)
         .Field("highscoreSign", &E::highscoreSign)
         .Field("highscoreText", &E::highscoreText);

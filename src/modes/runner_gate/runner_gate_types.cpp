@@ -23,10 +23,10 @@ template <class T>
 void GateFields(rm::TypeBuilder<T>& b) {
     b.Field("editOnEditor", &T::editOnEditor, false)
         .Field("currentGateBuffType", &T::currentGateBuffType)
-        .Field("BuffAmount", &T::BuffAmount, 0.f)
+        .Field("BuffAmount", &T::BuffAmount, 0.f).Range(-20, 25)
         .Field("shouldIncreaseAmountPerLevel", &T::shouldIncreaseAmountPerLevel, false)
-        .Field("numOfIncreasePerLevel", &T::numOfIncreasePerLevel, 4)
-        .Field("increasePerLevelMultiplier", &T::increasePerLevelMultiplier, 1.f)
+        .Field("numOfIncreasePerLevel", &T::numOfIncreasePerLevel, 4).Range(4, 10)
+        .Field("increasePerLevelMultiplier", &T::increasePerLevelMultiplier, 1.f).Range(1, 5)
         .Field("GateText", &T::GateText)
         .Field("GatePositiveMaterial", &T::GatePositiveMaterial)
         .Field("GateNegativeMaterial", &T::GateNegativeMaterial)

@@ -1,8 +1,14 @@
 #include "platform/content/type_registry.h"
 
+#include "platform/content/content_writer.h"
 #include "platform/core/layers.h"
 
 namespace rm {
+
+std::string OutOfRangeMessage(std::string_view field, double value, double min, double max) {
+    return std::string(field) + " " + WriteContentNumber(value) + " is outside its range " + WriteContentNumber(min) +
+           " to " + WriteContentNumber(max);
+}
 
 TypeInfo& TypeRegistry::Slot(std::string name, TypeCategory category, std::type_index type) {
     auto it = types_.find(name);

@@ -52,7 +52,15 @@ struct FieldInfo {
     /// Non-empty: the field's text must not be empty, whether a file gives it or not; this says
     /// why, in the error.
     std::string notEmptyBecause;
+    /// A number field that content, --set and the tools may set only within [minValue,
+    /// maxValue]; the game itself may take it past them at run time.
+    bool ranged = false;
+    double minValue = 0;
+    double maxValue = 0;
 };
+
+/// "BuffAmount 1000 is outside its range -20 to 25".
+std::string OutOfRangeMessage(std::string_view field, double value, double min, double max);
 
 enum class TypeCategory { Component, Asset };
 
@@ -177,6 +185,26 @@ public:
     /// The text field added last must not be empty (asset fields only); BECAUSE says why.
     TypeBuilder& NotEmpty(std::string because) {
         info_.fields.back().notEmptyBecause = std::move(because);
+        return *this;
+    }
+    /// The number field added last takes values from MIN to MAX only: a value outside is an
+    /// error where it is read (a content file, --set, the developer page, the editor) and the
+    /// field keeps what it had.
+    TypeBuilder& Range(double min, double max) {
+        FieldInfo& f = info_.fields.back();
+        f.ranged = true;
+        f.minValue = min;
+        f.maxValue = max;
+        f.read = [read = std::move(f.read), min, max, name = f.name](Object& o, const Json& j, ReadContext& ctx) {
+            if (j.is_number()) {
+                const double v = j.get<double>();
+                if (!(v >= min && v <= max)) {
+                    ctx.Error(OutOfRangeMessage(name, v, min, max));
+                    return;
+                }
+            }
+            read(o, j, ctx);
+        };
         return *this;
     }
     /// Declares that T derives from the registered type BASE and has its fields too.

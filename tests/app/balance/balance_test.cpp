@@ -67,6 +67,8 @@ TEST_F(TuningOverride, RefusesWhatItCannotSetNamingTheKey) {
         {"ShooterGate.EnemyController.health=3", "\"ShooterGate\" has no EnemyController component"},
         {"ShooterGate.ShooterGateController.GateText=\"ShooterGate/Text\"", "only content files can set"},
         {"Range.upgradePrices=[[[[[[[[[[[[[[[[[[1]]]]]]]]]]]]]]]]]]", "nests deeper than 16 levels"},
+        {"GunShoot.volume=7", "volume 7 is outside its range 0 to 1"},
+        {"ShooterGate.ShooterGateController.BuffAmount=1000", "BuffAmount 1000 is outside its range -20 to 25"},
     };
     for (const Case& c : cases) {
         const std::string why = ApplyTuningOverride(*library, c.assignment);

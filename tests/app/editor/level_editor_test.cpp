@@ -185,6 +185,7 @@ TEST_F(LevelEditorTest, FieldsAreSetAsOverridesAndCheckedAsContent) {
     };
     const std::vector<Refusal> refusals = {
         {"ShooterGateController", "BuffAmount", "\"eight\"", "BuffAmount"},
+        {"ShooterGateController", "BuffAmount", "1000", "BuffAmount 1000 is outside its range -20 to 25"},
         {"ShooterGateController", "currentGateBuffType", "Sideways", "currentGateBuffType"},
         {"ShooterGateController", "noSuchField", "1", "no field \"noSuchField\""},
         {"NoSuchType", "x", "1", "no component type"},
