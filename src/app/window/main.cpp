@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/bot/bot.h"
@@ -32,6 +33,9 @@
 #endif
 #include "platform/audio/audio_system.h"
 #include "platform/audio/backend/open_audio.h"
+#include "platform/audio/null_audio_device.h"
+#include "platform/audio/sound_bank.h"
+#include "platform/audio/sound_preparer.h"
 #include "platform/content/backend/inotify_watcher.h"
 #include "platform/content/content_reloader.h"
 #include "platform/core/application.h"
@@ -207,7 +211,10 @@ int main(int argc, char** argv) {
     Engine& engine = *engineOwner;
     // The window reads the desktop's events first, so the input layer settles them this frame.
     auto& view = engine.AddSystem<app::WindowSystem>(window, renderer);
-    app::InstallEngineSystems(engine, OpenAudioDevice());
+    std::unique_ptr<AudioDevice> audio = OpenAudioDevice();
+    // Only a device that plays has sounds made for it, on a worker so as not to delay the start.
+    const bool audible = dynamic_cast<NullAudioDevice*>(audio.get()) == nullptr;
+    app::InstallEngineSystems(engine, std::move(audio));
     if (run.devPage) app::ShowDeveloperPageButton();
     engine.AddSystem<app::RunReport>();
     app::SessionRecorder* recorder = nullptr;
@@ -256,6 +263,8 @@ int main(int argc, char** argv) {
         });
     }
     SceneManager::LoadScene(0);
+    std::optional<SoundPreparer> sounds;
+    if (audible) sounds.emplace(SoundBank::Unmade());
 
     app::FramePacer pacer;
     const auto started = std::chrono::steady_clock::now();

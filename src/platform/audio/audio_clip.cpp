@@ -1,11 +1,13 @@
 #include "platform/audio/audio_clip.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 
 namespace rm {
 namespace {
@@ -129,13 +131,47 @@ bool ReadWhole(const std::string& path, std::vector<unsigned char>& bytes, std::
 
 }  // namespace
 
+struct AudioClip::Deferral {
+    std::function<std::vector<float>()> make;
+    std::once_flag once;
+    std::vector<float> samples;
+    std::atomic<bool> made{false};
+};
+
 AudioClip::AudioClip(std::string name, std::vector<float> samples, int sampleRate)
-    : name_(std::move(name)), samples_(std::move(samples)), sampleRate_(sampleRate) {
+    : name_(std::move(name)), samples_(std::move(samples)), sampleCount_(samples_.size()), sampleRate_(sampleRate) {
     for (float& s : samples_) s = CleanSample(s);
 }
 
+AudioClip AudioClip::Deferred(std::string name, std::size_t sampleCount, int sampleRate,
+                              std::function<std::vector<float>()> make) {
+    AudioClip clip;
+    clip.name_ = std::move(name);
+    clip.sampleCount_ = sampleCount;
+    clip.sampleRate_ = sampleRate;
+    clip.deferral_ = std::make_shared<Deferral>();
+    clip.deferral_->make = std::move(make);
+    return clip;
+}
+
+const std::vector<float>& AudioClip::Samples() const {
+    if (!deferral_) return samples_;
+    Deferral& d = *deferral_;
+    std::call_once(d.once, [&] {
+        std::vector<float> made = d.make ? d.make() : std::vector<float>();
+        made.resize(sampleCount_, 0.f);
+        for (float& s : made) s = CleanSample(s);
+        d.samples = std::move(made);
+        d.make = nullptr;  // what it held (a recipe's captures) is not needed again
+        d.made.store(true, std::memory_order_release);
+    });
+    return d.samples;
+}
+
+bool AudioClip::IsDeferred() const { return deferral_ && !deferral_->made.load(std::memory_order_acquire); }
+
 double AudioClip::Length() const {
-    return sampleRate_ > 0 ? static_cast<double>(samples_.size()) / sampleRate_ : 0.0;
+    return sampleRate_ > 0 ? static_cast<double>(sampleCount_) / sampleRate_ : 0.0;
 }
 
 std::optional<AudioClip> AudioClip::LoadWav(const std::string& path, std::string* error) {
@@ -213,7 +249,8 @@ std::optional<AudioClip> AudioClip::LoadWav(const std::string& path, std::string
 
 bool AudioClip::SaveWav(const std::string& path, std::string* error) const {
     if (sampleRate_ <= 0) return Fail(error, path, "clip '" + name_ + "' has no usable sample rate");
-    const uint64_t dataBytes = static_cast<uint64_t>(samples_.size()) * 2;
+    const std::vector<float>& samples = Samples();
+    const uint64_t dataBytes = static_cast<uint64_t>(samples.size()) * 2;
     if (dataBytes > 0xFFFFFFFFull - 36) return Fail(error, path, "clip '" + name_ + "' is too long for a WAV file");
 
     std::vector<unsigned char> out;
@@ -231,7 +268,7 @@ bool AudioClip::SaveWav(const std::string& path, std::string* error) const {
     PutU16(out, 16);
     PutTag(out, "data");
     PutU32(out, static_cast<uint32_t>(dataBytes));
-    for (float s : samples_) {
+    for (float s : samples) {
         const long v = std::lround(static_cast<double>(s) * 32767.0);
         PutU16(out, static_cast<uint16_t>(static_cast<int16_t>(std::clamp(v, -32767l, 32767l))));
     }

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 
+#include "platform/audio/synth_score.h"
 
 namespace rm {
 namespace {
@@ -50,11 +51,33 @@ std::shared_ptr<const AudioClip> SoundBank::Get(std::string_view name) {
     Store& bank = Bank();
     if (auto it = bank.files.find(name); it != bank.files.end()) return it->second;
     if (auto it = bank.effects.find(name); it != bank.effects.end()) return it->second;
-    std::optional<AudioClip> made = MakeEffect(name);
-    if (!made) return nullptr;
-    auto clip = std::make_shared<const AudioClip>(std::move(*made));
+    const auto split = SplitVariation(name);
+    if (!split) return nullptr;
+    const auto recipe = bank.recipes.find(split->first);
+    if (recipe == bank.recipes.end() || !recipe->second) return nullptr;
+    AudioClip measured;
+    {
+        SynthScore::MeasureOnly measuring;
+        measured = recipe->second(split->second);
+    }
+    std::shared_ptr<const AudioClip> clip;
+    if (!measured.IsDeferred()) {
+        // A recipe that is not a score made its clip outright.
+        clip = std::make_shared<const AudioClip>(std::string(name), measured.Samples(), measured.SampleRate());
+    } else {
+        clip = std::make_shared<const AudioClip>(AudioClip::Deferred(
+            std::string(name), measured.SampleCount(), measured.SampleRate(),
+            [make = recipe->second, seed = split->second] { return make(seed).Samples(); }));
+    }
     bank.effects.emplace(std::string(name), clip);
     return clip;
+}
+
+std::vector<std::shared_ptr<const AudioClip>> SoundBank::Unmade() {
+    std::vector<std::shared_ptr<const AudioClip>> unmade;
+    for (const auto& [n, clip] : Bank().effects)
+        if (clip->IsDeferred()) unmade.push_back(clip);
+    return unmade;
 }
 
 std::optional<AudioClip> SoundBank::MakeEffect(std::string_view name) {

@@ -7,7 +7,9 @@
 // effect replaces it, so a recorded sound can stand in for a synthesised one without a code
 // change.
 //
-// Clips are immutable and shared: every Get of one name returns the same clip object.
+// Clips are immutable and shared: every Get of one name returns the same clip object. An effect's
+// clip is deferred (audio_clip.h): Get measures the recipe's length, and the samples are
+// synthesised when a device first plays the clip or PrepareOnWorker gets to it.
 
 #include <cstdint>
 #include <functional>
@@ -30,8 +32,11 @@ public:
 
     /// Registers RECIPE as the effect NAME; a name added again takes the new recipe.
     static void AddRecipe(std::string name, SoundRecipe recipe);
-    /// The clip called NAME, or null when no file and no effect has that name.
+    /// The clip called NAME, or null when no file and no effect has that name. An effect's
+    /// samples are not made yet.
     static std::shared_ptr<const AudioClip> Get(std::string_view name);
+    /// The effects handed out so far whose samples nobody has made yet.
+    static std::vector<std::shared_ptr<const AudioClip>> Unmade();
     /// The effect NAME ("shot:3" too) made afresh by its recipe, not kept; nullopt without one.
     static std::optional<AudioClip> MakeEffect(std::string_view name);
     /// Reads every .wav file directly inside FOLDER; each is named by its file's stem.

@@ -12,6 +12,8 @@ constexpr float kPitchJitter = 0.04f;  // +-4 % pitch
 constexpr float kTimeJitter = 0.05f;   // +-5 % length
 constexpr float kTailFadeSeconds = 0.004f;
 
+thread_local bool measuringScores = false;
+
 // xorshift32: small, seedable, and separate from rm::Random so that making a sound never
 // changes the game's random sequence.
 uint32_t Step(uint32_t& state) {
@@ -64,8 +66,14 @@ SynthScore::SynthScore(float seconds, uint32_t seed, uint32_t noiseSalt)
         pitchScale_ = 1.f + (Unit(jitter) * 2.f - 1.f) * kPitchJitter;
         timeScale_ = 1.f + (Unit(jitter) * 2.f - 1.f) * kTimeJitter;
     }
-    samples_.assign(SampleAt(seconds), 0.f);
+    length_ = SampleAt(seconds);
+    measuring_ = measuringScores;
+    // Measuring keeps no buffer: every layer then covers no samples and costs nothing.
+    if (!measuring_) samples_.assign(length_, 0.f);
 }
+
+SynthScore::MeasureOnly::MeasureOnly() : was_(measuringScores) { measuringScores = true; }
+SynthScore::MeasureOnly::~MeasureOnly() { measuringScores = was_; }
 
 std::size_t SynthScore::SampleAt(float seconds) const {
     return static_cast<std::size_t>(std::max(0.f, seconds * timeScale_) * kSampleRate);
@@ -116,6 +124,7 @@ void SynthScore::LowPass(float cutoffHz) {
 }
 
 AudioClip SynthScore::Finish(std::string name) {
+    if (measuring_) return AudioClip::Deferred(std::move(name), length_, kSampleRate, {});
     const std::size_t fade = std::min(samples_.size(), static_cast<std::size_t>(kTailFadeSeconds * kSampleRate));
     for (std::size_t i = 0; i < fade; ++i)
         samples_[samples_.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);

@@ -38,11 +38,27 @@ public:
     /// hands the samples over as a clip named NAME. The score is empty afterwards.
     AudioClip Finish(std::string name);
 
+    /// While one is alive, scores on its thread only measure: they keep no samples, and Finish
+    /// hands over a deferred clip of the length the effect would have. The sound bank learns an
+    /// effect's length so, without synthesising it.
+    class MeasureOnly {
+    public:
+        MeasureOnly();
+        ~MeasureOnly();
+        MeasureOnly(const MeasureOnly&) = delete;
+        MeasureOnly& operator=(const MeasureOnly&) = delete;
+
+    private:
+        bool was_;
+    };
+
 private:
     float NextNoise();  // uniform in [-1, 1]
     std::size_t SampleAt(float seconds) const;
 
     std::vector<float> samples_;
+    std::size_t length_ = 0;  // in samples, measured or not
+    bool measuring_ = false;
     float pitchScale_ = 1;
     float timeScale_ = 1;
     uint32_t noiseState_;

@@ -8,6 +8,7 @@
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/null_audio_device.h"
+#include "platform/audio/sound_bank.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
 #include "support/engine_fixture.h"
@@ -40,6 +41,16 @@ protected:
 
     AudioSystem& audio = AudioSystem::Install(engine);
 };
+
+// With no sound device, an effect plays for as long as it lasts and is never synthesised.
+TEST_F(AudioSourceTest, TheSilentDevicePlaysAnEffectWithoutMakingIt) {
+    AudioSource& source = MakeSource();
+    const auto clip = SoundBank::Get("levelend:2");
+    source.SetClip(clip);
+    source.Play();
+    EXPECT_NEAR(SecondsUntilStopped(source), clip->Length(), 0.0101);
+    EXPECT_TRUE(clip->IsDeferred());
+}
 
 TEST_F(AudioSourceTest, PlaysForTheClipsLengthInRealTimeAtAnyTimeScale) {
     struct Case {

@@ -11,6 +11,7 @@
 
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_types.h"
+#include "platform/audio/sound_preparer.h"
 #include "platform/audio/synth_score.h"
 #include "platform/content/type_registry.h"
 #include "platform/core/game_object.h"
@@ -69,6 +70,45 @@ TEST(SoundBankTest, ARecipeAddedAgainReplacesTheClipsItMade) {
     EXPECT_EQ(SoundBank::Get("hiss:2")->Name(), "hiss:2");
     EXPECT_NE(before->SampleCount(), 50u) << "a clip handed out before stays as it was";
     AddTestRecipes();
+}
+
+// An effect is measured when it is named and synthesised when its samples are first wanted, from
+// whichever thread asks first; what comes out is what the recipe makes outright.
+TEST(SoundBankTest, EffectsAreMeasuredWhenNamedAndMadeWhenFirstWanted) {
+    AddTestRecipes();
+    for (const char* name : {"beep", "hiss:5", "beep:9"}) {
+        SCOPED_TRACE(name);
+        const std::optional<AudioClip> outright = SoundBank::MakeEffect(name);
+        ASSERT_TRUE(outright);
+        const auto clip = SoundBank::Get(name);
+        EXPECT_TRUE(clip->IsDeferred());
+        EXPECT_TRUE(clip->IsPlayable());
+        EXPECT_EQ(clip->SampleCount(), outright->SampleCount());
+        EXPECT_DOUBLE_EQ(clip->Length(), outright->Length());
+        const auto unmade = SoundBank::Unmade();
+        EXPECT_NE(std::find(unmade.begin(), unmade.end(), clip), unmade.end());
+    }
+    const auto beep = SoundBank::Get("beep");
+    const auto hiss = SoundBank::Get("hiss:5");
+    {
+        SoundPreparer worker({hiss, beep});
+        EXPECT_EQ(beep->Samples(), SoundBank::MakeEffect("beep")->Samples());  // races the worker
+        worker.Wait();
+    }
+    EXPECT_FALSE(hiss->IsDeferred());
+    EXPECT_EQ(hiss->Samples(), SoundBank::MakeEffect("hiss:5")->Samples());
+    const AudioClip copy = *beep;
+    EXPECT_EQ(&copy.Samples(), &beep->Samples()) << "copies share what was made";
+    const auto unmade = SoundBank::Unmade();
+    EXPECT_EQ(std::find(unmade.begin(), unmade.end(), beep), unmade.end());
+}
+
+TEST(SoundBankTest, ADeferredClipHoldsTheLengthItPromised) {
+    const AudioClip longer = AudioClip::Deferred("x", 4, 8000, [] { return std::vector<float>{2, -2, 0.5f, 1, 1, 1}; });
+    EXPECT_EQ(longer.Samples(), (std::vector<float>{1, -1, 0.5f, 1}));
+    const AudioClip shorter = AudioClip::Deferred("y", 3, 8000, [] { return std::vector<float>{0.25f}; });
+    EXPECT_EQ(shorter.Samples(), (std::vector<float>{0.25f, 0, 0}));
+    EXPECT_EQ(AudioClip::Deferred("z", 2, 8000, {}).Samples(), (std::vector<float>{0, 0}));
 }
 
 TEST(SoundBankTest, UnknownNamesGiveNothing) {
