@@ -1,13 +1,17 @@
 // Sound: what a play costs through the pool, what a frame of the audio system costs with many
-// voices following their objects, and what making the synthesised effects costs at load.
+// voices following their objects, and what naming and synthesising the game's sounds costs.
 
 #include <benchmark/benchmark.h>
 
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "alloc_counter.h"
 #include "foundation/audio_controller.h"
 #include "foundation/simple_audio_event.h"
+#include "look/look.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/sound_bank.h"
 #include "platform/core/engine.h"
@@ -92,13 +96,31 @@ void BM_AudioFrameWithVoices(benchmark::State& state) {
 }
 BENCHMARK(BM_AudioFrameWithVoices)->Arg(8)->Arg(32);
 
-// Load-time cost of the game's six effects, synthesised afresh (the bank makes each once).
-void BM_SynthesiseSixEffects(benchmark::State& state) {
-    constexpr std::string_view kNames[] = {"shot", "hit", "pickup", "click", "chain", "levelend"};
+// What synthesising every sound the game registers costs, the music included: what a window
+// run's worker does after start-up (a run without a sound device makes none of them).
+void BM_SynthesiseEverySound(benchmark::State& state) {
+    const std::vector<std::string> names = rm::SoundBank::Names();
+    double seconds = 0;
     for (auto _ : state)
-        for (std::string_view name : kNames)
-            benchmark::DoNotOptimize(rm::SoundBank::MakeEffect(name));
+        for (const std::string& name : names) {
+            const std::optional<rm::AudioClip> clip = rm::SoundBank::MakeEffect(name);
+            seconds += clip ? clip->Length() : 0;
+            benchmark::DoNotOptimize(clip);
+        }
+    state.counters["sounds"] = static_cast<double>(names.size());
+    state.counters["sound_s"] = benchmark::Counter(seconds, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_SynthesiseSixEffects)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SynthesiseEverySound)->Unit(benchmark::kMillisecond);
+
+// What naming the same sounds costs when content is read: each is measured, none synthesised.
+void BM_MeasureEverySound(benchmark::State& state) {
+    const std::vector<std::string> names = rm::SoundBank::Names();
+    for (auto _ : state) {
+        rm::look::RegisterSounds();  // forgets the clips made, so each Get measures again
+        rm::look::RegisterMusic();
+        for (const std::string& name : names) benchmark::DoNotOptimize(rm::SoundBank::Get(name));
+    }
+}
+BENCHMARK(BM_MeasureEverySound)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

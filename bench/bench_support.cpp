@@ -4,6 +4,8 @@
 #include <ctime>
 #include <filesystem>
 
+#include "app/common/content_location.h"
+
 namespace rm::bench {
 
 namespace fs = std::filesystem;
@@ -12,12 +14,10 @@ std::string ContentDir() {
     if (const char* src = std::getenv("RAILMAG_SOURCE_DIR"))
         if (fs::is_directory(fs::path(src) / "content"))
             return (fs::path(src) / "content").string();
-    if (fs::is_directory("content")) return "content";
-    std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec && fs::is_directory(exe.parent_path() / "../../content"))
-        return (exe.parent_path() / "../../content").string();
-    return "content";
+    // Then where the game itself looks: share/railmag/content beside bin/, or content/ beside it.
+    std::string error;
+    const std::string found = app::FindContent(app::ContentCandidates(app::ProgramDir(nullptr)), error);
+    return found.empty() ? "content" : found;
 }
 
 bool ShaderCacheWarm() {

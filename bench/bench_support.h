@@ -6,7 +6,8 @@
 
 namespace rm::bench {
 
-/// The shipped content: $RAILMAG_SOURCE_DIR/content, ./content, or two folders above the program.
+/// The shipped content: $RAILMAG_SOURCE_DIR/content, else found as the game finds it (beside the
+/// program: share/railmag/content in an installed or a build tree, or content/).
 std::string ContentDir();
 /// Whether ~/.cache/mesa_shader_cache holds anything.
 bool ShaderCacheWarm();

@@ -3,9 +3,10 @@
 // is dominated by fsync, so it depends on the file system of the temp folder.
 // BM_StoreSaveKeys/N: one save of a store of N keys, in memory (/dev/shm where the machine has
 // it) so the figure is the store's own work; it should grow with N and no faster.
-// BM_CoinFrame/0 and /1: one frame of a level scene, without and with a coin collected in it (the
-// game's StoreMoney: money stored and a save asked for). The store lives on the temp folder's
-// real disk: a coin must cost the frame no fsync, the writer thread does the writing.
+// BM_CoinFrame/0 and /1: one frame of level 1 in play (the bot has started the level and steers
+// it), without and with a coin collected in it (the game's StoreMoney: money stored and a save
+// asked for). The store lives on the temp folder's real disk: a coin must cost the frame no
+// fsync, the writer thread does the writing. 600 frames: ten seconds of play, inside the level.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -14,8 +15,13 @@
 #include <memory>
 #include <string>
 
+#include "app/bot/bot.h"
+#include "app/bot/bot_run.h"
+#include "app/common/builds.h"
 #include "app/common/content_setup.h"
 #include "app/common/engine_setup.h"
+#include "app/common/game_modes.h"
+#include "bench_support.h"
 #include "flow/game_controller.h"
 #include "platform/content/scene_loader.h"
 #include "platform/core/engine.h"
@@ -24,6 +30,8 @@
 #include "platform/prefs/player_prefs.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/services/analytics_sdk.h"
+#include "ui/gameplay_panel.h"
+#include "ui/panel_manager.h"
 
 namespace {
 
@@ -107,17 +115,11 @@ void BM_StoreSaveKeys(benchmark::State& state) {
 }
 BENCHMARK(BM_StoreSaveKeys)->Arg(200)->Arg(40000)->Unit(benchmark::kMicrosecond);
 
-/// The shipped content: $RAILMAG_SOURCE_DIR/content, else ./content.
-std::string ShippedContent() {
-    if (const char* src = std::getenv("RAILMAG_SOURCE_DIR")) return std::string(src) + "/content";
-    return "content";
-}
-
 void BM_CoinFrame(benchmark::State& state) {
     const bool coin = state.range(0) != 0;
     rm::Log::SetEcho(false);
     std::string error;
-    const std::shared_ptr<rm::ContentLibrary> library = rm::app::LoadContent(ShippedContent(), error);
+    const std::shared_ptr<rm::ContentLibrary> library = rm::app::LoadContent(rm::bench::ContentDir(), error);
     if (!library) {
         rm::Log::SetEcho(true);
         state.SkipWithError(("content not found or refused (run from the source folder): " + error).c_str());
@@ -130,11 +132,17 @@ void BM_CoinFrame(benchmark::State& state) {
     {
         rm::Engine engine;
         rm::app::InstallEngineSystems(engine);
+        rm::app::Bot& bot = engine.AddSystem<rm::app::Bot>();
+        rm::app::UseModeBot(bot, rm::app::kContentBuild);
         rm::SceneManager::SetBuild(rm::ContentBuildList(library));
+        rm::app::PrepareBotStore(1, library.get());
         rm::SceneManager::LoadScene(0);
-        engine.RunFrames(120);  // the loader, then the level scene settles on its start panel
-        if (!GameController::instance) {
-            state.SkipWithError("no game controller in the level scene");
+        // The loader, the start panel, the bot's start touch; then a second of play.
+        for (int frame = 0; frame < 1200 && !PanelManager::IsPanelActive<GamePlayPanel>(); ++frame)
+            engine.Step(1.0 / 60);
+        engine.RunFrames(60);
+        if (!GameController::instance || !PanelManager::IsPanelActive<GamePlayPanel>()) {
+            state.SkipWithError("the bot did not start level 1");
         } else {
             for (auto _ : state) {
                 if (coin) GameController::StoreMoney(1.f);
@@ -147,6 +155,6 @@ void BM_CoinFrame(benchmark::State& state) {
     rm::Log::SetEcho(true);
     state.SetLabel(std::string(coin ? "a coin collected in the frame" : "no coin") + ", " + scene);
 }
-BENCHMARK(BM_CoinFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_CoinFrame)->Arg(0)->Arg(1)->Iterations(600)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
