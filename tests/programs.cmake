@@ -155,6 +155,10 @@ if(TARGET railmag-headless)
             ${CMAKE_CURRENT_BINARY_DIR}/balance_run ${CMAKE_SOURCE_DIR}
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
   set_tests_properties(balance_run_is_reproducible PROPERTIES LABELS bot TIMEOUT 120)
+  add_test(NAME balance_shards_merge_into_the_whole_run
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/app/balance/balance_shards.sh $<TARGET_FILE:railmag-headless>
+            ${CMAKE_CURRENT_BINARY_DIR}/balance_shards)
+  set_tests_properties(balance_shards_merge_into_the_whole_run PROPERTIES LABELS bot TIMEOUT 120)
 endif()
 # --- end balance ---
 

@@ -109,6 +109,20 @@ void Progress(long playersDone, long players, long levelsDone, long levels,
     std::fflush(stderr);
 }
 
+std::string ParseShard(const std::string& text, BalanceOptions& o) {
+    const std::size_t slash = text.find('/');
+    if (slash == std::string::npos) return "expected K/N, as in 2/8";
+    long k = 0, n = 0;
+    if (!CommandLine::ParseInt(text.substr(slash + 1), 1, 100000, n).empty())
+        return "expected K/N with N a whole number from 1 to 100000";
+    if (!CommandLine::ParseInt(text.substr(0, slash), 1, n, k).empty())
+        return "expected K/N with K from 1 to N";
+    o.shard = k;
+    o.shards = n;
+    o.shardGiven = true;
+    return "";
+}
+
 }  // namespace
 
 void AddBalanceFlags(CommandLine& cl, BalanceOptions& o) {
@@ -125,6 +139,14 @@ void AddBalanceFlags(CommandLine& cl, BalanceOptions& o) {
                     o.csv = v;
                     return std::string();
                 });
+    cl.AddValue("--shard", "K/N", "with --balance: play only players K, K+N, K+2N ... (K from 1 to N), one machine's part of a run on N",
+                [&o](const std::string& v) { return ParseShard(v, o); });
+    cl.AddValues("--balance-merge", "FILE", "join the CSVs of a run's shards into --csv as one run writes it, and exit",
+                 [&o](const std::string& v) {
+                     if (v.empty()) return std::string("expected a file name");
+                     o.merge.push_back(v);
+                     return std::string();
+                 });
 }
 
 uint32_t PlayerSeed(long long seed, long player) {
@@ -144,7 +166,9 @@ int RunBalance(const BalanceOptions& o, const BotOptions& levels, const RunOptio
     }
     const long jobs = o.jobs > 0 ? o.jobs : std::max(1u, std::thread::hardware_concurrency());
     const long levelCount = levels.last - levels.first + 1;
-    const long totalLevels = levelCount * o.players;
+    // This machine's players: every one, or with --shard K/N those from K in steps of N.
+    const long players = o.players >= o.shard ? (o.players - o.shard) / o.shards + 1 : 0;
+    const long totalLevels = levelCount * players;
     const auto start = std::chrono::steady_clock::now();
     std::fflush(stdout);
     std::fflush(stderr);
@@ -152,7 +176,7 @@ int RunBalance(const BalanceOptions& o, const BotOptions& levels, const RunOptio
     std::vector<BalanceRow> rows;
     std::vector<Worker> workers;
     std::vector<std::string> faults;
-    long next = 1, playersDone = 0;
+    long next = o.shard, playersDone = 0;
     auto lastShown = start;
     while (next <= o.players || !workers.empty()) {
         while (next <= o.players && static_cast<long>(workers.size()) < jobs) {
@@ -170,7 +194,7 @@ int RunBalance(const BalanceOptions& o, const BotOptions& levels, const RunOptio
                 break;
             }
             workers.push_back({pid, pipeFds[0], next, {}});
-            ++next;
+            next += o.shards;
         }
         std::vector<pollfd> fds;
         for (const Worker& w : workers) fds.push_back({w.fd, POLLIN, 0});
@@ -207,10 +231,10 @@ int RunBalance(const BalanceOptions& o, const BotOptions& levels, const RunOptio
         const auto now = std::chrono::steady_clock::now();
         if (now - lastShown > std::chrono::seconds(1)) {
             lastShown = now;
-            Progress(playersDone, o.players, static_cast<long>(rows.size()), totalLevels, start, false);
+            Progress(playersDone, players, static_cast<long>(rows.size()), totalLevels, start, false);
         }
     }
-    Progress(playersDone, o.players, static_cast<long>(rows.size()), totalLevels, start, true);
+    Progress(playersDone, players, static_cast<long>(rows.size()), totalLevels, start, true);
 
     std::sort(rows.begin(), rows.end(), [](const BalanceRow& a, const BalanceRow& b) {
         return a.player != b.player ? a.player < b.player : a.level < b.level;
@@ -219,7 +243,11 @@ int RunBalance(const BalanceOptions& o, const BotOptions& levels, const RunOptio
     for (const BalanceRow& r : rows) std::fprintf(csv, "%s\n", ToCsvLine(r).c_str());
     const bool written = std::fclose(csv) == 0;
     std::printf("%s", FormatBalanceTable(rows).c_str());
-    std::printf("balance: %ld players, %zu level rows in %s\n", o.players, rows.size(), o.csv.c_str());
+    if (o.shards > 1)
+        std::printf("balance: shard %ld/%ld, %ld of %ld players, %zu level rows in %s\n", o.shard, o.shards, players,
+                    o.players, rows.size(), o.csv.c_str());
+    else
+        std::printf("balance: %ld players, %zu level rows in %s\n", o.players, rows.size(), o.csv.c_str());
     for (const std::string& f : faults) std::fprintf(stderr, "balance: %s\n", f.c_str());
     if (!written) {
         std::fprintf(stderr, "railmag-headless: --csv %s could not be written\n", o.csv.c_str());

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/bot/bot_run.h"
 #include "app/common/command_line.h"
@@ -23,9 +24,13 @@ struct BalanceOptions {
     long players = 20;
     long jobs = 0;  // processes at once; 0: one per core
     std::string csv = "balance.csv";
+    // --shard K/N: this machine plays players K, K + N, K + 2N ... of the run (K from 1).
+    long shard = 1, shards = 1;
+    bool shardGiven = false;
+    std::vector<std::string> merge;  // --balance-merge: shard CSVs to join into csv
 };
 
-/// Adds --balance, --players, --jobs and --csv to CL, writing into OPTIONS.
+/// Adds --balance, --players, --jobs, --csv, --shard and --balance-merge to CL, writing into OPTIONS.
 void AddBalanceFlags(CommandLine& cl, BalanceOptions& options);
 
 /// The profile seed of player PLAYER (from 1) of a run seeded SEED.

@@ -23,6 +23,11 @@ void CommandLine::AddSwitch(std::string name, std::string help, std::function<vo
     flags_.push_back({std::move(name), "", std::move(help), Flag::Switch, nullptr, std::move(set)});
 }
 
+void CommandLine::AddValues(std::string name, std::string valueName, std::string help,
+                            std::function<std::string(const std::string&)> parse) {
+    flags_.push_back({std::move(name), std::move(valueName), std::move(help), Flag::Values, std::move(parse), nullptr});
+}
+
 void CommandLine::AddOptionalValue(std::string name, std::string valueName, std::string help,
                                    std::function<std::string(const std::string&)> parse) {
     flags_.push_back({std::move(name), std::move(valueName), std::move(help), Flag::OptionalValue, std::move(parse), nullptr});
@@ -50,6 +55,20 @@ CommandLine::Result CommandLine::Parse(int argc, char** argv) {
         if (flag->kind == Flag::Switch) {
             if (hasInline) { error_ = "flag " + arg + " takes no value"; return Result::Error; }
             flag->set();
+            continue;
+        }
+        if (flag->kind == Flag::Values && !hasInline) {
+            if (i + 1 >= argc || std::string(argv[i + 1]).rfind("--", 0) == 0) {
+                error_ = "flag " + arg + " needs a value (" + flag->valueName + " ...)";
+                return Result::Error;
+            }
+            while (i + 1 < argc && std::string(argv[i + 1]).rfind("--", 0) != 0) {
+                const std::string value = argv[++i];
+                if (std::string why = flag->parse(value); !why.empty()) {
+                    error_ = "bad value '" + value + "' for " + arg + ": " + why;
+                    return Result::Error;
+                }
+            }
             continue;
         }
         std::string value;
@@ -80,6 +99,7 @@ std::string CommandLine::Usage() const {
         std::string left = f.name;
         if (f.kind == Flag::Value) left += " " + f.valueName;
         if (f.kind == Flag::OptionalValue) left += " [" + f.valueName + "]";
+        if (f.kind == Flag::Values) left += " " + f.valueName + "...";
         out << "  " << left;
         for (std::size_t n = left.size(); n < 24; ++n) out << ' ';
         out << " " << f.help << "\n";

@@ -18,6 +18,10 @@ public:
                   std::function<std::string(const std::string&)> parse);
     /// A flag without a value.
     void AddSwitch(std::string name, std::string help, std::function<void()> set);
+    /// One or more bare arguments after the flag (as in "--balance-merge A.csv B.csv"), each
+    /// handed to PARSE in turn.
+    void AddValues(std::string name, std::string valueName, std::string help,
+                   std::function<std::string(const std::string&)> parse);
     /// An optional bare argument after a switch (as in "--validate [path]").
     void AddOptionalValue(std::string name, std::string valueName, std::string help,
                           std::function<std::string(const std::string&)> parse);
@@ -45,7 +49,7 @@ public:
 private:
     struct Flag {
         std::string name, valueName, help;
-        enum Kind { Value, Switch, OptionalValue } kind;
+        enum Kind { Value, Switch, OptionalValue, Values } kind;
         std::function<std::string(const std::string&)> parse;
         std::function<void()> set;
     };

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/balance/balance_merge.h"
 #include "app/balance/balance_run.h"
 #include "app/balance/tuning_override.h"
 #include "app/bot/bot.h"
@@ -94,6 +95,17 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "railmag-headless: %s\n", cl.error().c_str());
             return 2;
         case app::CommandLine::Result::Run: break;
+    }
+    if (!balance.merge.empty()) {
+        if (balance.enabled) {
+            std::fprintf(stderr, "railmag-headless: --balance-merge joins the shards of a run; leave out --balance\n");
+            return 2;
+        }
+        return app::RunBalanceMerge(balance.merge, balance.csv);
+    }
+    if (balance.shardGiven && !balance.enabled) {
+        std::fprintf(stderr, "railmag-headless: --shard needs --balance\n");
+        return 2;
     }
     if (!levelEndScene.empty()) {
         // The scene's content folder is the one its scenes/ folder is in.

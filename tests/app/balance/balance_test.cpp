@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <string>
 
+#include "app/balance/balance_merge.h"
 #include "app/balance/balance_run.h"
 #include "app/balance/balance_table.h"
 #include "app/balance/tuning_override.h"
@@ -170,6 +172,83 @@ TEST(BalancePlayers, TheSameSeedDrawsTheSamePlayerAndTheCrowdSpreads) {
     EXPECT_GT(noPreference, 20);
     EXPECT_LT(minAim, 0.1f);
     EXPECT_GT(maxAim, 0.5f);
+}
+
+BalanceShard Shard(std::string file, std::vector<std::string> header, std::vector<std::pair<int, int>> rows) {
+    BalanceShard shard{std::move(file), std::move(header), {}};
+    for (const auto& [player, level] : rows) {
+        BalanceRow row;
+        row.player = player;
+        row.level = level;
+        row.completed = true;
+        shard.rows.push_back(ToCsvLine(row));
+    }
+    return shard;
+}
+
+// Shards join in player and level order under the header they share; what cannot be one run's
+// file is refused with the shard and the player named.
+TEST(BalanceShards, JoinInPlayerOrderOrRefuseWhatIsNotOneRun) {
+    const std::vector<std::string> header = {"# build game", BalanceCsvHeader()};
+    std::string error;
+    const std::string merged = MergeBalanceShards(
+        {Shard("b.csv", header, {{2, 1}, {2, 2}, {4, 1}, {4, 2}}), Shard("a.csv", header, {{1, 1}, {1, 2}, {3, 1}, {3, 2}})},
+        error);
+    ASSERT_EQ(error, "");
+    std::vector<std::string> lines;
+    for (std::size_t at = 0, nl; (nl = merged.find('\n', at)) != std::string::npos; at = nl + 1)
+        lines.push_back(merged.substr(at, nl - at));
+    ASSERT_EQ(lines.size(), 10u);
+    EXPECT_EQ(lines[0], "# build game");
+    for (std::size_t i = 2; i < lines.size(); ++i) {
+        BalanceRow row;
+        ASSERT_TRUE(FromCsvLine(lines[i], row)) << lines[i];
+        EXPECT_EQ(row.player, static_cast<int>(i - 2) / 2 + 1);
+        EXPECT_EQ(row.level, static_cast<int>(i - 2) % 2 + 1);
+    }
+
+    struct Case {
+        const char* what;
+        std::vector<BalanceShard> shards;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"other headers", {Shard("a.csv", header, {{1, 1}}), Shard("b.csv", {BalanceCsvHeader()}, {{2, 1}})},
+         "b.csv: its header differs from a.csv's"},
+        {"a player twice", {Shard("a.csv", header, {{1, 1}}), Shard("b.csv", header, {{1, 1}, {2, 1}})},
+         "b.csv: player 1 is in a.csv too"},
+        {"a gap", {Shard("a.csv", header, {{1, 1}, {3, 1}})}, "player 2 is in no shard"},
+        {"nothing", {}, "no shards to merge"},
+    };
+    for (const Case& c : cases) {
+        error.clear();
+        EXPECT_EQ(MergeBalanceShards(c.shards, error), "") << c.what;
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << c.what << ": " << error;
+    }
+}
+
+TEST(BalanceShards, AShardFileIsItsHeaderThenRowsOnly) {
+    const std::string dir = ::testing::TempDir();
+    const auto write = [&dir](const std::string& name, const std::string& text) {
+        std::ofstream(dir + name, std::ios::binary) << text;
+        return dir + name;
+    };
+    BalanceRow row;
+    row.player = 3;
+    const std::string good = write("good.csv", "# note\n" + BalanceCsvHeader() + "\n" + ToCsvLine(row) + "\n");
+    BalanceShard shard;
+    std::string error;
+    ASSERT_TRUE(ReadBalanceShard(good, shard, error)) << error;
+    EXPECT_EQ(shard.header, (std::vector<std::string>{"# note", BalanceCsvHeader()}));
+    EXPECT_EQ(shard.rows, std::vector<std::string>{ToCsvLine(row)});
+
+    const std::string torn = write("torn.csv", BalanceCsvHeader() + "\n" + ToCsvLine(row) + "\n3,1,2.5\n");
+    EXPECT_FALSE(ReadBalanceShard(torn, shard, error));
+    EXPECT_EQ(error, torn + ":3: not a row of a balance run: \"3,1,2.5\"");
+    EXPECT_FALSE(ReadBalanceShard(write("rows.csv", ToCsvLine(row) + "\n"), shard, error));
+    EXPECT_NE(error.find("no header line"), std::string::npos) << error;
+    EXPECT_FALSE(ReadBalanceShard(dir + "missing.csv", shard, error));
+    EXPECT_EQ(error, dir + "missing.csv: cannot be read");
 }
 
 }  // namespace
