@@ -6,9 +6,9 @@ SoundPreparer::SoundPreparer(std::vector<std::shared_ptr<const AudioClip>> clips
 #ifdef __EMSCRIPTEN__
     (void)clips;
 #else
-    worker_ = std::jthread([clips = std::move(clips)](std::stop_token stop) {
+    worker_ = std::thread([this, clips = std::move(clips)] {
         for (const std::shared_ptr<const AudioClip>& clip : clips) {
-            if (stop.stop_requested()) return;
+            if (stop_.load(std::memory_order_relaxed)) return;
             clip->Samples();
         }
     });
@@ -16,7 +16,8 @@ SoundPreparer::SoundPreparer(std::vector<std::shared_ptr<const AudioClip>> clips
 }
 
 SoundPreparer::~SoundPreparer() {
-    if (worker_.joinable()) worker_.request_stop();
+    stop_.store(true, std::memory_order_relaxed);
+    if (worker_.joinable()) worker_.join();
 }
 
 void SoundPreparer::Wait() {

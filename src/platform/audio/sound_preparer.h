@@ -8,6 +8,7 @@
 // In the browser, where the game runs on one thread, nothing is made ahead: each clip is made
 // when it is first played.
 
+#include <atomic>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -27,7 +28,8 @@ public:
     void Wait();
 
 private:
-    std::jthread worker_;
+    std::atomic<bool> stop_{false};
+    std::thread worker_;
 };
 
 }  // namespace rm
