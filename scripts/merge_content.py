@@ -139,11 +139,13 @@ def cameras(prep_view, more=None):
         + (more or [])}
 
 
-def canvas():
+def canvas(tuning):
     """The shared panels, without what only the main game has: the start panel's upgrades (a merge
-    mode buys its pieces instead), the gun's progress bars and the completed panel's unlock ring."""
+    mode buys its pieces instead), the gun's progress bars and the completed panel's unlock ring;
+    the developer page lists TUNING, the mode's own assets and the shared ones it uses."""
     return {"template": "GameCanvas", "name": "Canvas", "fields": [
         {"type": "UpgradePanel", "object": "SafeArea/UpgradePanel", "upgradePanelShownPanels": 0},
+        {"type": "VariablesData", "object": "SafeArea/DeveloperPage", "Variables": tuning},
         {"type": "StartPanel", "object": "SafeArea/StartPanel", "xpSlider": None},
         {"type": "GamePlayPanel", "object": "SafeArea/GameplayPanel", "secondSlider": None},
         LEVEL_COMPLETED_WITHOUT_UNLOCKS]}

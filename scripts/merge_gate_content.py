@@ -133,7 +133,7 @@ def level(number, track_slots, coins, health_start, health_increase, rows):
             {"name": "FieldCam", "transform": {"position": [3, 8, ROAD_END_Z - 6], "rotation": [30, -15, 0]},
              "components": [{"type": "VirtualCamera", "priority": 1, "fieldOfView": 60, "follow": "RunnerRig/Runner",
                              "followOffset": [2, 8, -9], "lookAt": "RunnerRig/Runner", "lookAtOffset": [0, 0, 10]}]}]),
-        canvas(),
+        canvas(["AddGate", "TotalCurrency", "SessionCurrency"]),
         merge_gate_canvas(),
         merge_area(track_slots),
         runner_rig(),

@@ -173,7 +173,7 @@ def level(number, rows, coins, finish_money, length):
     objects = [game_object("GameController")] + services() + [
         track([[0, 0, z] for z in range(0, length + 21, 20)], -10, length + 10, 5, length),
         cameras({"position": [0, 13.5, GRID_Z - 6.2], "rotation": [64, 0, 0]}),
-        canvas(),
+        canvas(["Weapon", "Metal", "MergeRunnerSpeed", "MergeRunnerLimits", "TotalCurrency", "SessionCurrency"]),
         runner_merge_canvas(),
         merge_area(),
         runner_rig(),

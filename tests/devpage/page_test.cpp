@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 
@@ -143,13 +145,30 @@ TEST_F(DevPageTest, TheListHasAButtonWithANameAndAPictureForEveryAsset) {
     EXPECT_EQ(Page().content->children().size(), expected.size());
 }
 
-// In every shipped build the page lists each tuning asset its content has (the assets the editor
-// has rows for), and a longer list still fits its area.
-TEST_F(DevPageTest, EveryBuildListsAllItsTuningAssetsWithinTheList) {
-    for (const char* build : {"", "/modes/runner_gate"}) {
-        SCOPED_TRACE(std::string("content") + build);
+// In every shipped build the page lists the tuning assets of the build's own folder (those the
+// editor has rows for) and the shared ones that build plays with, no others; and a longer list
+// still fits its area. A mode folder missing from the table fails until its list is decided.
+TEST_F(DevPageTest, EveryBuildListsItsOwnTuningAssetsAndTheSharedOnesItUses) {
+    namespace fs = std::filesystem;
+    const std::map<std::string, std::set<std::string>> sharedUsed = {
+        {"", {}},
+        {"runner_gate", {"FireRate", "Range", "Capacity", "TotalCurrency", "SessionCurrency"}},
+        {"merge_gate", {"TotalCurrency", "SessionCurrency"}},
+        {"runner_merge", {"TotalCurrency", "SessionCurrency"}},
+        {"merge_clicker", {"TotalCurrency", "SessionCurrency"}},
+        {"arcade_idle", {"TotalCurrency", "SessionCurrency"}},
+    };
+    const fs::path content = fs::path(std::getenv("RAILMAG_SOURCE_DIR")) / "content";
+    std::vector<std::string> builds{""};
+    for (const auto& entry : fs::directory_iterator(content / "modes"))
+        if (fs::exists(entry.path() / "build.json")) builds.push_back(entry.path().filename().string());
+    ASSERT_EQ(builds.size(), 6u);
+    for (const std::string& build : builds) {
+        SCOPED_TRACE(build.empty() ? "the main game" : build);
+        ASSERT_TRUE(sharedUsed.count(build)) << "decide which shared assets the page of " << build << " lists";
+        const fs::path folder = build.empty() ? content : content / "modes" / build;
         std::string error;
-        library = app::LoadContent(std::string(std::getenv("RAILMAG_SOURCE_DIR")) + "/content" + build, error);
+        library = app::LoadContent(folder.string(), error);
         ASSERT_TRUE(library) << error;
         SceneManager::SetBuild(ContentBuildList(library));
         Load();
@@ -162,13 +181,13 @@ TEST_F(DevPageTest, EveryBuildListsAllItsTuningAssetsWithinTheList) {
             EXPECT_GE(r.y, area.y - 0.5f) << child->name() << " hangs below the list";
             EXPECT_LE(r.y + r.height, area.y + area.height + 0.5f) << child->name();
         }
-        std::set<std::string> tuning;
-        for (const auto& [name, asset] : library->assets())
-            if (!MakeRows(VariableAssetTypes(), *asset).empty()) tuning.insert(name);
-        EXPECT_EQ(listed, tuning);
-        if (*build) {
-            EXPECT_TRUE(listed.count("RunnerLimits"));
+        std::set<std::string> expected = sharedUsed.at(build);
+        for (const auto& entry : fs::recursive_directory_iterator(folder / "assets")) {
+            if (entry.path().extension() != ".json") continue;
+            const Asset* asset = library->FindAsset(entry.path().stem().string());
+            if (asset && !MakeRows(VariableAssetTypes(), *asset).empty()) expected.insert(asset->name());
         }
+        EXPECT_EQ(listed, expected);
     }
 }
 
