@@ -15,7 +15,7 @@
 
 #include "app/balance/balance_table.h"
 #include "app/common/engine_setup.h"
-#include "foundation/upgrade_variable.h"
+#include "app/common/game_modes.h"
 #include "platform/content/content_library.h"
 #include "platform/content/scene_loader.h"
 #include "platform/core/engine.h"
@@ -24,14 +24,6 @@
 
 namespace rm::app {
 namespace {
-
-std::vector<std::string> UpgradeNames(const ContentLibrary& library) {
-    std::vector<std::string> names;
-    for (const auto& [name, asset] : library.assets())
-        if (const auto* upgrade = dynamic_cast<const UpgradeVariable*>(asset.get()))
-            names.push_back(upgrade->UpgradeName);
-    return names;
-}
 
 /// In the player's own process: plays the levels and writes one CSV line per level to OUT.
 [[noreturn]] void PlayOnePlayer(long player, const BotOptions& levels, RunOptions run,
@@ -56,18 +48,24 @@ std::vector<std::string> UpgradeNames(const ContentLibrary& library) {
         InstallEngineSystems(engine);
         SceneManager::SetBuild(ContentBuildList(library));
         Bot& bot = engine.AddSystem<Bot>();
-        bot.SetProfile(BotProfile::Draw(seed, UpgradeNames(*library)));
-        bot.onLevelDone.Add(&bot, [player, out](const BotLevelResult& r) {
+        // The build's own bot; the player's favourite is settled among the upgrades the build
+        // offers once the bot first sees them.
+        UseModeBot(bot, run.build);
+        bot.SetProfile(BotProfile::Draw(seed));
+        const bool shots = BuildShoots(run.build);
+        bot.onLevelDone.Add(&bot, [player, out, shots](const BotLevelResult& r) {
             BalanceRow row;
             row.player = static_cast<int>(player);
             row.level = r.level;
             row.seconds = r.seconds;
-            row.moneyEarned = r.moneyEarned;
+            row.moneyEarned = r.moneyEarned + r.moneySpent;  // what the level paid, before purchases
+            row.moneySpent = r.moneySpent;
             row.moneyTotal = r.totalMoney;
             row.xp = r.xp;
             row.upgradesBought = r.upgradesBought;
             row.fired = r.fired;
             row.hits = r.hits;
+            row.shots = shots;
             row.completed = r.completed;
             row.upgrades = r.upgrades;
             const std::string line = ToCsvLine(row) + "\n";
@@ -133,10 +131,13 @@ void AddBalanceFlags(CommandLine& cl, BalanceOptions& o) {
                 [&o](const std::string& v) { return CommandLine::ParseInt(v, 1, 100000, o.players); });
     cl.AddValue("--jobs", "N", "with --balance: players playing at once (default: one per core)",
                 [&o](const std::string& v) { return CommandLine::ParseInt(v, 1, 1024, o.jobs); });
-    cl.AddValue("--csv", "FILE", "with --balance: where the rows go (default balance.csv)",
+    cl.AddValue("--csv", "FILE",
+                "with --balance: where the rows go (default balance.csv, which is never written over "
+                "without --force)",
                 [&o](const std::string& v) {
                     if (v.empty()) return std::string("expected a file name");
                     o.csv = v;
+                    o.csvGiven = true;
                     return std::string();
                 });
     cl.AddValue("--shard", "K/N", "with --balance: play only players K, K+N, K+2N ... (K from 1 to N), one machine's part of a run on N",
@@ -147,6 +148,8 @@ void AddBalanceFlags(CommandLine& cl, BalanceOptions& o) {
                      o.merge.push_back(v);
                      return std::string();
                  });
+    cl.AddSwitch("--force", "with --balance: write over the default CSV when it is there already",
+                 [&o] { o.force = true; });
 }
 
 uint32_t PlayerSeed(long long seed, long player) {
@@ -159,6 +162,14 @@ uint32_t PlayerSeed(long long seed, long player) {
 
 int RunBalance(const BalanceOptions& o, const BotOptions& levels, const RunOptions& run,
                const std::shared_ptr<ContentLibrary>& library) {
+    std::error_code ec;
+    if (!o.csvGiven && !o.force && std::filesystem::exists(o.csv, ec)) {
+        std::fprintf(stderr,
+                     "railmag-headless: %s is there already, from another run; name it with --csv to write over "
+                     "it, another file with --csv FILE, or give --force\n",
+                     o.csv.c_str());
+        return 2;
+    }
     std::FILE* csv = std::fopen(o.csv.c_str(), "w");
     if (!csv) {
         std::fprintf(stderr, "railmag-headless: --csv %s cannot be written\n", o.csv.c_str());
@@ -239,6 +250,14 @@ int RunBalance(const BalanceOptions& o, const BotOptions& levels, const RunOptio
     std::sort(rows.begin(), rows.end(), [](const BalanceRow& a, const BalanceRow& b) {
         return a.player != b.player ? a.player < b.player : a.level < b.level;
     });
+    BalanceRunInfo info;
+    info.build = run.build;
+    info.seed = run.seed;
+    info.firstLevel = levels.first;
+    info.lastLevel = levels.last;
+    info.players = o.players;
+    info.tuning = o.tuning;
+    std::fprintf(csv, "%s", BalanceCsvPreamble(info).c_str());
     std::fprintf(csv, "%s\n", BalanceCsvHeader().c_str());
     for (const BalanceRow& r : rows) std::fprintf(csv, "%s\n", ToCsvLine(r).c_str());
     const bool written = std::fclose(csv) == 0;

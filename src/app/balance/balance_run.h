@@ -28,9 +28,13 @@ struct BalanceOptions {
     long shard = 1, shards = 1;
     bool shardGiven = false;
     std::vector<std::string> merge;  // --balance-merge: shard CSVs to join into csv
+    bool csvGiven = false;  // --csv named the file: it may be overwritten
+    bool force = false;     // --force: the default file may be overwritten too
+    std::vector<std::string> tuning;  // the run's --set assignments, for the CSV's first lines
 };
 
-/// Adds --balance, --players, --jobs, --csv, --shard and --balance-merge to CL, writing into OPTIONS.
+/// Adds --balance, --players, --jobs, --csv, --force, --shard and --balance-merge to CL, writing
+/// into OPTIONS.
 void AddBalanceFlags(CommandLine& cl, BalanceOptions& options);
 
 /// The profile seed of player PLAYER (from 1) of a run seeded SEED.
@@ -38,7 +42,8 @@ uint32_t PlayerSeed(long long seed, long player);
 
 /// Plays the run: levels LEVELS.first to .last of LIBRARY's build for OPTIONS.players players,
 /// the run's seed from RUN. Returns 0 when every player's process ended normally (levels that
-/// failed are data, not errors), 1 when one did not, 2 when the CSV cannot be written.
+/// failed are data, not errors), 1 when one did not, 2 when the CSV cannot be written or is there
+/// already (and neither --csv named it nor --force was given).
 int RunBalance(const BalanceOptions& options, const BotOptions& levels, const RunOptions& run,
                const std::shared_ptr<ContentLibrary>& library);
 

@@ -10,20 +10,31 @@
 
 namespace rm::app {
 
+std::string BalanceCsvPreamble(const BalanceRunInfo& info) {
+    char line[256];
+    std::snprintf(line, sizeof line, "# build %s, seed %lld, levels %ld-%ld, players %ld\n", info.build.c_str(),
+                  info.seed, info.firstLevel, info.lastLevel, info.players);
+    std::string out = line;
+    for (const std::string& assignment : info.tuning) out += "# set " + assignment + "\n";
+    return out;
+}
+
 std::string BalanceCsvHeader() {
     return "player,level,seconds,money_earned,money_total,xp,upgrades_bought,shots_fired,"
-           "shots_hit,result,upgrade_levels";
+           "shots_hit,result,upgrade_levels,money_spent";
 }
 
 std::string ToCsvLine(const BalanceRow& r) {
     std::string upgrades;
     for (const auto& [name, level] : r.upgrades)
         upgrades += (upgrades.empty() ? "" : " ") + name + "=" + std::to_string(level);
-    char line[512];
-    std::snprintf(line, sizeof line, "%d,%d,%.2f,%.6g,%.6g,%.6g,%d,%lld,%lld,%s,%s", r.player, r.level,
-                  r.seconds, static_cast<double>(r.moneyEarned), static_cast<double>(r.moneyTotal),
-                  static_cast<double>(r.xp), r.upgradesBought, r.fired, r.hits,
-                  r.completed ? "completed" : "failed", upgrades.c_str());
+    char shots[48] = ",";
+    if (r.shots) std::snprintf(shots, sizeof shots, "%lld,%lld", r.fired, r.hits);
+    char line[600];
+    std::snprintf(line, sizeof line, "%d,%d,%.2f,%.6g,%.6g,%.6g,%d,%s,%s,%s,%.6g", r.player, r.level, r.seconds,
+                  static_cast<double>(r.moneyEarned), static_cast<double>(r.moneyTotal), static_cast<double>(r.xp),
+                  r.upgradesBought, shots, r.completed ? "completed" : "failed", upgrades.c_str(),
+                  static_cast<double>(r.moneySpent));
     return line;
 }
 
@@ -32,17 +43,25 @@ bool FromCsvLine(const std::string& line, BalanceRow& r) {
     std::stringstream in(line);
     for (std::string cell; std::getline(in, cell, ',');) cells.push_back(cell);
     if (line.size() && line.back() == ',') cells.emplace_back();
-    if (cells.size() != 11) return false;
+    if (cells.size() != 12) return false;
     char* end = nullptr;
     const auto number = [&end](const std::string& s) {
         const double v = std::strtod(s.c_str(), &end);
         return (end && *end == '\0' && !s.empty()) ? v : NAN;
     };
-    double v[9];
-    for (int i = 0; i < 9; ++i)
+    // A build that fires no shots leaves both shot cells empty.
+    const bool shots = !cells[7].empty() || !cells[8].empty();
+    double v[9] = {};
+    for (int i = 0; i < 9; ++i) {
+        if (!shots && (i == 7 || i == 8)) continue;
         if (std::isnan(v[i] = number(cells[static_cast<std::size_t>(i)]))) return false;
+    }
     if (cells[9] != "completed" && cells[9] != "failed") return false;
+    const double spent = number(cells[11]);
+    if (std::isnan(spent)) return false;
     r = BalanceRow{};
+    r.shots = shots;
+    r.moneySpent = static_cast<float>(spent);
     r.player = static_cast<int>(v[0]);
     r.level = static_cast<int>(v[1]);
     r.seconds = v[2];

@@ -13,16 +13,29 @@ struct BalanceRow {
     int player = 0;
     int level = 0;
     double seconds = 0;  // game time of the level, start touch to the completed panel
-    float moneyEarned = 0;
+    float moneyEarned = 0;  // what the level paid (purchases during it not taken off)
     float moneyTotal = 0;
+    float moneySpent = 0;   // spent during the level (a merge mode's purchases)
     float xp = 0;
     int upgradesBought = 0;  // on this level's start panel
     long long fired = 0, hits = 0;
+    bool shots = true;  // false for a build that fires none: its shot cells are left empty
     bool completed = false;
     std::vector<std::pair<std::string, int>> upgrades;  // levels as the level was played
 };
 
-/// The CSV's first line.
+/// What a run was: written as the CSV's first lines and the plot's title.
+struct BalanceRunInfo {
+    std::string build;
+    long long seed = 0;
+    long firstLevel = 1, lastLevel = 1;
+    long players = 0;
+    std::vector<std::string> tuning;  // --set assignments
+};
+/// The lines before the header, each starting with "# ": the build, seed, levels and players,
+/// then one line per --set.
+std::string BalanceCsvPreamble(const BalanceRunInfo& info);
+/// The CSV's column line.
 std::string BalanceCsvHeader();
 /// ROW as one CSV line (no newline). Numbers are printed the same way on every run.
 std::string ToCsvLine(const BalanceRow& row);

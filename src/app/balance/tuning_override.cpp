@@ -65,6 +65,28 @@ Object* FindOwner(ContentLibrary& library, const std::vector<std::string>& parts
     return nullptr;
 }
 
+/// The checks a content file's asset passes after its fields are read: a text that must not be
+/// empty, and a value that must differ across the assets of its group (an upgrade's name, which
+/// its stored level is kept under).
+template <class Fail>
+std::string CheckAsContentWould(const ContentLibrary& library, const Object& owner, const FieldInfo& field,
+                                const Fail& fail) {
+    const TypeRegistry& registry = library.types();
+    const Json given = field.write(owner, registry);
+    if (!field.notEmptyBecause.empty() && given.is_string() && given.get_ref<const std::string&>().empty())
+        return fail(field.name + " must not be empty: " + field.notEmptyBecause);
+    if (field.uniqueIn.empty()) return "";
+    for (const auto& [name, asset] : library.assets()) {
+        if (asset.get() == &owner) continue;
+        const TypeInfo* type = registry.TypeOf(*asset);
+        if (!type) continue;
+        for (const FieldInfo* f : registry.AllFields(*type))
+            if (f->uniqueIn == field.uniqueIn && f->write(*asset, registry) == given)
+                return fail(field.name + " " + given.dump() + " is taken by " + name + " already");
+    }
+    return "";
+}
+
 }  // namespace
 
 std::string ApplyTuningOverride(ContentLibrary& library, const std::string& assignment) {
@@ -107,7 +129,7 @@ std::string ApplyTuningOverride(ContentLibrary& library, const std::string& assi
     if (!ctx.ok()) return fail(ctx.errors().front().message);
     if (ctx.deferredCount() != 0)
         return fail("it names other objects or assets, which only content files can set");
-    return "";
+    return CheckAsContentWould(library, *owner, *field, fail);
 }
 
 }  // namespace rm::app

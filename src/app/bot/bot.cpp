@@ -127,6 +127,41 @@ void Bot::SetProfile(const BotProfile& profile) {
     seenTargets_.clear();
 }
 
+void Bot::NoteOfferedUpgrades() {
+    bool added = false;
+    for (const auto& b : buttons_) {
+        if (!b || !b->upgradeVar || !b->gameObject().activeInHierarchy()) continue;
+        const std::string& name = b->upgradeVar->UpgradeName;
+        bool known = false;
+        for (const auto& [n, key] : offered_) known = known || n == name;
+        if (known) continue;
+        offered_.emplace_back(name, b->upgradeVar->LevelKey());
+        levelsAtScene_ += Data::StoredLevel(offered_.back().second);
+        added = true;
+    }
+    if (added && !profile_.preferenceChosen) {
+        std::vector<std::string> names;
+        for (const auto& [name, key] : offered_) names.push_back(name);
+        profile_.ChoosePreference(names);
+    }
+}
+
+void Bot::TakeUpgradeLevels() {
+    result_.upgrades.clear();
+    int levels = 0;
+    for (const auto& [name, key] : offered_) {
+        result_.upgrades.emplace_back(name, Data::StoredLevel(key));
+        levels += result_.upgrades.back().second;
+    }
+    result_.upgradesBought = std::max(result_.upgradesBought, levels - levelsAtScene_);
+}
+
+void Bot::NoteSpending() {
+    const float money = StoredMoney();
+    if (money < lastMoney_) spent_ += lastMoney_ - money;
+    lastMoney_ = money;
+}
+
 float Bot::AsPlayerWould(float targetX) {
     if (profile_.aimNoise > 0 && Time::frameCount() % 30 == 0) {
         // A new wander every half second, anywhere within the profile's noise either way.
@@ -150,6 +185,8 @@ void Bot::AfterLateUpdate(Engine& engine) {
     if (game && game != game_.get()) OnNewScene(*game);
     if (!game) return;
     ++frames_;
+    NoteOfferedUpgrades();
+    if (phase_ == Phase::Playing) NoteSpending();
 
     if (PanelManager::IsPanelActive<StartPanel>() && phase_ == Phase::Waiting) {
         phase_ = Phase::Shopping;
@@ -178,7 +215,15 @@ void Bot::OnNewScene(GameController& game) {
     phase_ = Phase::Waiting;
     frames_ = 0;
     timeLimit_ = 0;
+    FindObjectsOfType<UpgradeButtonController>(buttons_, true);
+    levelsAtScene_ = 0;
+    for (const auto& [name, key] : offered_) levelsAtScene_ += Data::StoredLevel(key);
     if (mode_) {
+        // The main mode's steering plays the profile's hand itself; a mode's bot gets it
+        // through the finger: the aim's wander (in the character's drag pixels, or turning a
+        // joystick) and the reaction delay.
+        const float wander = profile_.aimNoise * ScreenPixelsPerUnit(PlayerController::kPixelsPerUnit);
+        finger_.SetHand(wander, profile_.aimNoise * 40.f, profile_.reactionFrames, profile_.seed ^ 0x5eedu);
         mode_->OnNewScene(game);
         roadEndZ_ = 1e30f;
         return;
@@ -248,6 +293,8 @@ void Bot::Shop(InputSystem& input) {
         result_.upgradesBought = bought;
         result_.level = StoredLevel();
         moneyAtStart_ = StoredMoney();
+        lastMoney_ = moneyAtStart_;
+        spent_ = 0;
         startTime_ = Time::time();
         stats_.Reset(roadEndZ_);
         const PlayerController* player = PlayerController::instance.get();
@@ -261,9 +308,6 @@ void Bot::Shop(InputSystem& input) {
         std::snprintf(levels, sizeof levels, "FireRate %d, Range %d, Capacity %d",
                       game_->fireRateLevel, game_->rangeLevel, game_->capacityLevel);
         result_.upgradeLevels = levels;
-        result_.upgrades = {{"FireRate", game_->fireRateLevel},
-                            {"Range", game_->rangeLevel},
-                            {"Capacity", game_->capacityLevel}};
         finger_.Tap(input, *p);
         phase_ = Phase::Playing;
         frames_ = 0;
@@ -307,6 +351,7 @@ void Bot::Play(InputSystem& input, GameController& game) {
         result_.xp = game.additionalXP;
         result_.fired = mode_ ? mode_->fired() : stats_.fired();
         result_.hits = mode_ ? mode_->hits() : stats_.hits();
+        TakeUpgradeLevels();
         finger_.Lift(input);
         phase_ = Phase::Completed;
         frames_ = 0;
@@ -457,6 +502,7 @@ void Bot::Report() {
     result_.completed = true;
     result_.totalMoney = StoredMoney();
     result_.moneyEarned = result_.totalMoney - moneyAtStart_;
+    result_.moneySpent = spent_;
     phase_ = Phase::Reported;
     const BotLevelResult done = result_;
     result_ = BotLevelResult{};
@@ -482,6 +528,8 @@ void Bot::Fail(const std::string& why) {
     result_.seconds = Time::time() - startTime_;
     result_.fired = mode_ ? mode_->fired() : stats_.fired();
     result_.hits = mode_ ? mode_->hits() : stats_.hits();
+    result_.moneySpent = spent_;
+    TakeUpgradeLevels();
     if (result_.level == 0) result_.level = StoredLevel();
     phase_ = Phase::Reported;
     const BotLevelResult done = result_;

@@ -35,12 +35,15 @@ struct BotLevelResult {
     std::string failure;     // why, when not completed
     double seconds = 0;      // game time from the start touch to the level-completed panel
     float moneyEarned = 0;   // stored money after the level minus before its start touch
+    float moneySpent = 0;    // spent during play (a merge mode's purchases), already in moneyEarned
     float totalMoney = 0;    // stored money after the next-level button
     float xp = 0;            // XP gained in the level
     int64_t fired = 0, hits = 0;
-    int upgradesBought = 0;     // bought on this level's start panel
+    int upgradesBought = 0;     // bought on this level's start panel and during its play
     std::string upgradeLevels;  // "FireRate 1, Range 2, Capacity 1" as played
-    std::vector<std::pair<std::string, int>> upgrades;  // the same levels, by upgrade name
+    // The stored levels of the upgrades the build has offered so far (on a start panel or a
+    // merge screen), by upgrade name, as the level ended.
+    std::vector<std::pair<std::string, int>> upgrades;
     int64_t magnetFrames = 0;        // frames of magnet control while the level was in play
     int64_t runnerInViewFrames = 0;  // of those, frames that showed the character's middle
     /// The share of magnet-control frames that showed the character, in percent (100 with none).
@@ -72,7 +75,10 @@ public:
 
     /// Plays a mode's levels: while the gameplay panel shows, MODE steers instead of the main
     /// mode's magnet and gun steering (see mode_bot.h). Null: the main mode.
-    void SetModeBot(std::unique_ptr<ModeBot> mode) { mode_ = std::move(mode); }
+    void SetModeBot(std::unique_ptr<ModeBot> mode) {
+        mode_ = std::move(mode);
+        if (mode_) mode_->SetProfile(&profile_);
+    }
     ModeBot* modeBot() const { return mode_.get(); }
 
 private:
@@ -92,6 +98,14 @@ private:
     /// what was seen its reaction delay ago.
     float AsPlayerWould(float targetX);
     const UpgradeButtonController* ChooseUpgrade() const;
+    /// Notes the upgrades whose buttons show now, and settles the profile's preference among
+    /// them the first time any shows.
+    void NoteOfferedUpgrades();
+    /// The offered upgrades' stored levels into result_, and how many levels were bought since
+    /// the scene began.
+    void TakeUpgradeLevels();
+    /// Money that left the store during play: purchases on a mode's own screen.
+    void NoteSpending();
 
     std::unique_ptr<BotTrack> track_;  // what the level scene holds, gathered when it loads
     std::unique_ptr<ModeBot> mode_;    // a mode's own play; null for the main mode
@@ -111,6 +125,12 @@ private:
     float aimOffset_ = 0;           // the profile's wander, drawn afresh now and then
     std::deque<float> seenTargets_;  // the last reactionFrames + 1 targets, newest at the back
     std::vector<bool> missedGates_;  // by the index of track_->gates
+
+    std::vector<Ref<UpgradeButtonController>> buttons_;  // every buy button of the scene
+    std::vector<std::pair<std::string, std::string>> offered_;  // name and level key, as first seen
+    int levelsAtScene_ = 0;  // the offered upgrades' levels summed as the scene began
+    float spent_ = 0;
+    float lastMoney_ = 0;
 };
 
 }  // namespace rm::app

@@ -24,8 +24,44 @@ Vec2 BotFinger::HomePosition(float towardDx) const {
     return {w * 0.5f, y};
 }
 
+void BotFinger::SetHand(float wander, float wanderDegrees, int delay, uint32_t seed) {
+    hand_ = Hand{};
+    hand_.wander = wander;
+    hand_.wanderDegrees = wanderDegrees;
+    hand_.delay = std::max(0, delay);
+    hand_.rng.seed(seed);
+}
+
+void BotFinger::Wander() {
+    if ((hand_.wander > 0 || hand_.wanderDegrees > 0) && hand_.frames++ % 30 == 0)
+        hand_.offset = static_cast<float>(hand_.rng() % 2001u) / 1000.f - 1.f;
+}
+
+float BotFinger::AsHandWould(float dx) {
+    if (hand_.wander <= 0 && hand_.delay == 0) return dx;
+    Wander();
+    // The mode's bot asks for the whole way to its target each frame; adding the wander to each
+    // ask settles the finger that far off the target, and asking as of DELAY frames ago is the
+    // player's reaction.
+    hand_.aims.push_back(hand_.travelled + dx + hand_.wander * hand_.offset);
+    while (hand_.aims.size() > static_cast<std::size_t>(hand_.delay) + 1) hand_.aims.pop_front();
+    return static_cast<float>(hand_.aims.front() - hand_.travelled);
+}
+
+Vec2 BotFinger::AsHandWould(const Vec2& offset) {
+    if (hand_.wanderDegrees <= 0 && hand_.delay == 0) return offset;
+    Wander();
+    hand_.sticks.push_back(offset);
+    while (hand_.sticks.size() > static_cast<std::size_t>(hand_.delay) + 1) hand_.sticks.pop_front();
+    const Vec2 asked = hand_.sticks.front();
+    const float turn = hand_.wanderDegrees * hand_.offset * 3.14159265f / 180.f;
+    const float c = std::cos(turn), s = std::sin(turn);
+    return {asked.x * c - asked.y * s, asked.x * s + asked.y * c};
+}
+
 void BotFinger::Slide(InputSystem& input, float dx) {
     tapping_ = false;
+    dx = AsHandWould(dx);
     if (!down_) {
         position_ = HomePosition(dx);
         input.Press(position_.x, position_.y);
@@ -40,6 +76,7 @@ void BotFinger::Slide(InputSystem& input, float dx) {
         Lift(input);
         return;
     }
+    hand_.travelled += x - position_.x;
     position_.x = x;
     input.MoveTo(position_.x, position_.y);
 }
@@ -52,7 +89,7 @@ void BotFinger::Stick(InputSystem& input, const Vec2& offset) {
         down_ = true;
         return;
     }
-    position_ = stickCentre_ + offset;
+    position_ = stickCentre_ + AsHandWould(offset);
     input.MoveTo(position_.x, position_.y);
 }
 

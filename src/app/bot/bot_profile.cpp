@@ -1,5 +1,6 @@
 #include "app/bot/bot_profile.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <random>
 
@@ -14,11 +15,22 @@ BotProfile BotProfile::Draw(uint32_t seed, const std::vector<std::string>& upgra
     p.aimNoise = 0.6f * unit();
     p.reactionFrames = static_cast<int>(rng() % 13u);
     p.gateMissRate = 0.33f * unit();
-    const uint32_t pick = rng() % static_cast<uint32_t>(upgrades.size() + 1);
-    if (pick < upgrades.size()) p.preferredUpgrade = upgrades[pick];
-    p.saver = !p.preferredUpgrade.empty() && rng() % 10u < 3u;
+    p.preferencePick = rng();
+    p.saves = rng() % 10u < 3u;
     p.seed = rng();
+    p.preferenceChosen = false;
+    if (!upgrades.empty()) p.ChoosePreference(upgrades);
     return p;
+}
+
+void BotProfile::ChoosePreference(std::vector<std::string> upgrades) {
+    if (preferenceChosen) return;
+    preferenceChosen = true;
+    std::sort(upgrades.begin(), upgrades.end());
+    upgrades.erase(std::unique(upgrades.begin(), upgrades.end()), upgrades.end());
+    const uint32_t pick = preferencePick % static_cast<uint32_t>(upgrades.size() + 1);
+    preferredUpgrade = pick < upgrades.size() ? upgrades[pick] : "";
+    saver = saves && !preferredUpgrade.empty();
 }
 
 std::string BotProfile::Describe() const {

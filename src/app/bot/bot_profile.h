@@ -17,10 +17,17 @@ struct BotProfile {
     std::string preferredUpgrade;  // bought first whenever it can be afforded; "" for none
     bool saver = false;       // buys only the preferred upgrade, saving up for it
     uint32_t seed = 0;        // for the player's own draws during play
+    uint32_t preferencePick = 0;  // which of the build's upgrades it prefers, once they are known
+    bool saves = false;           // a saver, once it has a preference
+    bool preferenceChosen = true; // false until ChoosePreference has seen the build's upgrades
 
     /// A player drawn from SEED: noise up to 0.6 units, up to 12 frames (0.2 s) of delay, up to
     /// a third of the gates missed, a preference among UPGRADES (or none) and three in ten savers.
-    static BotProfile Draw(uint32_t seed, const std::vector<std::string>& upgrades);
+    /// With no UPGRADES the preference waits for ChoosePreference (the bot calls it when the
+    /// build first offers its upgrades).
+    static BotProfile Draw(uint32_t seed, const std::vector<std::string>& upgrades = {});
+    /// Settles the preference among UPGRADES (in name order), once: one of them or none.
+    void ChoosePreference(std::vector<std::string> upgrades);
 
     /// "aim 0.31, delay 7 frames, misses 12% of gates, prefers Range, saves".
     std::string Describe() const;

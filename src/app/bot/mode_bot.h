@@ -7,9 +7,13 @@
 
 #include <cstdint>
 
+#include <string>
+
 #include "app/bot/bot_finger.h"
+#include "app/bot/bot_profile.h"
 
 class GameController;
+class UpgradeButtonController;
 
 namespace rm {
 class InputSystem;
@@ -30,6 +34,18 @@ public:
     /// Shots fired and shots that struck something since OnNewScene, for the level line.
     virtual int64_t fired() const { return 0; }
     virtual int64_t hits() const { return 0; }
+
+    /// The player the bot plays as (see BotProfile); set by the bot, which outlives it.
+    void SetProfile(const BotProfile* profile) { profile_ = profile; }
+
+protected:
+    /// Whether the player would buy from BUTTON now, with MONEY: a favourite first whenever it
+    /// is affordable, a saver nothing else while the favourite can still be bought, and a saving
+    /// player only with as much again in hand. A mode's bot asks before each purchase it plans.
+    bool WouldBuy(const UpgradeButtonController& button, float money) const;
+
+private:
+    const BotProfile* profile_ = nullptr;
 };
 
 }  // namespace rm::app

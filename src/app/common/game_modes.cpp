@@ -19,7 +19,7 @@ namespace rm::app {
 const std::vector<GameMode>& GameModes() {
     static const std::vector<GameMode> modes = [] {
         std::vector<GameMode> m;
-        m.push_back({"runner_gate", &RegisterRunnerGateMode, &MakeRunnerGateBot});
+        m.push_back({"runner_gate", &RegisterRunnerGateMode, &MakeRunnerGateBot, true});
         m.push_back({"merge_gate", &RegisterMergeGateMode, &MakeMergeGateBot});
         m.push_back({"runner_merge", &RegisterRunnerMergeMode, &MakeRunnerMergeBot});
         m.push_back({"merge_clicker", &RegisterMergeClickerMode, &MakeMergeClickerBot});
@@ -44,6 +44,16 @@ std::string ContentDirOf(const std::string& build, const std::string& contentDir
 
 void UseModeBot(Bot& bot, const std::string& build) {
     if (const GameMode* mode = FindGameMode(build)) bot.SetModeBot(mode->makeBot());
+}
+
+bool BotPlays(const std::string& build) {
+    const GameMode* mode = FindGameMode(build);
+    return build == kContentBuild || (mode && mode->makeBot);
+}
+
+bool BuildShoots(const std::string& build) {
+    const GameMode* mode = FindGameMode(build);
+    return build == kContentBuild || (mode && mode->shoots);
 }
 
 }  // namespace rm::app

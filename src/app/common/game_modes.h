@@ -21,6 +21,7 @@ struct GameMode {
     std::string name;                                  // "runner_gate": the --build name and folder
     void (*registerTypes)(TypeRegistry&) = nullptr;    // the mode's content types
     std::unique_ptr<ModeBot> (*makeBot)() = nullptr;   // the bot's play of the mode
+    bool shoots = false;  // its play fires shots (the balance report's shot columns mean something)
 };
 
 /// Every mode, in the order --help lists them.
@@ -37,5 +38,9 @@ std::string ContentDirOf(const std::string& build, const std::string& contentDir
 class Bot;
 /// Gives BOT the play of BUILD's mode (nothing for the main game).
 void UseModeBot(Bot& bot, const std::string& build);
+/// True when the bot can play BUILD: the main game, or a mode with a bot of its own.
+bool BotPlays(const std::string& build);
+/// True when BUILD's play fires shots: the main game and the modes that say so.
+bool BuildShoots(const std::string& build);
 
 }  // namespace rm::app

@@ -10,6 +10,7 @@
 #include "app/balance/balance_merge.h"
 #include "app/balance/balance_run.h"
 #include "app/balance/tuning_override.h"
+#include "app/balance/tuning_reach.h"
 #include "app/bot/bot.h"
 #include "app/bot/bot_run.h"
 #include "app/common/builds.h"
@@ -57,6 +58,10 @@ int main(int argc, char** argv) {
                     tuning.push_back(v);
                     return std::string();
                 });
+    bool strictTuning = false;
+    cl.AddSwitch("--strict", "a --set that changes nothing a player meets (no level uses it, or every copy "
+                             "sets its own value) stops the run with exit 2 instead of a warning",
+                 [&strictTuning] { strictTuning = true; });
     std::string levelEndScene;
     cl.AddValue("--build-level-end", "SCENE",
                 "write the level-end obstacle fields of scene file SCENE from their EndGameManager fields, "
@@ -158,11 +163,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "railmag-headless: --set changes content, and build %s has none\n", o.build.c_str());
         return 2;
     }
-    for (const std::string& assignment : tuning)
+    for (const std::string& assignment : tuning) {
         if (std::string why = app::ApplyTuningOverride(*library, assignment); !why.empty()) {
             std::fprintf(stderr, "railmag-headless: %s\n", why.c_str());
             return 2;
         }
+        if (std::string why = app::TuningOverrideReach(*library, assignment); !why.empty()) {
+            std::fprintf(stderr, "railmag-headless: %s --set %s: %s\n", strictTuning ? "refused:" : "warning:",
+                         assignment.c_str(), why.c_str());
+            if (strictTuning) return 2;
+        }
+    }
     if (balance.enabled) {
         if (!session.record.empty()) {
             std::fprintf(stderr, "railmag-headless: --record records one run, and --balance plays many\n");
@@ -173,7 +184,13 @@ int main(int argc, char** argv) {
                          content.dir.c_str());
             return 2;
         }
+        if (!app::BotPlays(o.build)) {
+            std::fprintf(stderr, "railmag-headless: --balance cannot play build %s: the bot has no play of it\n",
+                         o.build.c_str());
+            return 2;
+        }
         if (!bot.levelsGiven) bot.first = 1, bot.last = 30;
+        balance.tuning = tuning;
         return app::RunBalance(balance, bot, o, library);
     }
     if (bot.levelsGiven && !bot.enabled) {

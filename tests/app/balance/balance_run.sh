@@ -13,10 +13,12 @@ for run in 1 2; do
       >"$work/table$run.txt" 2>"$work/progress$run.txt" || fail "run $run exit $? ($(tail -3 "$work/progress$run.txt"))"
 done
 cmp "$work/run1.csv" "$work/run2.csv" || fail "two runs with seed 11 wrote different CSVs"
-rows=$(tail -n +2 "$work/run1.csv" | wc -l)
+rows=$(grep -v '^#' "$work/run1.csv" | tail -n +2 | wc -l)
 [ "$rows" -eq 6 ] || fail "expected 6 rows (3 players x 2 levels), got $rows"
-head -1 "$work/run1.csv" | grep -q '^player,level,seconds,money_earned,money_total,xp,upgrades_bought,shots_fired,shots_hit,result' \
-  || fail "header: $(head -1 "$work/run1.csv")"
+# The run is named in the first lines, then the columns.
+head -1 "$work/run1.csv" | grep -qx '# build game, seed 11, levels 1-2, players 3' || fail "first line: $(head -1 "$work/run1.csv")"
+grep -v '^#' "$work/run1.csv" | head -1 | grep -q '^player,level,seconds,money_earned,money_total,xp,upgrades_bought,shots_fired,shots_hit,result' \
+  || fail "header: $(grep -v '^#' "$work/run1.csv" | head -1)"
 grep -q '^2 *3 *100% |' "$work/table1.txt" || fail "table: $(cat "$work/table1.txt")"
 grep -q 'balance: players 3/3, levels 6/6' "$work/progress1.txt" || fail "progress: $(cat "$work/progress1.txt")"
 # Another seed gives other players.
@@ -29,9 +31,33 @@ code=$?
 echo "$out" | grep -q 'FireRate.InitialPrize' || fail "the bad key is not named: $out"
 [ ! -e "$work/never.csv" ] || fail "a refused run wrote its CSV"
 
+# A mode is played by its own bot: its players complete levels, and a build that fires no shots
+# leaves those cells empty. A build the bot cannot play is refused, not reported as failed players.
+"$headless" --build merge_gate --balance --levels 1-1 --players 2 --csv "$work/mode.csv" >/dev/null 2>&1 || fail "merge_gate run"
+grep -q '^1,1,[0-9.]*,[0-9.]*,[0-9.]*,[0-9.]*,[0-9]*,,,completed,' "$work/mode.csv" || fail "merge_gate rows: $(cat "$work/mode.csv")"
+out=$("$headless" --build demo --balance --players 2 --csv "$work/demo.csv" 2>&1); code=$?
+[ $code -eq 2 ] && [ ! -e "$work/demo.csv" ] || fail "--build demo --balance: exit $code: $out"
+
+# The default CSV is never written over unless --force says so; a --set that reaches nothing
+# warns, and with --strict stops the run; an upgrade name taken by another is refused.
+(cd "$work" && echo keep >balance.csv && "$headless" --balance --levels 1-1 --players 1 >/dev/null 2>"$work/kept.txt"); code=$?
+[ $code -eq 2 ] && grep -qx keep "$work/balance.csv" && grep -q 'balance.csv is there already' "$work/kept.txt" \
+  || fail "an existing balance.csv: exit $code: $(cat "$work/kept.txt")"
+(cd "$work" && "$headless" --balance --levels 1-1 --players 1 --force \
+   --set ShooterGate.ShooterGateController.BuffAmount=8 >/dev/null 2>"$work/forced.txt") || fail "--force: $(cat "$work/forced.txt")"
+grep -q '^# set ShooterGate.ShooterGateController.BuffAmount=8$' "$work/balance.csv" || fail "the --set is not in the CSV"
+grep -q 'warning: --set ShooterGate.ShooterGateController.BuffAmount=8: every copy' "$work/forced.txt" \
+  || fail "no warning for a shadowed --set: $(cat "$work/forced.txt")"
+out=$("$headless" --balance --players 1 --strict --set ShooterGate.ShooterGateController.BuffAmount=8 --csv "$work/never.csv" 2>&1); code=$?
+[ $code -eq 2 ] && [ ! -e "$work/never.csv" ] || fail "--strict: exit $code: $out"
+out=$("$headless" --balance --players 1 --set FireRate.UpgradeName=Range --csv "$work/never.csv" 2>&1); code=$?
+[ $code -eq 2 ] && echo "$out" | grep -q 'is taken by Range' || fail "an upgrade name clash: exit $code: $out"
+
 if /usr/bin/python3 -c 'import matplotlib' 2>/dev/null; then
   /usr/bin/python3 "$source/scripts/balance-plot.py" "$work/run1.csv" "$work/plot.png" || fail "plot"
   [ -s "$work/plot.png" ] || fail "no plot written"
+  /usr/bin/python3 "$source/scripts/balance-plot.py" "$work/run1.csv" "$work/other.csv" "$work/both.png" || fail "overlay"
+  /usr/bin/python3 "$source/scripts/balance-plot.py" "$work/mode.csv" "$work/mode.png" || fail "a mode's plot"
 else
   echo "matplotlib is not installed: the plot is not drawn"
 fi

@@ -12,6 +12,7 @@
 #include "app/balance/balance_run.h"
 #include "app/balance/balance_table.h"
 #include "app/balance/tuning_override.h"
+#include "app/balance/tuning_reach.h"
 #include "app/bot/bot_profile.h"
 #include "app/common/content_setup.h"
 #include "foundation/upgrade_variable.h"
@@ -82,6 +83,44 @@ TEST_F(TuningOverride, RefusesWhatItCannotSetNamingTheKey) {
     EXPECT_FLOAT_EQ(library->FindAsset<UpgradeVariable>("FireRate")->InitialPrice, 50.f);
 }
 
+// A --set is held to what content files are: an upgrade's name is its store key and must be its
+// own, and must not be empty.
+TEST_F(TuningOverride, RefusesWhatContentWouldRefuse) {
+    const std::string clash = ApplyTuningOverride(*library, "FireRate.UpgradeName=Range");
+    EXPECT_NE(clash.find("UpgradeName \"Range\" is taken by Range"), std::string::npos) << clash;
+    const std::string empty = ApplyTuningOverride(*library, "FireRate.UpgradeName=\"\"");
+    EXPECT_NE(empty.find("must not be empty"), std::string::npos) << empty;
+    EXPECT_EQ(ApplyTuningOverride(*library, "FireRate.UpgradeName=Rate"), "");
+}
+
+// A value that is read but reaches no player is named with why; one that reaches play is not.
+TEST_F(TuningOverride, SaysWhenAValueReachesNothingAPlayerMeets) {
+    const std::string source = std::getenv("RAILMAG_SOURCE_DIR");
+    std::string error;
+    const auto runnerGate = LoadContent(source + "/content/modes/runner_gate", error);
+    ASSERT_TRUE(runnerGate) << error;
+    struct Case {
+        const ContentLibrary* build;
+        const char* assignment;
+        const char* says;  // "" for a value that reaches play
+    } cases[] = {
+        {library.get(), "ShooterGate.ShooterGateController.BuffAmount=8", "every copy of template ShooterGate"},
+        {library.get(), "FireRate.InitialPrice=30", "the price table upgradePrices of FireRate covers levels 1 to"},
+        {library.get(), "FireRate.upgradeValues=[1, 2, 3]", ""},
+        {library.get(), "MoneyBox.MoneyBoxController.moneyBoxScale=[2, 2, 2]", ""},
+        {runnerGate.get(), "ShooterGate.ShooterGateController.BuffAmount=8", "no level or template of this build copies"},
+        {runnerGate.get(), "MagnetLimits.MaxValue=3", "no level or template of this build uses asset MagnetLimits"},
+    };
+    for (const Case& c : cases) {
+        const std::string why = TuningOverrideReach(*c.build, c.assignment);
+        if (*c.says) {
+            EXPECT_NE(why.find(c.says), std::string::npos) << c.assignment << " -> " << why;
+        } else {
+            EXPECT_EQ(why, "") << c.assignment;
+        }
+    }
+}
+
 TEST(BalanceRows, ACsvLineReadsBackAsTheRowItCameFrom) {
     BalanceRow row;
     row.player = 12;
@@ -95,8 +134,9 @@ TEST(BalanceRows, ACsvLineReadsBackAsTheRowItCameFrom) {
     row.hits = 31;
     row.completed = true;
     row.upgrades = {{"FireRate", 3}, {"Range", 1}};
+    row.moneySpent = 12.5f;
     const std::string line = ToCsvLine(row);
-    EXPECT_EQ(line, "12,7,33.46,41,1234.5,3,2,40,31,completed,FireRate=3 Range=1");
+    EXPECT_EQ(line, "12,7,33.46,41,1234.5,3,2,40,31,completed,FireRate=3 Range=1,12.5");
     BalanceRow back;
     ASSERT_TRUE(FromCsvLine(line, back));
     EXPECT_EQ(ToCsvLine(back), line);
@@ -106,7 +146,13 @@ TEST(BalanceRows, ACsvLineReadsBackAsTheRowItCameFrom) {
     ASSERT_TRUE(FromCsvLine(ToCsvLine(row), back));
     EXPECT_FALSE(back.completed);
     EXPECT_TRUE(back.upgrades.empty());
-    for (const char* bad : {"", "1,2,3", "1,2,x,4,5,6,7,8,9,completed,", "1,2,3,4,5,6,7,8,9,won,"})
+    // A build that fires no shots leaves their cells empty, and reads back so.
+    row.shots = false;
+    EXPECT_EQ(ToCsvLine(row), "12,7,33.46,41,1234.5,3,2,,,failed,,12.5");
+    ASSERT_TRUE(FromCsvLine(ToCsvLine(row), back));
+    EXPECT_FALSE(back.shots);
+    for (const char* bad : {"", "1,2,3", "1,2,x,4,5,6,7,8,9,completed,,0", "1,2,3,4,5,6,7,8,9,won,,0",
+                            "1,2,3,4,5,6,7,8,9,completed,", "1,2,3,4,5,6,7,8,9,completed,,x"})
         EXPECT_FALSE(FromCsvLine(bad, back)) << bad;
 }
 

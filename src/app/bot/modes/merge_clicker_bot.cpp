@@ -7,6 +7,8 @@
 #include "modes/merge_clicker/ball_upgrade_buttons.h"
 #include "modes/merge_clicker/clicker_gameplay_panel.h"
 #include "modes/merge_clicker/merge_clicker_game_controller.h"
+#include "foundation/data.h"
+#include "platform/prefs/player_prefs.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/time.h"
@@ -62,8 +64,10 @@ void MergeClickerBot::Steer(InputSystem& input, BotFinger& finger, GameControlle
         return;
     }
     const double now = Time::time();
+    const float money = PlayerPrefs::GetFloat(Data::TotalCurrency, 0);
+    const auto buyable = [&](const UpgradeButtonController* b) { return Pressable(b) && WouldBuy(*b, money); };
     const ClickerPress press =
-        ChooseClickerPress(Pressable(merge_.get()), Pressable(add_.get()), now - lastScreenTap_ >= kScreenTapInterval);
+        ChooseClickerPress(buyable(merge_.get()), buyable(add_.get()), now - lastScreenTap_ >= kScreenTapInterval);
     const GameObject* target = nullptr;
     switch (press) {
         case ClickerPress::Merge: target = &merge_->gameObject(); break;

@@ -57,9 +57,9 @@ void MergeGateBot::Prepare(InputSystem& input) {
             board.freeTrackSlots.push_back(static_cast<int>(i));
     }
     const AddGateUpgradeButtonController* buy = FindInScene<AddGateUpgradeButtonController>();
-    board.canBuy = buy && buy->button && buy->button->interactable();
-    board.price = buy ? buy->currentPrice() : 0;
     board.money = PlayerPrefs::GetFloat(Data::TotalCurrency, 0);
+    board.canBuy = buy && buy->button && buy->button->interactable() && WouldBuy(*buy, board.money);
+    board.price = buy ? buy->currentPrice() : 0;
     board.topLevel = MergeGateController::kLevelCount;
     board.merges = merges;
 

@@ -12,6 +12,8 @@
 #include "modes/runner_merge/runner_holder_controller.h"
 #include "modes/runner_merge/runner_merge_game_manager.h"
 #include "modes/runner_merge/runner_merge_gate_controller.h"
+#include "foundation/data.h"
+#include "platform/prefs/player_prefs.h"
 #include "platform/camera/camera.h"
 #include "platform/core/log.h"
 #include "platform/core/scene_manager.h"
@@ -83,7 +85,8 @@ void RunnerMergeBot::Prepare(InputSystem& input) {
         const GameObject* t = b->prefabObject.get();
         const int kind = t && t->CompareTag(RunnerMergeGateController::kType1Tag) ? 0 : 1;
         buy[kind] = b;
-        view.canBuy[kind] = b->button && b->button->interactable();
+        view.canBuy[kind] = b->button && b->button->interactable() &&
+                            WouldBuy(*b, PlayerPrefs::GetFloat(Data::TotalCurrency, 0));
     }
 
     const PreparationMove move = PlanPreparation(view);
