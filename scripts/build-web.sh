@@ -17,4 +17,4 @@ emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DRAILMAG_WEB_PREFIX=
   -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=8 >/dev/null
 cmake --build build-web -j "${RAILMAG_JOBS:-$(nproc)}"
 echo "build-web: built $(du -sh build-web/bin | cut -f1) in build-web/bin; play it with"
-echo "  python3 -m http.server -d build-web/bin 8000 --bind 127.0.0.1   and open http://127.0.0.1:8000/railmag.html"
+echo "  bash scripts/serve-web.sh   and open http://127.0.0.1:8000/ (the start page) or /railmag.html"

@@ -19,8 +19,9 @@ case "${1:-}" in
   --plot) packages+=(python3-matplotlib) ;;
   # The web build compiles SDL2, FreeType, SDL2_ttf and Bullet from Debian's source packages
   # (dpkg-dev unpacks them) with emscripten, whose tools run on node. fontTools cuts the font the
-  # page packs down to the letters the game shows (a tenth of its size).
-  --web) packages+=(emscripten dpkg-dev python3-fonttools) ;;
+  # page packs down to the letters the game shows (a tenth of its size). brotli writes the .br
+  # copies a phone downloads, a quarter smaller than gzip's.
+  --web) packages+=(emscripten dpkg-dev python3-fonttools brotli) ;;
   # The browser test drives Debian's Chromium with the npm package playwright-core. A machine
   # that has node and npm from elsewhere keeps them (Debian's npm would not install beside them).
   --web-test)

@@ -1,14 +1,23 @@
-// The web build in a real browser: serves the built page on 127.0.0.1, opens it in headless
-// Chromium through Playwright, waits for the loader and Level 1, taps the start area, sees play
-// begin, reloads the page and finds the stored progress still there.
+// The web build in a real browser: serves the built folder on 127.0.0.1 through
+// scripts/serve_web.py (compressed, as a phone gets it) and plays it in headless Chromium through
+// Playwright.
+//  - A desktop-sized page: the loader and Level 1, a tap starts play, the store survives a
+//    reload, the start page links every build and ?build= plays the one asked for.
+//  - A 390 x 844 phone with touch, at device scale 3 and 1: a tap starts, a held drag hands
+//    over to the gun, the pause button pauses, the page is installable, the phone buzzes, a
+//    reload with the network cut plays to Level 1 from the service worker's cache; the frame
+//    intervals at both scales.
+//  - The start panel's time over a throttled 1.6 Mbit/s link, and the bytes it took.
+// Every wait is for a condition (a log line, a page state), bounded by generous seconds.
 //   node browser_test.mjs BUILD_DIR OUT_DIR
 // Needs playwright-core (NODE_PATH) and Debian's chromium on PATH (or RAILMAG_CHROMIUM).
-import { createServer } from 'node:http';
-import { readFile, readdir, stat, mkdir } from 'node:fs/promises';
+import { spawn, execFileSync } from 'node:child_process';
+import { readdir, mkdir, mkdtemp, readFile, rm } from 'node:fs/promises';
+import os from 'node:os';
 import { existsSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
-import { execFileSync } from 'node:child_process';
 import { createRequire } from 'node:module';
+import { createInterface } from 'node:readline';
 import path from 'node:path';
 
 const require = createRequire(import.meta.url);
@@ -19,34 +28,44 @@ if (!buildDir || !outDir) {
   process.exit(2);
 }
 await mkdir(outDir, { recursive: true });
+const here = path.dirname(fileURLToPath(import.meta.url));
+const testStarted = Date.now();
 
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-                '.data': 'application/octet-stream', '.png': 'image/png' };
-const server = createServer(async (req, res) => {
-  const name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/+/, '') || 'railmag.html';
-  const file = path.join(path.resolve(buildDir), path.normalize(name));
-  if (!file.startsWith(path.resolve(buildDir))) { res.writeHead(403).end(); return; }
-  try {
-    const body = await readFile(file);
-    res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
-    res.end(body);
-  } catch { res.writeHead(404).end(); }
+// The folder served as scripts/serve-web.sh serves it; each request it answers is counted.
+const server = spawn('python3', [path.join(here, '../../scripts/serve_web.py'), '--port', '0', '--log', buildDir],
+                     { stdio: ['ignore', 'pipe', 'inherit'] });
+let served = 0;
+const base = await new Promise((ok, no) => {
+  const timer = setTimeout(() => no(new Error('serve_web.py did not start within 20 s')), 20000);
+  createInterface({ input: server.stdout }).on('line', (line) => {
+    const started = /at (http:\/\/127\.0\.0\.1:\d+\/)/.exec(line);
+    if (started) { clearTimeout(timer); ok(started[1]); }
+    if (line.startsWith('served ')) ++served;
+  });
+  server.on('exit', (code) => no(new Error('serve_web.py stopped (' + code + ')')));
 });
-await new Promise((ok) => server.listen(0, '127.0.0.1', ok));
-const url = `http://127.0.0.1:${server.address().port}/railmag.html`;
+const url = base + 'railmag.html';
 
 const executablePath = process.env.RAILMAG_CHROMIUM ||
   execFileSync('sh', ['-c', 'command -v chromium || command -v chromium-browser'], { encoding: 'utf8' }).trim();
-const browser = await chromium.launch({
+// The sandbox is left out only where Chromium cannot have one: run as root.
+const launchOptions = {
   executablePath,
+  chromiumSandbox: !(process.getuid && process.getuid() === 0),
   args: ['--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--ignore-gpu-blocklist',
          '--disable-background-networking', '--disable-component-update', '--disable-sync',
          '--no-first-run', '--disable-quic', '--autoplay-policy=no-user-gesture-required'],
-});
+};
+const browser = await chromium.launch(launchOptions);
+// Chromium offers to install only outside its private windows: the phone at scale 3 gets a
+// browser of its own, with a new empty profile folder.
+const profile = await mkdtemp(path.join(os.tmpdir(), 'railmag-web-'));
 let failed = false;
 const fail = (why) => { console.error('FAIL: ' + why); failed = true; };
-try {
-  const context = await browser.newContext({ viewport: { width: 540, height: 960 } });
+const median = (list) => { const s = [...list].sort((a, b) => a - b); return s.length ? s[Math.floor(s.length / 2)] : NaN; };
+
+// A page and the log lines it printed, with a wait for a line like PATTERN.
+const openPage = async (context) => {
   const page = await context.newPage();
   const lines = [];
   page.on('console', (m) => { lines.push(m.text()); if (process.env.RAILMAG_WEB_VERBOSE) console.log('page: ' + m.text()); });
@@ -58,79 +77,210 @@ try {
       if (i >= 0) return i;
       if (Date.now() > deadline) throw new Error(`no line like ${pattern} within ${ms / 1000} s; last lines:\n  ` +
                                                   lines.slice(-15).join('\n  '));
-      await page.waitForTimeout(100);
+      await page.waitForTimeout(50);
     }
   };
-
-  const loadStart = Date.now();
-  await page.goto(url);
+  const errors = () => lines.filter((l) => /page error|Uncaught|abort/i.test(l));
+  return { page, lines, waitForLine, errors };
+};
+const loadToStartPanel = async ({ page, waitForLine }, address) => {
+  const began = Date.now();
+  await page.goto(address);
   await waitForLine(/scene loaded: Loader/, 120000);
   await waitForLine(/scene loaded: Level 1/, 60000);
   await waitForLine(/panel: StartPanel/, 60000);
-  const startPanelMs = Date.now() - loadStart;
-  console.log(`web: the start panel showed ${(startPanelMs / 1000).toFixed(1)} s after the page began to load`);
-  await page.waitForTimeout(1500);
+  return Date.now() - began;
+};
+// The frame intervals (ms) and the game's work in each of the next COUNT frames.
+const measureFrames = async (page, count) => {
+  const frames = await page.evaluate((n) => window.railmagFrameTimes(n), count);
+  return { gaps: frames.starts.slice(1).map((t, i) => t - frames.starts[i]), work: frames.work };
+};
 
-  // A tap on the start area, above the upgrade cards, where a player's thumb goes.
-  const before = lines.length;
-  await page.screenshot({ path: path.join(outDir, 'web-start.png') });
-  await page.mouse.move(270, 440);
-  await page.mouse.down();
-  await page.waitForTimeout(150);
-  await page.mouse.up();
-  await waitForLine(/panel: GamePlayPanel/, 30000, before);
-  console.log('web: the start tap began play');
-  await waitForLine(/the store is kept in the browser/, 30000);
-  // How long the game's own work takes per frame while playing, and how often frames come.
-  const frames = await page.evaluate(() => window.railmagFrameTimes(180));
-  const mean = (list) => list.reduce((a, b) => a + b, 0) / list.length;
-  const gaps = frames.starts.slice(1).map((t, i) => t - frames.starts[i]);
-  console.log(`web: ${frames.work.length} frames in play: ${mean(frames.work).toFixed(2)} ms of game work each ` +
-              `(slowest ${Math.max(...frames.work).toFixed(1)} ms), one every ${mean(gaps).toFixed(1)} ms`);
-  await page.screenshot({ path: path.join(outDir, 'web-play.png') });
-  const stored = await page.evaluate(() => window.railmagStore());
-  if (!stored || !/"Version"/.test(stored)) fail('the store was not written in the browser: ' + stored);
+try {
+  // ---- A desktop-sized page.
+  {
+    const context = await browser.newContext({ viewport: { width: 540, height: 960 } });
+    const game = await openPage(context);
+    const { page, lines, waitForLine } = game;
+    const startPanelMs = await loadToStartPanel(game, url);
+    console.log(`web: the start panel showed ${(startPanelMs / 1000).toFixed(1)} s after the page began to load`);
+    await page.screenshot({ path: path.join(outDir, 'web-start.png') });
 
-  // A reload reads the store back from IndexedDB before the game starts.
-  lines.length = 0;
-  await page.reload();
-  await waitForLine(/scene loaded: Level 1/, 120000);
-  const again = await page.evaluate(() => window.railmagStore());
-  if (!again) fail('after the reload the store is gone');
-  else {
-    const keys = (text) => JSON.stringify(Object.keys(JSON.parse(text).values ?? JSON.parse(text)).sort());
-    try {
-      if (keys(again) !== keys(stored)) fail(`after the reload the store holds other keys:\n${again}\nnot\n${stored}`);
-    } catch (e) { fail('the stored text is not JSON: ' + e.message); }
-  }
-  if (!failed) console.log('web: the stored progress survived a reload');
+    // A press on the start area, above the upgrade cards, where a player's thumb goes.
+    const before = lines.length;
+    await page.mouse.move(270, 440);
+    await page.mouse.down();
+    await page.waitForTimeout(150);
+    await page.mouse.up();
+    await waitForLine(/panel: GamePlayPanel/, 30000, before);
+    console.log('web: the start tap began play');
+    await waitForLine(/the store is kept in the browser/, 30000);
+    const { gaps, work } = await measureFrames(page, 120);
+    console.log(`web: 540x960 in play: ${median(work).toFixed(2)} ms of game work a frame, one frame every ` +
+                `${median(gaps).toFixed(1)} ms (medians)`);
+    await page.screenshot({ path: path.join(outDir, 'web-play.png') });
+    const stored = await page.evaluate(() => window.railmagStore());
+    if (!stored || !/"Version"/.test(stored)) fail('the store was not written in the browser: ' + stored);
 
-  // The mode menu offers the main game first and every mode folder of the content, no more, no
-  // less (each one a mode the game knows), and picking one plays it.
-  const contentModes = path.join(path.dirname(fileURLToPath(import.meta.url)), '../../content/modes');
-  const folders = (await readdir(contentModes)).filter((n) => existsSync(path.join(contentModes, n, 'build.json'))).sort();
-  const offered = await page.evaluate(() => [...document.querySelectorAll('#build option')].map((o) => o.value));
-  if (JSON.stringify([offered[0], ...offered.slice(1).sort()]) !== JSON.stringify(['game', ...folders]))
-    fail(`the mode menu offers ${JSON.stringify(offered)}, the content has ${JSON.stringify(['game', ...folders])}`);
-  else console.log(`web: the mode menu offers ${offered.join(', ')}`);
-  for (const [asked, plays] of [[folders[folders.length - 1], folders[folders.length - 1]], ['no_such_mode', 'game']]) {
-    if (!asked) continue;
+    // A reload reads the store back from IndexedDB before the game starts.
     lines.length = 0;
-    await page.goto(`${url}?build=${asked}`);
-    await waitForLine(/scene loaded: Loader/, 120000);
-    await waitForLine(/scene loaded: /, 60000, lines.findIndex((l) => /scene loaded: Loader/.test(l)) + 1);
-    const started = lines.map((l) => /railmag: build (\S+),/.exec(l)).find(Boolean);
-    const chosen = await page.evaluate(() => document.getElementById('build').value);
-    if (!started || started[1] !== plays) fail(`?build=${asked} started ${started ? started[1] : 'nothing'}, not ${plays}`);
-    else if (chosen !== plays) fail(`?build=${asked} shows "${chosen}" in the menu, not "${plays}"`);
-    else console.log(`web: ?build=${asked} plays ${plays}`);
+    await page.reload();
+    await waitForLine(/scene loaded: Level 1/, 120000);
+    const again = await page.evaluate(() => window.railmagStore());
+    if (!again) fail('after the reload the store is gone');
+    else {
+      const keys = (text) => JSON.stringify(Object.keys(JSON.parse(text).values ?? JSON.parse(text)).sort());
+      try {
+        if (keys(again) !== keys(stored)) fail(`after the reload the store holds other keys:\n${again}\nnot\n${stored}`);
+      } catch (e) { fail('the stored text is not JSON: ' + e.message); }
+    }
+    if (!failed) console.log('web: the stored progress survived a reload');
+    if (game.errors().length) fail('the page reported errors:\n  ' + game.errors().join('\n  '));
+
+    // The start page links the main game first and every mode folder of the content; each
+    // address plays its build, and an unknown one names the builds there are.
+    const contentModes = path.join(here, '../../content/modes');
+    const folders = (await readdir(contentModes)).filter((n) => existsSync(path.join(contentModes, n, 'build.json'))).sort();
+    await page.goto(base);
+    const links = await page.evaluate(() => [...document.querySelectorAll('#builds a')].map((a) => a.getAttribute('href')));
+    const expected = ['railmag.html', ...folders.map((f) => 'railmag.html?build=' + f)];
+    if (JSON.stringify([links[0], ...links.slice(1).sort()]) !== JSON.stringify(expected))
+      fail(`the start page links ${JSON.stringify(links)}, not ${JSON.stringify(expected)}`);
+    else console.log(`web: the start page links ${links.length} builds`);
+    for (const [asked, plays] of [[folders[folders.length - 1], folders[folders.length - 1]], ['no_such_mode', 'game']]) {
+      if (!asked) continue;
+      lines.length = 0;
+      await page.goto(`${url}?build=${asked}`);
+      await waitForLine(/scene loaded: Loader/, 120000);
+      await waitForLine(/scene loaded: /, 60000, lines.findIndex((l) => /scene loaded: Loader/.test(l)) + 1);
+      const started = lines.map((l) => /railmag: build (\S+),/.exec(l)).find(Boolean);
+      if (!started || started[1] !== plays) fail(`?build=${asked} started ${started ? started[1] : 'nothing'}, not ${plays}`);
+      else if (asked !== plays && !lines.some((l) => l.includes(`no build "${asked}"`) && folders.every((f) => l.includes(f))))
+        fail(`?build=${asked} did not name the builds there are:\n  ${lines.join('\n  ')}`);
+      else console.log(`web: ?build=${asked} plays ${plays}`);
+    }
+    if (game.errors().length) fail('the page reported errors:\n  ' + game.errors().join('\n  '));
+    await context.close();
   }
-  const errors = lines.filter((l) => /page error|Uncaught|abort/i.test(l));
-  if (errors.length) fail('the page reported errors:\n  ' + errors.join('\n  '));
+
+  // ---- A phone, 390 x 844 CSS pixels, with touch, at device scale 3 and then 1.
+  const phoneFrames = {}, phoneScales = {};
+  for (const scale of [3, 1]) {
+    const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: scale, isMobile: true, hasTouch: true };
+    const context = scale === 3 ? await chromium.launchPersistentContext(profile, { ...launchOptions, ...phone })
+                                : await browser.newContext(phone);
+    const game = await openPage(context);
+    const { page, lines, waitForLine } = game;
+    const cdp = await context.newCDPSession(page);
+    await loadToStartPanel(game, url);
+    const touch = (type, x, y) => cdp.send('Input.dispatchTouchEvent',
+      { type, touchPoints: type === 'touchEnd' ? [] : [{ x, y, id: 1 }] });
+
+    if (scale === 3) {
+      await page.screenshot({ path: path.join(outDir, 'phone-start.png') });
+      const { installabilityErrors: errors } = await cdp.send('Page.getInstallabilityErrors');
+      if (errors.length) fail('the page is not installable: ' + JSON.stringify(errors));
+      else console.log('installable: yes');
+    }
+    // A tap above the cards starts the level.
+    let from = lines.length;
+    await touch('touchStart', 195, 330);
+    await page.waitForTimeout(60);
+    await touch('touchEnd');
+    await waitForLine(/panel: GamePlayPanel/, 30000, from);
+    if (scale === 3) {
+      // A held drag to the left hands the magnet over to the gun, one to the right back again
+      // (and takes away the hint that asks for it).
+      const drag = async (x0, step, pattern) => {
+        const at = lines.length;
+        const seen = () => lines.findIndex((l, k) => k >= at && pattern.test(l)) >= 0;
+        await touch('touchStart', x0, 520);
+        for (let x = x0; x >= 5 && x <= 385 && !seen(); x += step) {
+          await touch('touchMove', x, 520);
+          await page.waitForTimeout(30);
+        }
+        await waitForLine(pattern, 10000, at);
+        await touch('touchEnd');
+      };
+      await drag(300, -6, /control: gun/);
+      await page.screenshot({ path: path.join(outDir, 'phone-play.png') });
+      await drag(90, 6, /control: magnet/);
+      console.log('phone 390x844: held drags hand over to the gun and back');
+    }
+    // Let the render scale settle, then measure.
+    await page.waitForTimeout(2500);
+    const { gaps } = await measureFrames(page, 90);
+    const renderScale = await page.evaluate(() => window.railmagRenderScale());
+    phoneFrames[scale] = median(gaps);
+    phoneScales[scale] = renderScale;
+    console.log(`phone 390x844 at device scale ${scale}: a frame every ${median(gaps).toFixed(1)} ms (median), ` +
+                `drawn at render scale ${renderScale}`);
+    if (scale === 3) {
+      const buzzes = await page.evaluate(() => window.railmagVibrations.length);
+      if (!buzzes) fail('the phone never buzzed in play, with Vibration on');
+      else console.log(`phone 390x844: ${buzzes} buzzes through the Vibration API`);
+      // A tap in the middle takes away the slide hint where it shows (without a slide it is no
+      // hand-over); then the pause button, top left inside the safe area.
+      const tap = async (x, y) => {
+        await touch('touchStart', x, y);
+        await page.waitForTimeout(150);
+        await touch('touchEnd');
+        await page.waitForTimeout(150);
+      };
+      await tap(195, 600);
+      from = lines.length;
+      await tap(43, 36);
+      await waitForLine(/panel: PausePanel/, 10000, from);
+      console.log('phone 390x844: pause ok');
+
+      // The service worker has kept the build: with the network cut (and the server told to
+      // answer nothing), a reload plays to Level 1 from the cache alone.
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 30000 });
+      const version = /railmag-[0-9a-f]+/.exec(await readFile(path.join(buildDir, 'sw.js'), 'utf8'))[0];
+      const caches = await page.evaluate(() => caches.keys());
+      if (JSON.stringify(caches) !== JSON.stringify([version])) fail(`the caches are ${caches}, not only ${version}`);
+      await context.setOffline(true);
+      const servedBefore = served;
+      lines.length = 0;
+      await page.reload();
+      await waitForLine(/scene loaded: Level 1/, 60000);
+      if (served !== servedBefore) fail(`the offline reload asked the server for ${served - servedBefore} files`);
+      else console.log('offline reload: Level 1');
+    }
+    if (game.errors().length) fail('the page reported errors:\n  ' + game.errors().join('\n  '));
+    await context.close();
+  }
+  console.log(`phone 390x844 frame interval: ${phoneFrames[1].toFixed(1)} ms at device scale 1, ` +
+              `${phoneFrames[3].toFixed(1)} ms at 3 (${(phoneFrames[3] / phoneFrames[1]).toFixed(2)}x)`);
+  // Frame times on a shared machine wander; what must hold is that slow frames at scale 3 brought
+  // the render scale down to where scale 1 draws.
+  if (phoneFrames[3] > 1.5 * phoneFrames[1] && phoneScales[3] > phoneScales[1])
+    fail(`at device scale 3 frames come over 1.5 times as far apart as at 1, and the render scale stayed at ${phoneScales[3]}`);
+
+  // ---- A first visit over a 1.6 Mbit/s link.
+  {
+    const context = await browser.newContext({ viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true });
+    const game = await openPage(context);
+    const cdp = await context.newCDPSession(game.page);
+    await cdp.send('Network.enable');
+    await cdp.send('Network.emulateNetworkConditions',
+      { offline: false, latency: 100, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8 });
+    let bytes = 0;
+    cdp.on('Network.loadingFinished', (e) => { bytes += e.encodedDataLength; });
+    const ms = await loadToStartPanel(game, url);
+    console.log(`compressed download: ${(bytes / 1e6).toFixed(2)} MB to the start panel`);
+    console.log(`start panel over 1.6 Mbit/s: ${(ms / 1000).toFixed(1)} s`);
+    if (bytes > 1.2e6) fail('the first visit downloads more than 1.2 MB');
+    await context.close();
+  }
 } catch (e) {
   fail(e.message);
 } finally {
   await browser.close();
-  server.close();
+  server.kill();
+  await rm(profile, { recursive: true, force: true });
 }
+console.log(`web: the browser test took ${((Date.now() - testStarted) / 1000).toFixed(0)} s`);
 process.exit(failed ? 1 : 0);

@@ -88,6 +88,28 @@ TEST(GameViewport, APortraitGameIsPillarboxedInWideWindowsOnly) {
     EXPECT_FLOAT_EQ(wide.FromTouch(0.5f, 0.5f).x, 203);
 }
 
+// A notched phone's insets come in points; the game's safe area is in its own pixels, and the
+// bars of a pillarboxed window already keep the side insets clear.
+TEST(GameViewport, TheSafeAreaLeavesTheNotchAndHomeBarInTheGamesPixels) {
+    struct Case {
+        int width, height;
+        ScreenInsets insets;
+        float ratio;
+        ScreenRect expected;
+    } const cases[] = {
+        {390, 844, {}, 1, {0, 0, 390, 844}},
+        {1170, 2532, {47, 0, 34, 0}, 3, {0, 102, 1170, 2532 - 141 - 102}},
+        {844, 390, {0, 47, 21, 47}, 1, {0, 21, 219, 369}},  // landscape: the bars take the notch
+        {390, 844, {900, 0, 900, 0}, 1, {0, 844, 390, 0}},  // insets past the screen: nothing safe, nothing negative
+    };
+    for (const Case& c : cases) {
+        const GameViewport v = GameViewport::Fit(c.width, c.height);
+        const ScreenRect r = v.SafeArea(c.insets, c.ratio, c.width);
+        EXPECT_EQ(r, c.expected) << c.width << "x" << c.height << ": " << r.x << "," << r.y << " " << r.width
+                                 << "x" << r.height;
+    }
+}
+
 TEST(FramePacer, DeadlineIsOnePeriodAndStopsShortOfTheRefreshWithVsync) {
     using namespace std::chrono;
     const auto t0 = FramePacer::Clock::time_point{};

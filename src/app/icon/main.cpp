@@ -1,6 +1,7 @@
 // railmag-icon: paints the game's menu icon, a red horseshoe magnet with silver poles over a
 // rail on a sky-blue rounded square, and writes it as a PNG. The build runs it; the installed
-// game and its package carry the picture.
+// game and its package carry the picture. "maskable" paints the home-screen form a phone cuts
+// to its own shape: the sky to every edge, the picture inside the middle four fifths.
 
 #include <stb_image_write.h>
 
@@ -21,7 +22,8 @@ struct Rgba {
 /// sampled 4 x 4 times, and is laid over what is there.
 class Canvas {
 public:
-    explicit Canvas(int size) : size_(size), pixels_(static_cast<std::size_t>(size) * size, {0, 0, 0, 0}) {}
+    /// ZOOM below 1 draws the picture smaller, about the middle.
+    Canvas(int size, float zoom) : size_(size), zoom_(zoom), pixels_(static_cast<std::size_t>(size) * size, {0, 0, 0, 0}) {}
 
     /// Lays COLOUR over every pixel where INSIDE(x, y) holds, x and y from 0 to 1 (y down).
     template <class Inside>
@@ -32,8 +34,8 @@ public:
                 int hits = 0;
                 for (int sy = 0; sy < kSamples; ++sy)
                     for (int sx = 0; sx < kSamples; ++sx) {
-                        const float x = (px + (sx + 0.5f) / kSamples) / size_;
-                        const float y = (py + (sy + 0.5f) / kSamples) / size_;
+                        const float x = 0.5f + ((px + (sx + 0.5f) / kSamples) / size_ - 0.5f) / zoom_;
+                        const float y = 0.5f + ((py + (sy + 0.5f) / kSamples) / size_ - 0.5f) / zoom_;
                         if (inside(x, y)) ++hits;
                     }
                 if (hits == 0) continue;
@@ -60,10 +62,14 @@ public:
 
 private:
     int size_;
+    float zoom_;
     std::vector<Rgba> pixels_;
 };
 
+bool gFullBleed = false;  // the maskable form: the square is the whole picture
+
 bool InRoundedSquare(float x, float y, float inset, float radius) {
+    if (gFullBleed) return true;
     const float cx = std::clamp(x, inset + radius, 1 - inset - radius);
     const float cy = std::clamp(y, inset + radius, 1 - inset - radius);
     const float dx = x - cx, dy = y - cy;
@@ -81,8 +87,9 @@ bool InHorseshoe(float x, float y, float cy, float outer, float inner, float leg
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: railmag-icon OUT.png SIZE\n");
+    const bool maskable = argc == 4 && std::string(argv[3]) == "maskable";
+    if (argc != 3 && !maskable) {
+        std::fprintf(stderr, "usage: railmag-icon OUT.png SIZE [maskable]\n");
         return 2;
     }
     const int size = std::atoi(argv[2]);
@@ -90,12 +97,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "railmag-icon: SIZE must be 16 to 1024, not '%s'\n", argv[2]);
         return 2;
     }
-    Canvas c(size);
+    gFullBleed = maskable;
+    Canvas c(size, maskable ? 0.8f : 1.f);
     // The sky, lighter at the top, as the game's own sky.
     for (int band = 0; band < 8; ++band) {
         const float t = band / 7.f;
         c.Fill({0.45f + 0.3f * (1 - t), 0.72f + 0.18f * (1 - t), 0.95f, 1}, [band](float x, float y) {
-            return y >= band / 8.f && InRoundedSquare(x, y, 0.04f, 0.2f);
+            return (band == 0 || y >= band / 8.f) && InRoundedSquare(x, y, 0.04f, 0.2f);
         });
     }
     // The road and its rail, running away from the viewer.

@@ -29,6 +29,7 @@
 #include "app/window/sdl_window.h"
 #include "app/window/window_system.h"
 #if defined(__EMSCRIPTEN__)
+#include "app/web/browser_page.h"
 #include "app/web/browser_store.h"
 #endif
 #include "platform/audio/audio_system.h"
@@ -174,6 +175,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "railmag: --levels needs --bot\n");
         return 2;
     }
+#if defined(__EMSCRIPTEN__)
+    app::SetUpBrowserPage();
+#endif
     // The window first: with no display the run stops before the store is opened or written.
     app::SdlWindow window;
     std::string error;
@@ -291,6 +295,7 @@ int main(int argc, char** argv) {
         if (lastFrame || (run.secondsGiven && Time::time() >= run.seconds)) return false;
 #if defined(__EMSCRIPTEN__)
         app::KeepStoreInBrowser(PlayerPrefs::Store().Path());
+        app::FollowBrowserFrameRate();
 #endif
         if (view.still() && !app::BrowserPacesFrames()) {
             // Woken early by the next event; real-time waits still run, at a few steps a second.

@@ -3,6 +3,9 @@
 #include <SDL.h>
 
 #include "app/window/key_router.h"
+#if defined(__EMSCRIPTEN__)
+#include "app/web/browser_page.h"
+#endif
 #include "app/window/notice_view.h"
 #include "app/window/scene_view.h"
 #include "app/window/screenshot.h"
@@ -26,7 +29,13 @@ void WindowSystem::RefreshSize() {
     viewport_ = GameViewport::Fit(mapping_.drawableWidth, mapping_.drawableHeight);
     mapping_.gameLeft = viewport_.left;
     Screen::SetSize(viewport_.width, viewport_.height);
-    Screen::SetSafeArea({0, 0, static_cast<float>(viewport_.width), static_cast<float>(viewport_.height)});
+    // A desktop window has no notch; a phone's browser tells the page its insets.
+    ScreenInsets insets;
+#if defined(__EMSCRIPTEN__)
+    insets = BrowserSafeInsets();
+#endif
+    const float ratio = mapping_.windowHeight > 0 ? float(mapping_.drawableHeight) / float(mapping_.windowHeight) : 1.f;
+    Screen::SetSafeArea(viewport_.SafeArea(insets, ratio, mapping_.drawableWidth));
     Screen::SetDpi(window_.Dpi());
 }
 
