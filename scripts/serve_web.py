@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Serves the web build's folder on 127.0.0.1, as a phone's browser should get it: each file
 as its .br or .gz copy where the browser takes that encoding (the build writes them beside the
-files), with the file's own type; the service worker and the start page always fresh.
+files), with the file's own type, never to be reused from the browser's HTTP cache unasked.
    serve_web.py [--port N] [--log] DIR      (port 0: any free one; the first line names it)
 With --log, each request is printed as "served PATH (ENCODING)"."""
 import argparse
@@ -46,9 +46,10 @@ def handler_for(root, log):
             self.send_header('Vary', 'Accept-Encoding')
             if encoding:
                 self.send_header('Content-Encoding', encoding)
-            # The worker and the pages are asked for again each visit, so a new build is seen.
-            fresh = os.path.basename(file) in ('sw.js', 'index.html', 'railmag.html')
-            self.send_header('Cache-Control', 'no-cache' if fresh else 'max-age=3600')
+            # Every file is asked for again each visit: a page from a new build must never run
+            # with a script or wasm the browser kept from an old one. (Offline and repeat
+            # visits are the service worker's, which keeps one build whole.)
+            self.send_header('Cache-Control', 'no-cache')
             self.end_headers()
             if with_body:
                 self.wfile.write(body)

@@ -275,6 +275,23 @@ try {
     if (bytes > 1.2e6) fail('the first visit downloads more than 1.2 MB');
     await context.close();
   }
+
+  // ---- With RAILMAG_WEB_SHOTS=DIR: each build's start panel on a 390 x 844 phone, for the README.
+  if (process.env.RAILMAG_WEB_SHOTS) {
+    const shots = process.env.RAILMAG_WEB_SHOTS;
+    await mkdir(shots, { recursive: true });
+    const contentModes = path.join(here, '../../content/modes');
+    const builds = ['game', ...(await readdir(contentModes)).filter((n) => existsSync(path.join(contentModes, n, 'build.json'))).sort()];
+    for (const build of builds) {
+      const context = await browser.newContext({ viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true });
+      const game = await openPage(context);
+      await loadToStartPanel(game, `${url}?build=${build}`);
+      await game.page.waitForTimeout(1500);  // the panel's own tweens play out
+      await game.page.screenshot({ path: path.join(shots, `phone-${build}.png`) });
+      console.log(`web: ${path.join(shots, `phone-${build}.png`)}`);
+      await context.close();
+    }
+  }
 } catch (e) {
   fail(e.message);
 } finally {
