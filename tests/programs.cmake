@@ -43,6 +43,9 @@ if(TARGET railmag_window)
   endforeach()
   set_tests_properties(window_slow_slide_hands_over_at_144_fps PROPERTIES ENVIRONMENT "SLIDE_SIZE=270x480")
   window_script(window_paused_game_stops_drawing paused_still.sh $<TARGET_FILE:railmag> ${window_out})
+  # The level editor: a gate dragged along the track with the mouse and saved.
+  window_script(window_level_editor_drag level_editor_drag.sh $<TARGET_FILE:railmag> $<TARGET_FILE:railmag-headless>
+                ${CMAKE_SOURCE_DIR}/content ${window_out})
   # With no display the window stops with exit 4 before the store is opened, so nothing is
   # written.
   add_test(NAME window_without_display_exits_4_writing_nothing

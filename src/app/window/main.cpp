@@ -22,6 +22,7 @@
 #include "app/common/run_report.h"
 #include "app/common/run_options.h"
 #include "app/common/session_setup.h"
+#include "app/window/editor/editor_window.h"
 #include "app/window/frame_loop.h"
 #include "app/window/frame_pacer.h"
 #include "app/window/gl/gl_renderer.h"
@@ -58,6 +59,7 @@ struct WindowOptions {
     long frames = 0;  // 0: until closed (or --seconds)
     bool fixedStep = false;
     long width = 540, height = 960;
+    bool sizeGiven = false;
     bool vsync = true;
     bool recordingOverlay = false;
     long frameLimit = 0;  // 0: the rate the game asks for (60)
@@ -119,7 +121,10 @@ int main(int argc, char** argv) {
                     return std::string();
                 });
     cl.AddValue("--size", "WxH", "window size in points (default 540x960)",
-                [&](const std::string& v) { return ParseSize(v, o.width, o.height); });
+                [&](const std::string& v) {
+                    o.sizeGiven = true;
+                    return ParseSize(v, o.width, o.height);
+                });
     cl.AddSwitch(
         "--fixed-step",
         "advance exactly 1/60 s per frame, as fast as the machine draws (reproducible shots)",
@@ -139,6 +144,9 @@ int main(int argc, char** argv) {
                  "do not wait for the display's refresh (the frame limiter still holds 60 fps)",
                  [&] { o.vsync = false; });
 
+    app::EditorOptions editing;
+    app::AddEditorFlags(cl, editing);
+
     switch (cl.Parse(argc, argv)) {
         case app::CommandLine::Result::Help: std::fputs(cl.Usage().c_str(), stdout); return 0;
         case app::CommandLine::Result::Version: std::fputs(cl.VersionLine().c_str(), stdout); return 0;
@@ -157,6 +165,24 @@ int main(int argc, char** argv) {
     if (!app::ResolveContentDir(content, run.build.empty() ? app::kContentBuild : run.build, argv[0], "railmag"))
         return 3;
     if (content.validate) return app::RunValidate(content, "railmag");
+    if (editing.enabled) {
+        // The level editor: a landscape window with room for the palette and the inspector.
+        app::SdlWindow window;
+        std::string error;
+        app::WindowConfig config;
+        config.title = "Railmag level editor";
+        config.width = o.sizeGiven ? static_cast<int>(o.width) : 1280;
+        config.height = o.sizeGiven ? static_cast<int>(o.height) : 800;
+        app::GlRenderer renderer;
+        if (!window.Open(config, error) || !renderer.Init(app::TextTextures::kDefaultFont, error)) {
+            std::fprintf(stderr, "railmag: %s\n", error.c_str());
+            return 4;
+        }
+        editing.screenshot = o.screenshot;
+        editing.frames = o.frames;
+        return app::RunEditorWindow(window, renderer, editing,
+                                     app::ContentDirOf(run.build.empty() ? app::kContentBuild : run.build, content.dir));
+    }
     std::shared_ptr<ContentLibrary> library;
     std::optional<BuildList> build = app::ChooseBuild(run, content, "railmag", &library);
     if (!build) return 3;

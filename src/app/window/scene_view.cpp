@@ -15,6 +15,7 @@
 #include "platform/render/skinned_mesh_renderer.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_mesh_3d.h"
+#include "platform/ui/canvas.h"
 #include "app/window/particle_view.h"
 #include "app/window/ui_view.h"
 #include "app/window/view_culling.h"
@@ -82,7 +83,16 @@ struct WalkState {
     const ViewFrustum* frustum = nullptr;  // set for the whole walk
     // Off under a figure, whose parts share the one shadow cast at its feet.
     bool castsShadows = true;
+    // The level editor's selection: outlined, with everything under it.
+    const GameObject* selected = nullptr;
+    bool inSelected = false;
+    // A scene that is not live (the level editor's): what is enabled shows.
+    bool editing = false;
 };
+
+bool Shows(const Behaviour& b, const WalkState& state) {
+    return state.editing ? b.enabled() : b.isActiveAndEnabled();
+}
 
 // A soft dark spot of RADIUS on the ground under CENTRE, fainter the higher BOTTOM (the lowest
 // point of what casts it) is above the ground.
@@ -144,6 +154,13 @@ void AddMesh(MeshDraw d, const WalkState& state, DrawList& list) {
         shell.outlinePixels = state.outline->width();
         list.meshes.push_back(shell);
     }
+    if (seen && state.inSelected && d.kind != MeshKind::Quad && d.kind != MeshKind::Plane) {
+        MeshDraw shell = d;
+        shell.color = Color::Hex(0xffc21a);
+        shell.emissive = 1;
+        shell.outlinePixels = 4;
+        list.meshes.push_back(shell);
+    }
 }
 
 void AddText(const TextMesh3D& t, DrawList& list) {
@@ -162,23 +179,24 @@ void AddText(const TextMesh3D& t, DrawList& list) {
 
 void WalkMeshes(const GameObject& object, WalkState state, DrawList& list) {
     if (!object.activeInHierarchy()) return;
+    state.inSelected = state.inSelected || &object == state.selected;
     if (const Outline* o = object.GetComponent<Outline>(); o && o->IsVisible()) state.outline = o;
     state.pickup = state.pickup || IsPickup(object);
     if (const auto* f = object.GetComponent<look::StickFigureAnimation>();
-        f && f->isActiveAndEnabled() && state.castsShadows) {
+        f && Shows(*f, state) && state.castsShadows) {
         AddFigureShadow(f->transform(), *state.frustum, list);
         state.castsShadows = false;
     }
     // One renderer of a kind an object, as a scene is built: GetComponent does not allocate.
     MeshDraw d;
     if (const MeshRenderer* r = object.GetComponent<MeshRenderer>();
-        r && r->isActiveAndEnabled() && KindOf(r->mesh(), d.kind)) {
+        r && Shows(*r, state) && KindOf(r->mesh(), d.kind)) {
         d.model = r->transform().localToWorldMatrix();
         d.color = MaterialColor(*r);
         AddMesh(d, state, list);
     }
     if (const SkinnedMeshRenderer* r = object.GetComponent<SkinnedMeshRenderer>();
-        r && r->isActiveAndEnabled() && KindOf(r->mesh(), d.kind)) {
+        r && Shows(*r, state) && KindOf(r->mesh(), d.kind)) {
         // The first blend shape thickens the mesh, as the magnet grows with its level.
         const float swell = 1.f + 0.35f * std::clamp(r->GetBlendShapeWeight(0), 0.f, 100.f) / 100.f;
         d.model = glm::scale(r->transform().localToWorldMatrix(), Vec3(1, swell, swell));
@@ -186,7 +204,7 @@ void WalkMeshes(const GameObject& object, WalkState state, DrawList& list) {
         AddMesh(d, state, list);
     }
     if (const SpriteRenderer* r = object.GetComponent<SpriteRenderer>();
-        r && r->isActiveAndEnabled()) {
+        r && Shows(*r, state)) {
         d.kind = MeshKind::Quad;
         d.model = glm::scale(r->transform().localToWorldMatrix(), Vec3(r->size(), 1));
         d.color = Tint(r->color(), MaterialColor(*r));
@@ -196,10 +214,10 @@ void WalkMeshes(const GameObject& object, WalkState state, DrawList& list) {
                 AddArc(*r, m->GetFloat("_Arc1"), list);
         }
     }
-    if (const TextMesh3D* t = object.GetComponent<TextMesh3D>(); t && t->isActiveAndEnabled())
+    if (const TextMesh3D* t = object.GetComponent<TextMesh3D>(); t && Shows(*t, state))
         AddText(*t, list);
     if (const ParticleSystem* p = object.GetComponent<ParticleSystem>();
-        p && p->isActiveAndEnabled())
+        p && Shows(*p, state))
         AppendParticles(*p, p->transform().localToWorldMatrix(), state.cameraRotation, list);
     for (const auto& child : object.children()) WalkMeshes(*child, state, list);
 }
@@ -217,6 +235,22 @@ void SetCamera(DrawList& list, const ViewCamera& camera, int width, int height) 
     const float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.f;
     list.projection = glm::perspectiveLH_NO(glm::radians(camera.fieldOfView), aspect,
                                             camera.nearClip, camera.farClip);
+}
+
+void GatherSceneObjects(const Scene& scene, const ViewCamera& camera, int width, int height,
+                        const GameObject* selected, DrawList& list) {
+    list.Clear();
+    SetCamera(list, camera, width, height);
+    const Mat4 cameraToWorld = glm::inverse(list.view);
+    list.cameraPosition = Vec3(cameraToWorld[3]);
+    const ViewFrustum frustum(list.projection * list.view, width, height);
+    WalkState state;
+    state.cameraRotation = glm::mat3(cameraToWorld);
+    state.frustum = &frustum;
+    state.selected = selected;
+    state.editing = true;
+    for (const auto& root : scene.roots())
+        if (!root->GetComponent<Canvas>()) WalkMeshes(*root, state, list);
 }
 
 void GatherScene(Engine& engine, int width, int height, DrawList& list) {

@@ -7,6 +7,8 @@
 
 namespace rm {
 class Engine;
+class GameObject;
+class Scene;
 }
 
 namespace rm::app {
@@ -23,6 +25,11 @@ ViewCamera FallbackCamera();
 
 /// View and projection of CAMERA on a WIDTH x HEIGHT screen, in the engine's axes (+z forward).
 void SetCamera(DrawList& list, const ViewCamera& camera, int width, int height);
+
+/// Clears LIST and fills it with SCENE's objects (not its UI) seen through CAMERA, SELECTED and
+/// what is under it outlined: the level editor's view of a scene that is not live.
+void GatherSceneObjects(const Scene& scene, const ViewCamera& camera, int width, int height,
+                        const GameObject* selected, DrawList& list);
 
 /// Clears LIST and fills it from ENGINE's loaded scenes for a WIDTH x HEIGHT screen.
 void GatherScene(Engine& engine, int width, int height, DrawList& list);

@@ -40,6 +40,12 @@ std::vector<const TypeInfo*> TypeRegistry::Types() const {
     return out;
 }
 
+const EnumInfo* TypeRegistry::FindEnum(std::string_view name) const {
+    for (const auto& [type, info] : enums_)
+        if (info.name == name) return &info;
+    return nullptr;
+}
+
 const EnumInfo* TypeRegistry::FindEnum(std::type_index type) const {
     auto it = enums_.find(type);
     return it == enums_.end() ? nullptr : &it->second;

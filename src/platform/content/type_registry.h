@@ -283,6 +283,8 @@ public:
     /// Every registered type, in name order.
     std::vector<const TypeInfo*> Types() const;
     const EnumInfo* FindEnum(std::type_index type) const;
+    /// The enum registered as NAME, or null.
+    const EnumInfo* FindEnum(std::string_view name) const;
 
     /// The field NAME of TYPE or of one of its bases, or null.
     const FieldInfo* FindField(const TypeInfo& type, std::string_view name) const;
