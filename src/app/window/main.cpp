@@ -22,7 +22,9 @@
 #include "app/common/run_report.h"
 #include "app/common/run_options.h"
 #include "app/common/session_setup.h"
+#if !defined(__EMSCRIPTEN__)
 #include "app/window/editor/editor_window.h"
+#endif
 #include "app/window/frame_loop.h"
 #include "app/window/frame_pacer.h"
 #include "app/window/gl/gl_renderer.h"
@@ -144,8 +146,10 @@ int main(int argc, char** argv) {
                  "do not wait for the display's refresh (the frame limiter still holds 60 fps)",
                  [&] { o.vsync = false; });
 
+#if !defined(__EMSCRIPTEN__)
     app::EditorOptions editing;
     app::AddEditorFlags(cl, editing);
+#endif
 
     switch (cl.Parse(argc, argv)) {
         case app::CommandLine::Result::Help: std::fputs(cl.Usage().c_str(), stdout); return 0;
@@ -165,6 +169,7 @@ int main(int argc, char** argv) {
     if (!app::ResolveContentDir(content, run.build.empty() ? app::kContentBuild : run.build, argv[0], "railmag"))
         return 3;
     if (content.validate) return app::RunValidate(content, "railmag");
+#if !defined(__EMSCRIPTEN__)
     if (editing.enabled) {
         // The level editor: a landscape window with room for the palette and the inspector.
         app::SdlWindow window;
@@ -183,6 +188,7 @@ int main(int argc, char** argv) {
         return app::RunEditorWindow(window, renderer, editing,
                                      app::ContentDirOf(run.build.empty() ? app::kContentBuild : run.build, content.dir));
     }
+#endif
     std::shared_ptr<ContentLibrary> library;
     std::optional<BuildList> build = app::ChooseBuild(run, content, "railmag", &library);
     if (!build) return 3;
