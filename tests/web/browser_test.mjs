@@ -173,7 +173,20 @@ try {
     const game = await openPage(context);
     const { page, lines, waitForLine } = game;
     const cdp = await context.newCDPSession(page);
+    // At scale 3 the phone has a notch and a home bar; the game keeps its panels clear of them.
+    const insets = scale === 3 ? { top: 47, bottom: 34 } : { top: 0, bottom: 0 };
+    if (scale === 3) await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets });
     await loadToStartPanel(game, url);
+    {
+      const said = lines.map((l) => /web: screen (\d+)x(\d+), safe area (\d+),(\d+) (\d+)x(\d+)/.exec(l)).filter(Boolean).pop();
+      const [w, h, x, y, sw, sh] = said ? said.slice(1).map(Number) : [];
+      const ratio = h / 844;
+      const near = (a, b) => Math.abs(a - b) <= 1.5;
+      if (!said) fail('the game never said its screen and safe area');
+      else if (!(x === 0 && sw === w && near(y, insets.bottom * ratio) && near(sh, h - (insets.top + insets.bottom) * ratio)))
+        fail(`with insets ${JSON.stringify(insets)} the safe area is ${said[0]}`);
+      else if (scale === 3) console.log(`phone 390x844: the safe area keeps clear of a 47-point notch and a 34-point home bar (${said[0].slice(5)})`);
+    }
     const touch = (type, x, y) => cdp.send('Input.dispatchTouchEvent',
       { type, touchPoints: type === 'touchEnd' ? [] : [{ x, y, id: 1 }] });
 
@@ -230,7 +243,7 @@ try {
       };
       await tap(195, 600);
       from = lines.length;
-      await tap(43, 36);
+      await tap(43, insets.top + 36);
       await waitForLine(/panel: PausePanel/, 10000, from);
       console.log('phone 390x844: pause ok');
 

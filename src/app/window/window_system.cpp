@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdio>
+
 #include "app/window/key_router.h"
 #if defined(__EMSCRIPTEN__)
 #include "app/web/browser_page.h"
@@ -28,14 +30,25 @@ void WindowSystem::RefreshSize() {
     window_.DrawableSize(mapping_.drawableWidth, mapping_.drawableHeight);
     viewport_ = GameViewport::Fit(mapping_.drawableWidth, mapping_.drawableHeight);
     mapping_.gameLeft = viewport_.left;
-    Screen::SetSize(viewport_.width, viewport_.height);
     // A desktop window has no notch; a phone's browser tells the page its insets.
     ScreenInsets insets;
 #if defined(__EMSCRIPTEN__)
     insets = BrowserSafeInsets();
 #endif
     const float ratio = mapping_.windowHeight > 0 ? float(mapping_.drawableHeight) / float(mapping_.windowHeight) : 1.f;
-    Screen::SetSafeArea(viewport_.SafeArea(insets, ratio, mapping_.drawableWidth));
+    const ScreenRect safe = viewport_.SafeArea(insets, ratio, mapping_.drawableWidth);
+#if defined(__EMSCRIPTEN__)
+    // The page's size and insets change with the render scale and the phone's turns: said when
+    // they do, for the curious and the browser test.
+    if (safe != Screen::safeArea() || viewport_.width != Screen::width() || viewport_.height != Screen::height()) {
+        char line[160];
+        std::snprintf(line, sizeof line, "web: screen %dx%d, safe area %.0f,%.0f %.0fx%.0f", viewport_.width,
+                      viewport_.height, safe.x, safe.y, safe.width, safe.height);
+        Log::Info(line);
+    }
+#endif
+    Screen::SetSize(viewport_.width, viewport_.height);
+    Screen::SetSafeArea(safe);
     Screen::SetDpi(window_.Dpi());
 }
 
