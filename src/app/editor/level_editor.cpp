@@ -279,7 +279,17 @@ bool LevelEditor::Move(int index, TrackPlace to, bool snapIt, std::string& why) 
 bool LevelEditor::Add(const std::string& templateName, TrackPlace at, std::string& why) {
     if (readOnly()) return why = readOnlyReason_, false;
     if (!library_->FindTemplate(templateName)) return why = "no template named \"" + templateName + "\"", false;
-    int beside = selected_ >= 0 ? selected_ : static_cast<int>(objects_.size()) - 1;
+    // Beside the selection, or else the nearest copy of the same template (a gate goes with the
+    // gates), or else the nearest object of any kind.
+    int beside = selected_;
+    for (int pass = 0; beside < 0 && pass < 2; ++pass) {
+        float nearest = 0;
+        for (int i = 0; i < static_cast<int>(objects_.size()); ++i) {
+            if (pass == 0 && objects_[i].templateName != templateName) continue;
+            const float gap = std::fabs(PlaceOf(i).distance - at.distance);
+            if (beside < 0 || gap < nearest) beside = i, nearest = gap;
+        }
+    }
     std::string list = "/objects";
     std::size_t index = 0;
     if (beside >= 0) SplitElement(objects_[beside].pointer, list, index), ++index;

@@ -85,7 +85,8 @@ public:
 
     // Edits. Each returns false with WHY and changes nothing when refused.
     bool Move(int index, TrackPlace to, bool snap, std::string& why);
-    /// Adds a copy of TEMPLATE at PLACE, beside the selection (or the last placed object).
+    /// Adds a copy of TEMPLATE at PLACE, beside the selection, else the nearest copy of TEMPLATE,
+    /// else the nearest placed object.
     bool Add(const std::string& templateName, TrackPlace at, std::string& why);
     bool Duplicate(int index, std::string& why);
     bool Delete(int index, std::string& why);

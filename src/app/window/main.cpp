@@ -159,7 +159,12 @@ int main(int argc, char** argv) {
             return 2;
         case app::CommandLine::Result::Run: break;
     }
-    if (!o.screenshot.empty() && o.frames == 0 && !run.secondsGiven) {
+#if !defined(__EMSCRIPTEN__)
+    const bool editorRun = editing.enabled;  // where F12 writes the screenshot
+#else
+    const bool editorRun = false;
+#endif
+    if (!o.screenshot.empty() && o.frames == 0 && !run.secondsGiven && !editorRun) {
         std::fprintf(
             stderr,
             "railmag: --screenshot needs --frames N or --seconds N (which frame to write)\n");
@@ -185,8 +190,12 @@ int main(int argc, char** argv) {
         }
         editing.screenshot = o.screenshot;
         editing.frames = o.frames;
-        return app::RunEditorWindow(window, renderer, editing,
-                                     app::ContentDirOf(run.build.empty() ? app::kContentBuild : run.build, content.dir));
+        // Playing from the editor keeps its progress apart from the player's own.
+        if (!app::UseFreshDataDir(run, "--edit") || app::PrepareRun(run).empty()) return 2;
+        const int code = app::RunEditorWindow(window, renderer, editing,
+                                              app::ContentDirOf(run.build.empty() ? app::kContentBuild : run.build, content.dir));
+        PlayerPrefs::Close();
+        return code;
     }
 #endif
     std::shared_ptr<ContentLibrary> library;

@@ -146,6 +146,11 @@ TEST_F(LevelEditorTest, AddDuplicateAndDeleteKeepCopiesAsCopies) {
                                  "{\"position\": [2.5, 0, 60]}}"),
               std::string::npos);
 
+    // With nothing selected a copy joins the nearest of its kind: a gate goes with the gates.
+    editor.Select(-1);
+    ASSERT_TRUE(editor.Add("ShooterGate", {150, 0, 0}, why)) << why;
+    EXPECT_EQ(editor.selection()->path, "Gates/ShooterGate2");
+
     ASSERT_TRUE(editor.Duplicate(Index("Gates/Gate3"), why)) << why;
     EXPECT_EQ(editor.selection()->path, "Gates/Gate5");
     EXPECT_EQ(Local("Gates/Gate5"), rm::Vec3(-2.5f, 0, 96));

@@ -6,11 +6,13 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 #include "app/common/content_setup.h"
 #include "app/editor/level_editor.h"
 #include "app/window/editor/editor_camera.h"
 #include "app/window/editor/editor_overlay.h"
+#include "app/window/editor/editor_play.h"
 #include "app/window/editor/object_picking.h"
 #include "app/window/gl/gl_renderer.h"
 #include "app/window/scene_view.h"
@@ -42,6 +44,9 @@ void AddEditorFlags(CommandLine& cl, EditorOptions& o) {
 
 namespace {
 
+/// Units of track the runner starts before the selected object when playing from here.
+constexpr float kLeadIn = 12;
+
 /// The editing session in the window: the model, the camera, the look and the gesture under way.
 class EditorSession {
 public:
@@ -51,6 +56,13 @@ public:
     void Handle(const SDL_Event& e, float scale);
     void Fill(DrawList& list);
     bool quit() const { return quit_; }
+    /// True once after F12: the frame drawn next is to be written to the screenshot file.
+    bool TakeShotRequest() { return std::exchange(shotRequested_, false); }
+    /// True once after E or P, with the distance to play from (negative: the level's start).
+    bool TakePlayRequest(float& from) {
+        from = playFrom_;
+        return std::exchange(playRequested_, false);
+    }
     void LookAt(int index);
     void Say(std::string text, bool error = false) {
         if (!text.empty()) Log::Info(std::string("editor: ") + (error ? "refused: " : "") + text);
@@ -90,6 +102,9 @@ private:
     bool dragMoved_ = false;
     bool confirmOverwrite_ = false;
     bool quit_ = false;
+    bool shotRequested_ = false;
+    bool playRequested_ = false;
+    float playFrom_ = -1;
 };
 
 void EditorSession::LookAt(int index) {
@@ -264,7 +279,19 @@ void EditorSession::Key(const SDL_KeyboardEvent& k) {
     } else if (key == SDLK_f) {
         LookAt(editor_.selected());
     } else if (key == SDLK_e || key == SDLK_p) {
-        Say("playing from the editor is not in this version: save, then play the level with railmag --watch", true);
+        if (editor_.readOnly()) {
+            Say("a level that does not load cannot be played: " + editor_.readOnlyReason(), true);
+            return;
+        }
+        playRequested_ = true;
+        playFrom_ = -1;
+        // From here: a little before the selection, so that it comes into view ahead; without
+        // one, where the camera looks.
+        if (key == SDLK_p)
+            playFrom_ = std::max(0.f, editor_.selection() ? editor_.PlaceOf(editor_.selected()).distance - kLeadIn
+                                                          : editor_.PlaceAt(camera.target).distance);
+    } else if (key == SDLK_F12) {
+        shotRequested_ = true;
     } else if (key == SDLK_ESCAPE) {
         look_.armedTemplate.clear();
         Select(-1);
@@ -379,13 +406,22 @@ int RunEditorWindow(SdlWindow& window, GlRenderer& renderer, const EditorOptions
         session.Fill(list);
         renderer.Render(list, width, height);
         const bool last = options.frames > 0 && frame >= options.frames;
-        if (last && !options.screenshot.empty()) {
+        if ((last || session.TakeShotRequest()) && !options.screenshot.empty()) {
             const std::string failed = SaveFramebuffer(options.screenshot, width, height);
             if (failed.empty()) Log::Info("window: screenshot written to " + options.screenshot);
             else Log::Error(failed), exitCode = 5;
         }
         window.SwapBuffers();
         if (last) break;
+        float from = -1;
+        if (session.TakePlayRequest(from)) {
+            std::string error;
+            switch (PlayEditedLevel(window, renderer, {library, file, editor.text(), from}, error)) {
+                case PlayEnd::WindowClosed: return exitCode;
+                case PlayEnd::LevelRefused: session.Say("the level did not load: " + error, true); break;
+                case PlayEnd::BackToEditor: session.Say("back from playing; the edits are as they were"); break;
+            }
+        }
     }
     if (editor.dirty()) Log::Info("editor: closed with edits that were not saved");
     return exitCode;

@@ -20,7 +20,7 @@ struct EditorOptions {
     bool enabled = false;
     std::string scene;       // "" : the build's first level
     std::string select;      // an object's path to select and look at first
-    std::string screenshot;  // with frames: write the last frame and close
+    std::string screenshot;  // with frames: write the last frame and close; else F12 writes it
     long frames = 0;
 };
 
