@@ -2,6 +2,7 @@
 # The level editor in the window with real X input: a gate of a copy of Level 1 is selected and
 # dragged 10 units along the track with the mouse, saved with Ctrl+S, and the file then holds the
 # gate's new place on its one line and nothing else changed; a fresh load builds and validates.
+# P then plays from a little before the gate, and Esc comes back to the editor.
 # usage: level_editor_drag.sh RAILMAG RAILMAG_HEADLESS CONTENT_DIR OUT_DIR
 set -euo pipefail
 railmag=$1 headless=$2 content=$3
@@ -20,6 +21,11 @@ xdotool sleep 0.2 mouseup 1
 wait_in_log "$LOG" "editor: moved Gates/Gate3" 30 || fail "the drag moved nothing"
 xdotool key --window "$WINDOW" ctrl+s
 wait_in_log "$LOG" "editor: saved" 30 || fail "Ctrl+S saved nothing"
+# Play from here, and Esc back to the editor with the level as it was.
+xdotool key --window "$WINDOW" p
+wait_in_log "$LOG" "editor: playing from 93 along the track" 60 || fail "P did not play from before the gate"
+xdotool key --window "$WINDOW" Escape
+wait_in_log "$LOG" "editor: back to editing" 30 || fail "Esc did not come back to the editor"
 stop_game
 
 grep -q "selected Gates/Gate3 (ShooterGate) at 95 along, -2.5 across" "$LOG" || fail "the click did not select the gate"
