@@ -14,6 +14,7 @@ void RegisterFlowTypes(rm::TypeRegistry& r) {
     r.Component<GameController>()
         .Field("sessionCurrency", &G::sessionCurrency)
         .Field("totalCurrency", &G::totalCurrency)
+        .Field("payRaise", &G::payRaise)
         .Field("audioSource", &G::audioSource)
         .Field("passLevel", &G::passLevel)
         .Field("splineFollowerSpeed", &G::splineFollowerSpeed)

@@ -48,6 +48,9 @@ public:
     // Editor-set, in the order the level designer sees them.
     rm::Ref<FloatVariable> sessionCurrency;  // money earned in the running level
     rm::Ref<FloatVariable> totalCurrency;    // money a new player starts with
+    // The share of its pay a level pays more for each time the level scenes have cycled: with
+    // 0.5, the second round of scenes pays 1.5 times the first, the third twice. None: no raise.
+    rm::Ref<FloatVariable> payRaise;
     rm::Ref<rm::AudioSource> audioSource;
     bool passLevel = false;
     float splineFollowerSpeed = 7.5f;
@@ -157,6 +160,13 @@ public:
     void ShowDamageText(const rm::Vec3& position, float power, bool playSound, const std::string& additionalText);
     void Collect(rm::GameObject& collectable, float Amount, bool SaveCollectable, bool destroyCollectable);
     void SetCollectable(float Amount);
+    /// The most range and fire rate the gun has, whatever the upgrades and gates add.
+    static constexpr float kMaxRange = 80.f;
+    static constexpr float kMaxFireRate = 14.f;
+    /// How many times the stored level's scenes have cycled (0 in the first round).
+    static int LevelCycle();
+    /// AMOUNT as the running level pays it: raised by payRaise for each cycle of the scenes.
+    float LevelPay(float amount) const;
     /// Adds AMOUNT to the stored money, saves and tells the counters; needs no live controller.
     static void StoreMoney(float amount);
     void CollectLevelEndMoney(int amount, const rm::Vec3& position);

@@ -2,6 +2,7 @@
 // numbers, and money and XP on their way to the counters and the store.
 
 #include <algorithm>
+#include <cmath>
 
 #include "flow/game_controller.h"
 #include "foundation/audio_event.h"
@@ -11,6 +12,7 @@
 #include "foundation/quorl_extensions.h"
 #include "platform/camera/virtual_camera.h"
 #include "platform/core/engine.h"
+#include "platform/core/scene_manager.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/render/text_mesh_3d.h"
 #include "platform/tween/transform_tweens.h"
@@ -76,6 +78,7 @@ void GameController::ShowDamageText(const rm::Vec3& position, float power, bool 
 }
 
 void GameController::Collect(rm::GameObject& collectable, float Amount, bool SaveCollectable, bool destroyCollectable) {
+    Amount = LevelPay(Amount);
     if (moneyCollectSelection == MoneyCollectSelection::onGameObject) {
         if (GamePlayPanel* panel = PanelManager::GetPanel<GamePlayPanel>())
             panel->SlideCollectableImageOnScreen(collectable.transform().position(), collectableImagePrefab, 0.5f);
@@ -104,6 +107,18 @@ void GameController::Collect(rm::GameObject& collectable, float Amount, bool Sav
 
 void GameController::SetCollectable(float Amount) { StoreMoney(Amount); }
 
+int GameController::LevelCycle() {
+    const int scenes = rm::SceneManager::sceneCountInBuildSettings() - 2;
+    if (scenes < 1) return 0;
+    return (Data::StoredLevel(Data::Level) - 1) / scenes;
+}
+
+float GameController::LevelPay(float amount) const {
+    const FloatVariable* raise = payRaise.get();
+    if (!raise || amount <= 0) return amount;
+    return amount * (1.f + raise->Value * static_cast<float>(LevelCycle()));
+}
+
 void GameController::StoreMoney(float amount) {
     PlayerPrefs::SetFloat(Data::TotalCurrency, PlayerPrefs::GetFloat(Data::TotalCurrency, 0) + amount);
     PlayerPrefs::Save();
@@ -111,6 +126,7 @@ void GameController::StoreMoney(float amount) {
 }
 
 void GameController::CollectLevelEndMoney(int amount, const rm::Vec3& position) {
+    amount = static_cast<int>(std::lround(LevelPay(static_cast<float>(amount))));
     if (GamePlayPanel* panel = PanelManager::GetPanel<GamePlayPanel>()) panel->SlideCollectableImageOnScreen(position, collectableImagePrefab, 1);
     rm::tween::DelayedCall(1.f, [amount] { StoreMoney(static_cast<float>(amount)); }, true);
 }

@@ -92,11 +92,11 @@ void GameController::UpgradeRange(float amount) { additionalRange += amount; }
 void GameController::UpgradeFireRate(float amount) { additionalFireRate += amount / 3.f; }
 
 float GameController::GetRange() const {
-    return std::min(ValueAtLevel(rangeVariable, rangeLevel) + additionalRange, 80.f);
+    return std::min(ValueAtLevel(rangeVariable, rangeLevel) + additionalRange, kMaxRange);
 }
 
 float GameController::GetFireRate() const {
-    return std::min(ValueAtLevel(fireRateVariable, fireRateLevel) + additionalFireRate, 14.f);
+    return std::min(ValueAtLevel(fireRateVariable, fireRateLevel) + additionalFireRate, kMaxFireRate);
 }
 
 float GameController::GetBulletSpeed() const { return bulletSpeed + splineFollowerSpeed; }

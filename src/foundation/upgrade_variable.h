@@ -23,6 +23,9 @@ public:
     std::vector<float> upgradePrices;
     /// The upgrade's value at level L is entry L - 1.
     std::vector<float> upgradeValues;
+    /// The highest value the game uses (a fire rate above its cap fires no faster); -1 for none.
+    /// Content is refused where a level's value goes no further than the level before it.
+    float upgradeValueLimit = -1.f;
 
     /// The preference key of this upgrade's stored level.
     std::string LevelKey() const;

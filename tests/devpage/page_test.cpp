@@ -131,7 +131,8 @@ TEST_F(DevPageTest, TheListHasAButtonWithANameAndAPictureForEveryAsset) {
         {"FireRate", "var_upgrade"},     {"Range", "var_upgrade"},
         {"Capacity", "var_upgrade"},     {"TotalCurrency", "var_float"},
         {"SessionCurrency", "var_float"}, {"MagnetLimits", "var_clamp"},
-        {"PlayerLimits", "var_clamp"},   {"ShooterPowerLimits", "var_clamp"}};
+        {"PlayerLimits", "var_clamp"},   {"ShooterPowerLimits", "var_clamp"},
+        {"PayRaise", "var_float"}};
     const auto& buttons = Page().content->children();
     ASSERT_EQ(buttons.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -253,6 +254,7 @@ TEST_F(DevPageTest, ARowThatCannotBeReadKeepsTheEditorOpenWithItsReason) {
     OpenPage();
     OpenEditor("FireRate");
     const float before = FireRate().InitialPrice;
+    const int maxBefore = FireRate().UpgradeMaxLevel;
     Row("Upgrade Max Level").SetText("3");
     Row("Initial Price").SetText("-");
     Editor().saveButton->Click();
@@ -262,7 +264,7 @@ TEST_F(DevPageTest, ARowThatCannotBeReadKeepsTheEditorOpenWithItsReason) {
     EXPECT_EQ(Editor().RowReason(2), "\"-\" is not a number");
     EXPECT_EQ(Editor().RowReason(1), "");
     EXPECT_NE(Row("Initial Price").GetComponent<Image>()->color(), Row("Name").GetComponent<Image>()->color());
-    EXPECT_EQ(FireRate().UpgradeMaxLevel, 15);
+    EXPECT_EQ(FireRate().UpgradeMaxLevel, maxBefore);
     EXPECT_EQ(FireRate().InitialPrice, before);
     EXPECT_TRUE(log.Contains("developer page: FireRate not saved, Initial Price"));
     // Mended, the same rows save.

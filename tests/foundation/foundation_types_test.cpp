@@ -42,7 +42,7 @@ TEST_F(FoundationTypesTest, EveryAssetTypeIsRegisteredWithItsContentFieldNames) 
         {"Materials", {"pairKey", "pairValue"}},
         {"UpgradeVariable",
          {"UpgradeName", "UpgradeMaxLevel", "InitialPrice", "increasePerLevel",
-          "increaseOfIncrease", "upgradePrices", "upgradeValues"}},
+          "increaseOfIncrease", "upgradePrices", "upgradeValues", "upgradeValueLimit"}},
     };
     for (const auto& [name, fields] : expected) {
         const rm::TypeInfo* type = registry.Find(name);
@@ -119,6 +119,42 @@ TEST(FoundationContent, NamesThatStandForOneThingAreRefusedWhenEmptyOrTaken) {
         std::vector<std::string> lines;
         for (const rm::ContentError& e : errors) lines.push_back(e.ToString());
         EXPECT_EQ(lines, c.errors);
+    }
+}
+
+// Every purchase changes what it names: an upgrade level whose value, held to the limit the game
+// applies, goes no further than the level before it's is refused, as is a level sold with no
+// value of its own. Upgrades whose values are not held to a limit are not checked.
+TEST(FoundationContent, AnUpgradeLevelThatBuysNothingIsRefused) {
+    const auto upgrade = [](const std::string& more) {
+        return R"({"type": "UpgradeVariable", "UpgradeName": "FireRate", )" + more + "}";
+    };
+    struct Case {
+        const char* label;
+        std::string text;
+        std::string error;  // "" for accepted
+    };
+    const Case cases[] = {
+        {"rising below the limit", upgrade(R"("UpgradeMaxLevel": 3, "upgradeValues": [12, 13, 13.5, 14], "upgradeValueLimit": 14)"), ""},
+        {"past the limit", upgrade(R"("UpgradeMaxLevel": 3, "upgradeValues": [12, 13.8, 14.2, 14.6], "upgradeValueLimit": 14)"),
+         "content/assets/FireRate.json: /upgradeValues/3: level 4's value 14.6 is held to 14, no more than level 3's: "
+         "buying it would change nothing (upgradeValueLimit 14)"},
+        {"a level that stays", upgrade(R"("upgradeValues": [22, 25, 25, 28], "upgradeValueLimit": 80)"),
+         "content/assets/FireRate.json: /upgradeValues/2: level 3's value 25 is held to 25, no more than level 2's: "
+         "buying it would change nothing (upgradeValueLimit 80)"},
+        {"sold past its values", upgrade(R"("UpgradeMaxLevel": 4, "upgradeValues": [22, 25, 28, 31], "upgradeValueLimit": 80)"),
+         "content/assets/FireRate.json: /upgradeValues: has 4 values, and level 5 is sold (UpgradeMaxLevel 4): buying it "
+         "would change nothing"},
+        {"no limit: the values are not read", upgrade(R"("UpgradeMaxLevel": 4, "upgradeValues": [8, 8, 8])"), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        rm::ContentLibrary library;
+        RegisterFoundationTypes(library.types());
+        std::vector<rm::ContentError> errors;
+        EXPECT_EQ(library.Load({{"assets/FireRate.json", "content/assets/FireRate.json", c.text}}, errors, "content"),
+                  c.error.empty());
+        EXPECT_EQ(errors.empty() ? "" : errors.front().ToString(), c.error);
     }
 }
 

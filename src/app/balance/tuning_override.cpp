@@ -72,6 +72,11 @@ template <class Fail>
 std::string CheckAsContentWould(const ContentLibrary& library, const Object& owner, const FieldInfo& field,
                                 const Fail& fail) {
     const TypeRegistry& registry = library.types();
+    if (const TypeInfo* type = registry.TypeOf(owner)) {
+        ReadContext ctx(registry, "--set");
+        for (const auto& check : type->checks) check(owner, ctx);
+        if (!ctx.ok()) return fail(ctx.errors().front().message);
+    }
     const Json given = field.write(owner, registry);
     if (!field.notEmptyBecause.empty() && given.is_string() && given.get_ref<const std::string&>().empty())
         return fail(field.name + " must not be empty: " + field.notEmptyBecause);

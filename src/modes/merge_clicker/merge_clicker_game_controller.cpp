@@ -156,7 +156,7 @@ float MergeClickerGameController::LandingIncome(BallLevels level) const {
 
 void MergeClickerGameController::BallLanded(const BallController& ball) {
     if (!PanelManager::IsPanelActive<GamePlayPanel>()) return;  // balls jump on behind other panels
-    const float income = LandingIncome(ball.GetBallLevel());
+    const float income = LevelPay(LandingIncome(ball.GetBallLevel()));
     if (income <= 0) return;
     SetCollectable(income);
     PopPayout(ball, income);

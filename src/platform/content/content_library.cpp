@@ -308,6 +308,7 @@ bool ContentLibrary::Load(const std::vector<ContentFile>& files, std::vector<Con
             auto at = ctx.At(f->name);
             ctx.Error(f->name + " " + DescribeValue(given) + " is taken by " + slot->second + " already");
         }
+        for (const auto& check : registry.TypeOf(*it->second)->checks) check(*it->second, ctx);
     }
     for (Pending& p : templateFiles) {
         auto src = s.sources.find(p.name);

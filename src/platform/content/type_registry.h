@@ -86,6 +86,9 @@ struct TypeInfo {
     std::function<std::unique_ptr<Asset>()> create;
     /// The rows a tool shows to edit an object of this type; none: it cannot be edited there.
     std::vector<EditRowInfo> editRows;
+    /// Assets: checks of the object as a whole once its fields are read (a content file, --set),
+    /// reporting faults through the context at pointers below the object.
+    std::vector<std::function<void(const Object& object, ReadContext& ctx)>> checks;
 };
 
 /// Lists a type's edit rows. Returned by TypeRegistry::EditRows.
@@ -205,6 +208,14 @@ public:
             }
             read(o, j, ctx);
         };
+        return *this;
+    }
+    /// A check of the whole object, run once its fields are read (asset types): FN reports what
+    /// is wrong through the context.
+    TypeBuilder& Check(std::function<void(const T& object, ReadContext& ctx)> fn) {
+        info_.checks.push_back([fn = std::move(fn)](const Object& o, ReadContext& ctx) {
+            fn(static_cast<const T&>(o), ctx);
+        });
         return *this;
     }
     /// Declares that T derives from the registered type BASE and has its fields too.

@@ -91,6 +91,9 @@ TEST_F(TuningOverride, RefusesWhatContentWouldRefuse) {
     const std::string empty = ApplyTuningOverride(*library, "FireRate.UpgradeName=\"\"");
     EXPECT_NE(empty.find("must not be empty"), std::string::npos) << empty;
     EXPECT_EQ(ApplyTuningOverride(*library, "FireRate.UpgradeName=Rate"), "");
+    // A fire rate held at a lower cap would make the last purchases buy nothing.
+    const std::string held = ApplyTuningOverride(*library, "FireRate.upgradeValueLimit=13");
+    EXPECT_NE(held.find("buying it would change nothing"), std::string::npos) << held;
 }
 
 // A value that is read but reaches no player is named with why; one that reaches play is not.
