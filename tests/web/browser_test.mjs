@@ -175,7 +175,17 @@ try {
     const cdp = await context.newCDPSession(page);
     // At scale 3 the phone has a notch and a home bar; the game keeps its panels clear of them.
     const insets = scale === 3 ? { top: 47, bottom: 34 } : { top: 0, bottom: 0 };
-    if (scale === 3) await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets });
+    if (scale === 3) {
+      await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets });
+      // A cache an older build left, with a script and wasm of its own: the new build's worker
+      // must take nothing from it and drop it once it takes over.
+      await page.goto(base + 'index.html');
+      await page.evaluate(async () => {
+        const old = await caches.open('railmag-0123456789abcdef');
+        for (const file of ['railmag.html', 'railmag.js', 'railmag.wasm', 'railmag.data'])
+          await old.put(file, new Response('an older build', { headers: { 'Content-Type': 'text/plain' } }));
+      });
+    }
     await loadToStartPanel(game, url);
     {
       const said = lines.map((l) => /web: screen (\d+)x(\d+), safe area (\d+),(\d+) (\d+)x(\d+)/.exec(l)).filter(Boolean).pop();
@@ -254,6 +264,7 @@ try {
       const version = /railmag-[0-9a-f]+/.exec(await readFile(path.join(buildDir, 'sw.js'), 'utf8'))[0];
       const caches = await page.evaluate(() => caches.keys());
       if (JSON.stringify(caches) !== JSON.stringify([version])) fail(`the caches are ${caches}, not only ${version}`);
+      else console.log(`web: the service worker keeps this build alone, in ${version}`);
       await context.setOffline(true);
       const servedBefore = served;
       lines.length = 0;
