@@ -37,14 +37,16 @@ done
 # just moved there.
 shot runner-gate-gates --build runner_gate --bot --seconds 6
 shot runner-gate-field --build runner_gate --bot --seconds 22.4
-# The merge-clicker mode: a full row of balls of four levels in the third level.
+# The merge-clicker mode: a row in play, its landings popping what they pay.
 shot merge-clicker-row --build merge_clicker --bot --seconds 48.8
 # The runner-merge mode: a weapon dragged over its equal, its outline green; and the run, the
 # runner wearing what it equipped before a wall its weapon breaks.
 shot runner-merge-grid --build runner_merge --bot --frames 112
 shot runner-merge-run --build runner_merge --bot --seconds 9
-# The arcade-idle mode: a zone's ring part-way down under the character and its stack.
-shot arcade-idle --build arcade_idle --bot --seconds 9.5
+# The arcade-idle mode: the first level's hut half built, its needs over it; the second level
+# with one building standing finished, the character loaded at the quarry.
+shot arcade-idle --build arcade_idle --bot --seconds 20
+shot arcade-idle-built --build arcade_idle --bot --seconds 45
 # The merge-gate mode's run on the field: the power over the runner's head, rows broken.
 shot merge-gate-field --build merge_gate --bot --seconds 11.5
 

@@ -62,7 +62,7 @@ TEST_F(StartPanelsTest, EachBuildShowsOnlyWhatMeansSomethingInIt) {
         {"modes/runner_merge", false, 0},
         {"modes/merge_clicker", false, 1},  // INCOME
         {"modes/merge_gate", false, 0},
-        {"modes/arcade_idle", false, 0},
+        {"modes/arcade_idle", false, 2},  // SPEED and CARRY
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("content/") + c.folder);

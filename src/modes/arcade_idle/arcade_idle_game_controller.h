@@ -1,13 +1,17 @@
 #pragma once
 // ArcadeIdleGameController: the game controller of an arcade-idle level. It runs the shared level
-// flow and holds the mode's timings, its two sounds and the level's building zones; the level is
-// completed by the first hand-over after which no building needs anything.
+// flow and holds the mode's timings, its two sounds, the level's building zones and the map's
+// walkable rectangle; the level is completed by the first hand-over after which no building needs
+// anything, a moment later, so that the last building is seen standing finished.
 
 #include <vector>
 
 #include "flow/game_controller.h"
+#include "modes/arcade_idle/arcade_idle_resources.h"
+#include "platform/math/math.h"
 
 class AudioEvent;
+class IdlePlayerController;
 
 class ArcadeIdleGameController : public GameController {
     RM_COMPONENT(ArcadeIdleGameController)
@@ -22,14 +26,27 @@ public:
     float zoneFillSpeed = 360.f;        // arc units per second a zone's ring runs down at
     rm::Ref<AudioEvent> collectAudio;
     rm::Ref<AudioEvent> dropAudio;
+    // The rectangle the character walks in, as (x, z) corners: it stops at the edges.
+    rm::Vec2 mapMin{-8, -6};
+    rm::Vec2 mapMax{8, 10};
+    float levelCompleteDelay = 1.f;  // seconds from the last hand-over to the completed panel
 
     void Awake() override;
 
-    /// False while any building still needs something; otherwise completes the level (once) and
-    /// returns true.
+    /// False while any building still needs something; otherwise completes the level (once, after
+    /// levelCompleteDelay) and returns true.
     bool CheckBuildings();
-    /// The buildings have all they need and the level was completed.
+    /// The buildings have all they need and the level is done.
     bool completed() const { return completed_; }
+
+    /// How many of KIND the buildings still need, beyond what PLAYER (if any) carries already: a
+    /// collect zone gives only while this is above 0, so the character never carries what no
+    /// building will take.
+    int StillWanted(const rm::Ref<ArcadeIdleResources>& kind, const IdlePlayerController* player) const;
+
+    /// VELOCITY for a body at POSITION over one step of STEP seconds, cut so that the step ends
+    /// inside the map (a body outside is brought back in).
+    rm::Vec3 KeepOnMap(const rm::Vec3& position, rm::Vec3 velocity, float step) const;
 
 private:
     bool completed_ = false;

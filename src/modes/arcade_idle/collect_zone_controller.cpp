@@ -22,6 +22,16 @@ void CollectZoneController::Start() {
     StartRoutine(Production());
 }
 
+void CollectZoneController::Update() {
+    const ArcadeIdleGameController* game = ArcadeIdleGameController::instance.get();
+    const bool done = game && game->StillWanted(resourceData, nullptr) <= 0;
+    if (done == labelDone_) return;
+    labelDone_ = done;
+    if (rm::TextMesh3D* t = resourceTextField.get())
+        if (const ArcadeIdleResources* kind = resourceData.get())
+            t->SetText(done ? kind->resourceString + kDoneSuffix : kind->resourceString);
+}
+
 rm::Routine CollectZoneController::Production() {
     co_await rm::WaitForSeconds(kFirstProduction);
     while (true) {
@@ -71,7 +81,11 @@ rm::Routine CollectZoneController::BehaviourCoroutine(rm::Ref<IdlePlayerControll
     while (isZoneEnabled) {
         IdlePlayerController* p = player.get();
         if (!p) co_return;
-        if (!createdResources.empty() && p->isAvailableForResource()) {
+        // Only what some building still wants beyond what the character carries: a character
+        // loaded with what nobody takes would be stuck for good.
+        const ArcadeIdleGameController* game = ArcadeIdleGameController::instance.get();
+        const bool wanted = !game || game->StillWanted(resourceData, p) > 0;
+        if (!createdResources.empty() && p->isAvailableForResource() && wanted) {
             const rm::Ref<rm::GameObject> taken = createdResources.front();
             createdResources.erase(createdResources.begin());
             if (rm::GameObject* o = taken.get()) {

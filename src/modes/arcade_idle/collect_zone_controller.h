@@ -2,7 +2,8 @@
 // CollectZoneController: a zone that produces resources of one kind into a pile, the first 1 s
 // after the start and then every resourceCreationTime, until the pile holds totalCapacity (its
 // full sign shows then). A character standing in it, once the ring is down, takes the newest one
-// every resourceCollectTime while it has room.
+// every resourceCollectTime while it has room and some building still wants more of the kind
+// than the character carries; once no building wants any more, its label says so.
 
 #include <string>
 #include <vector>
@@ -22,6 +23,8 @@ public:
     static constexpr float kFirstProduction = 1.f;
     /// Seconds a new resource takes to grow, and the pile to rearrange.
     static constexpr float kPileTime = 0.1f;
+    /// Follows the kind's name on the label once no building wants any more of it.
+    static constexpr const char* kDoneSuffix = " - done";
 
     // Editor-set.
     rm::Ref<rm::Transform> createdResorucesParent;
@@ -35,6 +38,7 @@ public:
     std::vector<rm::Ref<rm::GameObject>> createdResources;  // index 0 is the newest
 
     void Start() override;
+    void Update() override;
     rm::Routine BehaviourCoroutine(rm::Ref<IdlePlayerController> player) override;
 
     void CreateNewResource();
@@ -42,4 +46,5 @@ public:
 
 private:
     rm::Routine Production();
+    bool labelDone_ = false;
 };

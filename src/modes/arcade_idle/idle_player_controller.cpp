@@ -1,5 +1,6 @@
 #include "modes/arcade_idle/idle_player_controller.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "flow/game_controller.h"
@@ -17,10 +18,20 @@
 #include "platform/tween/tween.h"
 #include "platform/ui/floating_joystick.h"
 #include "foundation/audio_event.h"
+#include "foundation/data.h"
+#include "platform/core/time.h"
 #include "ui/gameplay_panel.h"
 #include "ui/panel_manager.h"
 
 namespace {
+
+// The value of UPGRADE at its stored level (the last value past the end), or FALLBACK.
+float UpgradeValue(const rm::Ref<UpgradeVariable>& upgrade, float fallback) {
+    const UpgradeVariable* u = upgrade.get();
+    if (!u || u->upgradeValues.empty()) return fallback;
+    const auto at = static_cast<std::size_t>(Data::StoredLevel(u->LevelKey()) - 1);
+    return u->upgradeValues[std::min(at, u->upgradeValues.size() - 1)];
+}
 
 void PlaySound(const rm::Ref<AudioEvent> ArcadeIdleGameController::*which, rm::Component& owner) {
     ArcadeIdleGameController* game = ArcadeIdleGameController::instance.get();
@@ -76,10 +87,12 @@ void IdlePlayerController::FixedUpdate() {
     const rm::FloatingJoystick* stick = joystick.get();
     if (canPlayerMove && stick) {
         const rm::Vec3 d{stick->Horizontal(), 0, stick->Vertical()};
-        const float speed = playerSpeed ? playerSpeed->Value : 5.f;
-        rm::Vec3 velocity = d * speed;
+        rm::Vec3 velocity = d * Speed();
         if (glm::dot(d, d) >= 1e-10f) transform().SetLocalRotation(rm::math::LookRotation(d));
         if (rm::Input::GetMouseButtonUp(0)) velocity = {0, 0, 0};
+        if (const ArcadeIdleGameController* game = ArcadeIdleGameController::instance.get())
+            velocity = game->KeepOnMap(transform().position(), velocity, rm::Time::fixedDeltaTime());
+        if (glm::dot(velocity, velocity) > 1e-4f) walked_ = true;
         if (body) body->SetVelocity(velocity);
         if (rm::Animator* a = anim.get()) {
             a->SetBool("Run", std::fabs(velocity.x) > 0.01f || std::fabs(velocity.z) > 0.01f);
@@ -104,7 +117,13 @@ float IdlePlayerController::CollectTime() const {
 }
 
 bool IdlePlayerController::isAvailableForResource() const {
-    return static_cast<float>(collectedResources.size()) < maxResourceCapacity;
+    return static_cast<float>(collectedResources.size()) < Capacity();
+}
+
+float IdlePlayerController::Capacity() const { return maxResourceCapacity + UpgradeValue(capacityUpgrade, 0); }
+
+float IdlePlayerController::Speed() const {
+    return (playerSpeed ? playerSpeed->Value : 5.f) * UpgradeValue(speedUpgrade, 1);
 }
 
 void IdlePlayerController::GetResource(rm::GameObject& resource, const rm::Ref<ArcadeIdleResources>& data) {
@@ -137,7 +156,7 @@ void IdlePlayerController::AdjustPositionsOfResources() {
     }
     rm::GameObject* sign = maxText.get();
     if (!sign) return;
-    const bool full = static_cast<float>(collectedResources.size()) == maxResourceCapacity;
+    const bool full = static_cast<float>(collectedResources.size()) >= Capacity();
     if (full && !sign->activeSelf()) {
         sign->SetActive(true);
         PlaceSign();

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "app/common/idle_report.h"
+#include "foundation/data.h"
+#include "foundation/upgrade_variable.h"
 #include "modes/arcade_idle/arcade_idle_game_controller.h"
 #include "modes/arcade_idle/arcade_idle_resources.h"
 #include "modes/arcade_idle/collect_zone_controller.h"
@@ -27,6 +29,8 @@
 #include "platform/tween/tween_system.h"
 #include "platform/ui/floating_joystick.h"
 #include "support/engine_fixture.h"
+#include "ui/gameplay_panel.h"
+#include "ui/panel_manager.h"
 
 namespace {
 
@@ -105,6 +109,15 @@ protected:
         return kinds;
     }
 
+    /// A gameplay panel as the current panel: the level is in play.
+    void StartPlay() {
+        rm::GameObject& canvas = *rm::GameObject::Create("Canvas");
+        PanelManager& manager = canvas.AddComponent<PanelManager>();
+        rm::GameObject& play = *rm::GameObject::Create("Play", &canvas.transform());
+        manager._currentPanel = &play.AddComponent<GamePlayPanel>();
+    }
+    static float Money() { return rm::PlayerPrefs::GetFloat(Data::TotalCurrency, 0); }
+
     rm::InputSystem& input;
     ArcadeIdleGameController* game = nullptr;
     IdlePlayerController* player = nullptr;
@@ -173,8 +186,7 @@ TEST_F(ArcadeIdleTest, TheNeedCountDropsAtOnceAndItsTextWhenTheResourceHasArrive
     ASSERT_EQ(building.neededResourcesTexts.size(), 2u);
     const rm::TextMesh3D& woodText = *building.neededResourcesTexts[1];
     EXPECT_EQ(woodText.text(), "Wood 2");
-    EXPECT_FLOAT_EQ(woodText.fontSize(), 6.f);
-    EXPECT_NEAR(woodText.transform().localPosition().z, -2.f, 1e-4f);
+    EXPECT_FLOAT_EQ(woodText.fontSize(), GenerateZoneController::kNeedFontSize);
     GiveResource(wood);
     player->RequestResource(building);
     EXPECT_EQ(building.neededResources[1].need, 1);
@@ -208,6 +220,7 @@ TEST_F(ArcadeIdleTest, TheLevelCompletesOnTheHandOverAfterWhichNothingIsNeededAn
 }
 
 TEST_F(ArcadeIdleTest, LeavingBeforeTheRingIsDownMovesNothingAndPutsItBackTo360) {
+    MakeBuilding({{&wood, 5}});
     auto& zone = MakeCollect(wood, 5);
     Run(3.5);  // two resources in the pile, the next due at 5 s
     ASSERT_EQ(zone.createdResources.size(), 2u);
@@ -223,6 +236,7 @@ TEST_F(ArcadeIdleTest, LeavingBeforeTheRingIsDownMovesNothingAndPutsItBackTo360)
 
 TEST_F(ArcadeIdleTest, AtFillSpeed180TheExchangeStartsTwoSecondsAfterEntering) {
     game->zoneFillSpeed = 180;
+    MakeBuilding({{&wood, 5}});
     auto& zone = MakeCollect(wood, 5);
     Run(2);
     ASSERT_EQ(zone.createdResources.size(), 1u);
@@ -236,6 +250,7 @@ TEST_F(ArcadeIdleTest, AtFillSpeed180TheExchangeStartsTwoSecondsAfterEntering) {
 }
 
 TEST_F(ArcadeIdleTest, ACollectZoneFillsToItsCapacityShowsItsSignAndResumesWhenOneIsTaken) {
+    MakeBuilding({{&wood, 5}});
     auto& zone = MakeCollect(wood, 5);  // production at 1, 3, 5, 7 and 9 s
     Run(8.9);
     EXPECT_EQ(zone.createdResources.size(), 4u);
@@ -267,6 +282,125 @@ TEST_F(ArcadeIdleTest, ACharacterCarryingOnlyWhatABuildingDoesNotNeedStandsInItW
     EXPECT_EQ(Carried(), (std::vector<std::string>{"Stone"}));
     EXPECT_TRUE(building.resourceBuildingZoneResources.empty());
     EXPECT_EQ(building.neededResources[0].need, 3);
+}
+
+// The stuck recipe: with every wood need met, a character used to fill up with wood that no
+// building would take and stood in the quarry taking nothing. A collect zone now gives only what
+// the buildings still want beyond what the character carries.
+TEST_F(ArcadeIdleTest, ACollectZoneGivesOnlyWhatTheBuildingsStillWantBeyondTheStack) {
+    struct Case {
+        const char* name;
+        int woodNeed;
+        int carriedWood;  // on the back before the character steps in
+        int taken;        // wood it picks up in the pile
+    };
+    player->maxResourceCapacity = 4;
+    for (const Case& c : {Case{"wood wanted beyond capacity", 9, 0, 4}, Case{"two wanted", 2, 0, 2},
+                          Case{"two wanted, one carried", 2, 1, 1}, Case{"every wood need met", 0, 0, 0}}) {
+        SCOPED_TRACE(c.name);
+        game->buildingTargets.clear();
+        auto& building = MakeBuilding({{&wood, c.woodNeed}, {&stone, 3}});
+        auto& pile = MakeCollect(wood, 5);
+        pile.resourceTextField = &rm::GameObject::Create("Label", &pile.transform())->AddComponent<rm::TextMesh3D>();
+        for (int i = 0; i < c.carriedWood; ++i) GiveResource(wood);
+        Run(10);  // a full pile
+        pile.TriggerEnterWithPlayer(*player);
+        Run(4);
+        pile.TriggerExitWithPlayer();
+        EXPECT_EQ(static_cast<int>(player->collectedResources.size()), c.carriedWood + c.taken);
+        // And the building takes all of it: nothing is left on the back for good.
+        building.TriggerEnterWithPlayer(*player);
+        Run(4);
+        building.TriggerExitWithPlayer();
+        EXPECT_TRUE(player->collectedResources.empty());
+        Frame();
+        const bool done = c.woodNeed == c.carriedWood + c.taken;
+        EXPECT_EQ(pile.resourceTextField->text(), done ? "Wood - done" : "Wood") << "the label says when enough came";
+        rm::DestroyImmediate(&pile.gameObject());
+        rm::DestroyImmediate(&building.gameObject());
+        player->collectedResources.clear();
+    }
+}
+
+// The needs float over the building's site, the first on top, where the ring and the building
+// used to hide the first one.
+TEST_F(ArcadeIdleTest, EachNeedFloatsOverTheBuildingsSiteTheFirstOnTop) {
+    auto& building = MakeBuilding({{&wood, 6}, {&stone, 5}});
+    building.creationZoneTarget->SetLocalPosition({0, 0.1f, 2.2f});
+    building.transform().SetPosition({-3, 0, 7});
+    Frame();
+    ASSERT_EQ(building.neededResourcesTexts.size(), 2u);
+    const rm::Vec3 site = building.creationZoneTarget->position();
+    const rm::Vec3 first = building.neededResourcesTexts[0]->transform().position();
+    const rm::Vec3 second = building.neededResourcesTexts[1]->transform().position();
+    for (const rm::Vec3& at : {first, second}) {
+        EXPECT_NEAR(at.x, site.x, 1e-4f);
+        EXPECT_NEAR(at.z, site.z, 1e-4f);
+        EXPECT_GE(at.y, GenerateZoneController::kNeedHeight - 1e-4f) << "over the building";
+    }
+    EXPECT_GT(first.y, second.y);
+    EXPECT_EQ(building.neededResourcesTexts[0]->text(), "Wood 6");
+}
+
+// A building rises a stage at each third of its needs and stands finished with the last: its
+// signs make way for the finished sign, it pays once, and nothing piles up on the site.
+TEST_F(ArcadeIdleTest, ABuildingRisesInStagesAndStandsFinishedAndPaysOnce) {
+    auto& building = MakeBuilding({{&wood, 4}, {&stone, 2}});
+    building.gameObject().SetActive(false);
+    for (const char* name : {"Walls", "Upper", "Roof"})
+        building.buildingStages.emplace_back(rm::GameObject::Create(name, &building.transform()));
+    building.finishedSign = rm::GameObject::Create("Built", &building.transform());
+    building.finishReward = 25;
+    building.gameObject().SetActive(true);
+    StartPlay();
+    Frame();
+    const float money = Money();
+    const int stagesAfter[] = {0, 1, 1, 2, 2, 3};  // after each of the six hand-overs
+    std::vector<rm::Ref<rm::GameObject>> given;
+    for (int i = 0; i < 6; ++i) {
+        rm::GameObject& r = GiveResource(i < 4 ? wood : stone);
+        given.emplace_back(&r);
+        Run(0.3);
+        player->RequestResource(building);
+        Run(0.7);
+        EXPECT_EQ(building.stagesShown(), stagesAfter[i]) << "after hand-over " << i + 1;
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(building.buildingStages[k]->activeSelf(), k < stagesAfter[i]);
+        EXPECT_EQ(building.finishedSign->activeSelf(), i == 5);
+    }
+    EXPECT_TRUE(building.finished());
+    for (const auto& r : given) EXPECT_FALSE(r) << "each resource went into the building";
+    for (const auto& text : building.neededResourcesTexts) EXPECT_FALSE(text->gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(Money() - money, 25.f);
+    EXPECT_TRUE(game->completed());
+    Run(2);
+    EXPECT_FLOAT_EQ(Money() - money, 25.f) << "paid once";
+}
+
+// What money buys lasts: the stored upgrade levels make the character walk faster and carry more.
+TEST_F(ArcadeIdleTest, TheStoredUpgradesSetWalkingSpeedAndCapacity) {
+    UpgradeVariable speed, carry;
+    speed.UpgradeName = "WalkSpeed";
+    speed.upgradeValues = {1, 1.2f, 1.5f};
+    carry.UpgradeName = "CarryCapacity";
+    carry.upgradeValues = {0, 1, 2};
+    player->speedUpgrade = &speed;
+    player->capacityUpgrade = &carry;
+    player->maxResourceCapacity = 3;
+    struct Case {
+        int speedLevel, carryLevel;
+        float speed, capacity;
+    };
+    for (const Case& c : {Case{1, 1, 5, 3}, Case{2, 3, 6, 5}, Case{9, 2, 7.5f, 4}}) {
+        rm::PlayerPrefs::SetInt(speed.LevelKey(), c.speedLevel);
+        rm::PlayerPrefs::SetInt(carry.LevelKey(), c.carryLevel);
+        EXPECT_FLOAT_EQ(player->Speed(), c.speed) << "speed level " << c.speedLevel;
+        EXPECT_FLOAT_EQ(player->Capacity(), c.capacity) << "carry level " << c.carryLevel;
+        player->collectedResources.clear();
+        for (int i = 0; i < static_cast<int>(c.capacity) - 1; ++i) GiveResource(wood);
+        EXPECT_TRUE(player->isAvailableForResource());
+        GiveResource(wood);
+        EXPECT_FALSE(player->isAvailableForResource());
+    }
 }
 
 // What the run's log says of the level, as a tester or a window test reads it: a line each time

@@ -50,7 +50,7 @@ void ArcadeIdleBot::Steer(InputSystem& input, BotFinger& finger, GameController&
     std::vector<const ArcadeIdleResources*> kinds;
     IdleView view;
     view.player = player->transform().position();
-    view.capacity = static_cast<int>(player->maxResourceCapacity);
+    view.capacity = static_cast<int>(player->Capacity());
     for (const ResourcePair& pair : player->collectedResources) view.carried.push_back(KindOf(kinds, pair.second.get()));
     for (const auto& c : collects_)
         if (c) view.collects.push_back({c->transform().position(), KindOf(kinds, c->resourceData.get()),
