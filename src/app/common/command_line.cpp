@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "app/common/mode_flags.h"
+
 namespace rm::app {
 
 CommandLine::CommandLine(std::string program, std::string summary)
@@ -34,6 +36,7 @@ void CommandLine::AddOptionalValue(std::string name, std::string valueName, std:
 }
 
 CommandLine::Result CommandLine::Parse(int argc, char** argv) {
+    given_.clear();
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         std::string inlineValue;
@@ -52,6 +55,7 @@ CommandLine::Result CommandLine::Parse(int argc, char** argv) {
             error_ = "unknown flag '" + arg + "' (see --help)";
             return Result::Error;
         }
+        given_.push_back(arg);
         if (flag->kind == Flag::Switch) {
             if (hasInline) { error_ = "flag " + arg + " takes no value"; return Result::Error; }
             flag->set();
@@ -87,10 +91,27 @@ CommandLine::Result CommandLine::Parse(int argc, char** argv) {
             return Result::Error;
         }
     }
+    // A flag that belongs to a mode (mode_flags.cpp) is refused without it.
+    if (std::string why = ModeFlagFault(*this); !why.empty()) {
+        error_ = why;
+        return Result::Error;
+    }
     return Result::Run;
 }
 
 std::string CommandLine::VersionLine() const { return program_ + " " + VersionText() + "\n"; }
+
+bool CommandLine::Given(const std::string& name) const {
+    for (const std::string& g : given_)
+        if (g == name) return true;
+    return false;
+}
+
+bool CommandLine::Knows(const std::string& name) const {
+    for (const Flag& f : flags_)
+        if (f.name == name) return true;
+    return false;
+}
 
 std::string CommandLine::Usage() const {
     std::ostringstream out;

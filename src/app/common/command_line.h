@@ -30,6 +30,9 @@ public:
     /// Reads ARGV; on Error the message names the flag and what was wrong.
     Result Parse(int argc, char** argv);
     const std::string& error() const { return error_; }
+    /// True when the last Parse met flag NAME; Knows: when NAME is one of this program's flags.
+    bool Given(const std::string& name) const;
+    bool Knows(const std::string& name) const;
     std::string Usage() const;
     /// "railmag 0.1 (4eb318b)": what --version prints.
     std::string VersionLine() const;
@@ -55,6 +58,7 @@ private:
     };
     std::string program_, summary_, error_;
     std::vector<Flag> flags_;
+    std::vector<std::string> given_;
 };
 
 }  // namespace rm::app

@@ -125,10 +125,6 @@ int main(int argc, char** argv) {
         return app::RunResave(resaveScene,
                               content.dir.empty() ? app::ContentFolderOfScene(resaveScene) : content.dir,
                               "railmag-headless");
-    if (session.verify && session.replay.empty()) {
-        std::fprintf(stderr, "railmag-headless: --verify needs --replay FILE\n");
-        return 2;
-    }
     if (!session.replay.empty()) {
         // Everything that shapes the run comes from the recording.
         const char* clash = bot.enabled ? "--bot" : bot.levelsGiven ? "--levels" : !session.record.empty() ? "--record"
@@ -192,10 +188,6 @@ int main(int argc, char** argv) {
         if (!bot.levelsGiven) bot.first = 1, bot.last = 30;
         balance.tuning = tuning;
         return app::RunBalance(balance, bot, o, library);
-    }
-    if (bot.levelsGiven && !bot.enabled) {
-        std::fprintf(stderr, "railmag-headless: --levels needs --bot\n");
-        return 2;
     }
     if (bot.enabled && !library) {
         std::fprintf(stderr, "railmag-headless: --bot plays the content build (found none in %s)\n",

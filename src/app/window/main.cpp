@@ -212,10 +212,6 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    if (bot.levelsGiven && !bot.enabled) {
-        std::fprintf(stderr, "railmag: --levels needs --bot\n");
-        return 2;
-    }
 #if defined(__EMSCRIPTEN__)
     app::SetUpBrowserPage();
 #endif

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/common/build_version.h"
 #include "app/common/command_line.h"
@@ -51,6 +52,38 @@ TEST(CommandLineTest, VersionIsAnsweredWithoutReadingTheFlagsAfterIt) {
     EXPECT_EQ(cl.VersionLine(), "railmag-headless " + std::string(rm::app::kProgramVersion) + " (" +
                                     rm::app::kSourceDescription + ")\n");
     EXPECT_NE(cl.Usage().find("--version"), std::string::npos);
+}
+
+// A flag that belongs to a mode is refused without it, naming only the modes this program has.
+TEST(CommandLineTest, FlagsOfAModeAreRefusedWithoutIt) {
+    struct Case {
+        std::vector<std::string> args;
+        bool withBalance;  // the program has --balance
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"--levels", "1-3"}, true, "--levels needs --bot or --balance"},
+        {{"--levels", "1-3"}, false, "--levels needs --bot"},
+        {{"--levels", "1-3", "--bot"}, true, ""},
+        {{"--balance", "--levels", "1-3", "--players", "4"}, true, ""},
+        {{"--players", "4"}, true, "--players needs --balance"},
+        {{"--players", "4"}, false, ""},  // a program without --balance has no mode to name
+    };
+    for (const Case& c : cases) {
+        CommandLine cl("test", "");
+        const auto value = [](const std::string&) { return std::string(); };
+        cl.AddSwitch("--bot", "", [] {});
+        cl.AddValue("--levels", "A-B", "", value);
+        cl.AddValue("--players", "N", "", value);
+        if (c.withBalance) cl.AddSwitch("--balance", "", [] {});
+        std::vector<std::string> words = {"test"};
+        words.insert(words.end(), c.args.begin(), c.args.end());
+        std::vector<char*> argv;
+        for (std::string& w : words) argv.push_back(w.data());
+        const auto result = cl.Parse(static_cast<int>(argv.size()), argv.data());
+        EXPECT_EQ(result, *c.error ? CommandLine::Result::Error : CommandLine::Result::Run) << words[1];
+        EXPECT_EQ(cl.error(), c.error) << words[1];
+    }
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ check "no such file" 2 "recording '$out/none.rec' does not exist" --replay "$out
 check "other content" 3 "was recorded on content $recorded, but $out/other-content has content " \
   --replay "$out/bot.rec" --content "$out/other-content"
 check "recording into a pipe" 2 "recording '$out/pipe.rec' is not a regular file" --seconds 1 --record "$out/pipe.rec"
-check "--verify alone" 2 "--verify needs --replay FILE" --verify
+check "--verify alone" 2 "--verify needs --replay" --verify
 check "--replay with --bot" 2 "leave out --bot" --replay "$out/bot.rec" --bot
 check "--record with --balance" 2 "--record records one run, and --balance plays many" \
   --balance --record "$out/balance.rec"

@@ -1,0 +1,35 @@
+#include "app/common/mode_flags.h"
+
+#include "app/common/command_line.h"
+
+namespace rm::app {
+
+const std::vector<ModeFlag>& ModeFlags() {
+    // A new flag that belongs to a mode joins with one line here.
+    static const std::vector<ModeFlag> flags = {
+        {"--levels", {"--bot", "--balance"}},
+        {"--keep-data", {"--bot", "--replay"}},
+        {"--players", {"--balance"}},
+        {"--jobs", {"--balance"}},
+        {"--csv", {"--balance"}},
+        {"--verify", {"--replay"}},
+    };
+    return flags;
+}
+
+std::string ModeFlagFault(const CommandLine& cl) {
+    for (const ModeFlag& m : ModeFlags()) {
+        if (!cl.Given(m.flag)) continue;
+        std::string known;
+        bool withMode = false;
+        for (const std::string& mode : m.modes) {
+            if (!cl.Knows(mode)) continue;
+            withMode = withMode || cl.Given(mode);
+            known += (known.empty() ? "" : " or ") + mode;
+        }
+        if (!withMode && !known.empty()) return m.flag + " needs " + known;
+    }
+    return "";
+}
+
+}  // namespace rm::app
