@@ -32,6 +32,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_system.h"
 #include "support/engine_fixture.h"
+#include "support/source_dir.h"
 #include "ui/gameplay_panel.h"
 #include "ui/level_completed_panel.h"
 #include "ui/panel_manager.h"
@@ -49,7 +50,7 @@ protected:
         AnalyticsSdk::Open("", "");
         app::InstallEngineSystems(engine);
         std::string error;
-        library = app::LoadContent(std::string(std::getenv("RAILMAG_SOURCE_DIR")) + "/content", error);
+        library = app::LoadContent(rm::test::SourceDir() + "/content", error);
         EXPECT_TRUE(library) << error;
         if (library) SceneManager::SetBuild(ContentBuildList(library));
     }

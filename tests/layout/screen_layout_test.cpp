@@ -16,6 +16,7 @@
 #include "platform/services/analytics_sdk.h"
 #include "platform/ui/rect_transform.h"
 #include "support/engine_fixture.h"
+#include "support/source_dir.h"
 
 namespace rm {
 namespace {
@@ -51,7 +52,7 @@ TEST_P(ScreenLayoutTest, TheStartPanelScalesWithTheScreenAndStaysOnIt) {
     const auto [width, height] = GetParam();
     // As the programs do: the content is read before the window tells the size of the screen.
     std::string error;
-    auto library = app::LoadContent(std::string(std::getenv("RAILMAG_SOURCE_DIR")) + "/content", error);
+    auto library = app::LoadContent(rm::test::SourceDir() + "/content", error);
     ASSERT_TRUE(library) << error;
     Screen::SetSize(width, height);
     Screen::SetSafeArea({0, 0, float(width), float(height)});
@@ -68,7 +69,7 @@ TEST_P(ScreenLayoutTest, TheStartPanelScalesWithTheScreenAndStaysOnIt) {
 TEST_P(ScreenLayoutTest, TheStartPanelFollowsAResizedScreen) {
     const auto [width, height] = GetParam();
     std::string error;
-    auto library = app::LoadContent(std::string(std::getenv("RAILMAG_SOURCE_DIR")) + "/content", error);
+    auto library = app::LoadContent(rm::test::SourceDir() + "/content", error);
     ASSERT_TRUE(library) << error;
     SceneManager::SetBuild(ContentBuildList(library));
     PlayerPrefs::SetInt(Data::Level, 1);

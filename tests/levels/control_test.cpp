@@ -14,6 +14,7 @@
 #include "player/magnet_controller.h"
 #include "player/player_controller.h"
 #include "support/engine_fixture.h"
+#include "support/source_dir.h"
 #include "ui/gameplay_panel.h"
 #include "ui/panel_manager.h"
 
@@ -28,7 +29,7 @@ protected:
         PlayerPrefs::SetString(Data::Vibration, Data::Enabled);
         app::InstallEngineSystems(engine);
         std::string error;
-        library = app::LoadContent(std::string(std::getenv("RAILMAG_SOURCE_DIR")) + "/content", error);
+        library = app::LoadContent(rm::test::SourceDir() + "/content", error);
         EXPECT_TRUE(library) << error;
         if (!library) return;
         SceneManager::SetBuild(ContentBuildList(library));

@@ -14,6 +14,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "support/engine_fixture.h"
+#include "support/source_dir.h"
 #include "ui/gameplay_panel.h"
 #include "ui/panel_manager.h"
 #include "ui/pause_panel.h"
@@ -37,7 +38,7 @@ protected:
     }
     bool Load(const std::string& level) {
         std::string error;
-        library = app::LoadContent(std::string(std::getenv("RAILMAG_SOURCE_DIR")) + "/content", error);
+        library = app::LoadContent(rm::test::SourceDir() + "/content", error);
         EXPECT_TRUE(library) << error;
         if (!library) return false;
         SceneManager::SetBuild(ContentBuildList(library));

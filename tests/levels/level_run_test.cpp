@@ -15,6 +15,7 @@
 #include "flow/game_controller.h"
 #include "foundation/audio_controller.h"
 #include "platform/ui/button.h"
+#include "support/source_dir.h"
 #include "ui/gameplay_panel.h"
 #include "ui/level_completed_panel.h"
 #include "ui/start_panel.h"
@@ -41,7 +42,7 @@ protected:
 TEST_P(LevelRunTest, RunsToTheLevelEndWithoutInput) {
     const int level = GetParam();
     std::string error;
-    auto library = app::LoadContent(std::string(std::getenv("RAILMAG_SOURCE_DIR")) + "/content", error);
+    auto library = app::LoadContent(rm::test::SourceDir() + "/content", error);
     ASSERT_TRUE(library) << error;
     SceneManager::SetBuild(ContentBuildList(library));
     PlayerPrefs::SetInt(Data::Level, level);
@@ -69,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelRunTest, ::testing::Values(1, 2, 3, 4, 5))
 // sound pool and the remote values made by the first scenes carry on alone.
 TEST_F(LevelRunTest, TheNextLevelButtonOpensTheNextLevelWithItsOwnController) {
     std::string error;
-    auto library = app::LoadContent(std::string(std::getenv("RAILMAG_SOURCE_DIR")) + "/content", error);
+    auto library = app::LoadContent(rm::test::SourceDir() + "/content", error);
     ASSERT_TRUE(library) << error;
     SceneManager::SetBuild(ContentBuildList(library));
     SceneManager::LoadScene("Loader");

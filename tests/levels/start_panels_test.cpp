@@ -19,6 +19,7 @@
 #include "platform/prefs/player_prefs.h"
 #include "platform/services/analytics_sdk.h"
 #include "support/engine_fixture.h"
+#include "support/source_dir.h"
 #include "ui/panel_manager.h"
 #include "ui/level_completed_panel.h"
 #include "ui/start_panel.h"
@@ -68,7 +69,7 @@ TEST_F(StartPanelsTest, EachBuildShowsOnlyWhatMeansSomethingInIt) {
         SCOPED_TRACE(std::string("content/") + c.folder);
         PlayerPrefs::DeleteAll();
         std::string error;
-        library = app::LoadContent(std::string(std::getenv("RAILMAG_SOURCE_DIR")) + "/content/" + c.folder, error);
+        library = app::LoadContent(rm::test::SourceDir() + "/content/" + c.folder, error);
         ASSERT_TRUE(library) << error;
         SceneManager::SetBuild(ContentBuildList(library));
         SceneManager::LoadScene("Level 1");

@@ -16,6 +16,7 @@
 #include "platform/spline/spline.h"
 #include "platform/spline/spline_follower.h"
 #include "player/magnet_types.h"
+#include "support/source_dir.h"
 
 namespace {
 
@@ -25,8 +26,7 @@ class MagnetScenarioTest : public MagnetScene {
 protected:
     /// Loads just the magnet's and the ammo's content from the source tree.
     void LoadContent() {
-        const char* source = std::getenv("RAILMAG_SOURCE_DIR");
-        ASSERT_NE(source, nullptr) << "the test runs under ctest, which names the source tree";
+        const std::string source = rm::test::SourceDir();
         RegisterPlatformTypes(library.types());
         RegisterFoundationTypes(library.types());
         RegisterMagnetTypes(library.types());

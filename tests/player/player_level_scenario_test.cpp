@@ -26,6 +26,7 @@
 #include "player/shooter.h"
 #include "player/throwable_pool_manager.h"
 #include "support/engine_fixture.h"
+#include "support/source_dir.h"
 
 namespace rm::test {
 namespace {
@@ -56,8 +57,7 @@ constexpr const char* kLevel = R"({"objects": [
 class PlayerLevelScenarioTest : public EngineTest {
 protected:
     void SetUp() override {
-        const char* source = std::getenv("RAILMAG_SOURCE_DIR");
-        ASSERT_NE(source, nullptr) << "the test runs under ctest, which names the source tree";
+        const std::string source = rm::test::SourceDir();
         // Only what the level uses, so that work in progress elsewhere in content stays out of it.
         const std::set<std::string> names{
             "build.json", "templates/Player.json", "templates/Bullet.json", "templates/CoinPickup.json",

@@ -28,6 +28,7 @@
 #include "shootables/shooter_gate_controller.h"
 #include "shootables/shootables_types.h"
 #include "shootables_fixture.h"
+#include "support/source_dir.h"
 
 namespace {
 
@@ -46,8 +47,7 @@ protected:
     ~TemplateScenarioTest() override { rm::LayerMask::ResetToDefaults(); }
 
     void SetUp() override {
-        const char* source = std::getenv("RAILMAG_SOURCE_DIR");
-        ASSERT_NE(source, nullptr) << "the test runs under ctest, which names the source tree";
+        const std::string source = rm::test::SourceDir();
         RegisterPlatformTypes(library.types());
         rm::look::RegisterLookTypes(library.types());  // the enemies' stick figures
         RegisterShootablesTypes(library.types());

@@ -19,6 +19,7 @@
 #include "platform/content/content_library.h"
 #include "platform/core/game_object.h"
 #include "shootables/shooter_gate_controller.h"
+#include "support/source_dir.h"
 
 namespace rm::app {
 namespace {
@@ -26,8 +27,7 @@ namespace {
 class TuningOverride : public ::testing::Test {
 protected:
     void SetUp() override {
-        const char* source = std::getenv("RAILMAG_SOURCE_DIR");
-        ASSERT_NE(source, nullptr) << "the test runs under ctest, which names the source tree";
+        const std::string source = rm::test::SourceDir();
         std::string error;
         library = LoadContent(std::string(source) + "/content", error);
         ASSERT_TRUE(library) << error;

@@ -26,6 +26,7 @@
 #include "platform/prefs/player_prefs.h"
 #include "platform/services/analytics_sdk.h"
 #include "platform/ui/ui_system.h"
+#include "support/source_dir.h"
 
 namespace rm::app {
 namespace {
@@ -46,7 +47,7 @@ protected:
         std::string pattern = (fs::temp_directory_path() / "railmag-replay-test-XXXXXX").string();
         if (!mkdtemp(pattern.data())) ADD_FAILURE() << "mkdtemp failed for " << pattern;
         dir_ = pattern;
-        content_.dir = std::string(std::getenv("RAILMAG_SOURCE_DIR")) + "/content";
+        content_.dir = rm::test::SourceDir() + "/content";
     }
     ~SessionReplayTest() override {
         PlayerPrefs::Close();

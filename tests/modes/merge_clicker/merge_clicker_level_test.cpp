@@ -29,6 +29,7 @@
 #include "platform/ui/event_trigger.h"
 #include "platform/ui/rect_transform.h"
 #include "ui/level_completed_panel.h"
+#include "support/source_dir.h"
 #include "ui/panel_manager.h"
 #include "ui/start_panel.h"
 
@@ -122,7 +123,7 @@ TEST_F(MergeClickerLevelTest, TheShippedBallsJumpLowOverTheirHomes) {
 
 TEST_F(MergeClickerLevelTest, TheBotCompletesEachLevelWhenItsTargetBallFirstAppears) {
     std::string error;
-    library = rm::app::LoadContent(std::string(std::getenv("RAILMAG_SOURCE_DIR")) + "/content/modes/merge_clicker", error);
+    library = rm::app::LoadContent(rm::test::SourceDir() + "/content/modes/merge_clicker", error);
     ASSERT_TRUE(library) << error;
     rm::app::Bot& bot = engine.AddSystem<rm::app::Bot>();
     bot.SetModeBot(std::make_unique<rm::app::MergeClickerBot>());

@@ -26,6 +26,7 @@
 #include "platform/prefs/player_prefs.h"
 #include "platform/services/analytics_sdk.h"
 #include "support/engine_fixture.h"
+#include "support/source_dir.h"
 #include "ui/gameplay_panel.h"
 #include "ui/level_completed_panel.h"
 #include "ui/panel_manager.h"
@@ -57,7 +58,7 @@ protected:
     Run Play(int level, bool merges) {
         if (!library) {
             std::string error;
-            library = rm::app::LoadContent(std::string(std::getenv("RAILMAG_SOURCE_DIR")) + "/content/modes/merge_gate",
+            library = rm::app::LoadContent(rm::test::SourceDir() + "/content/modes/merge_gate",
                                            error);
             EXPECT_TRUE(library) << error;
             if (!library) return {};
@@ -94,7 +95,7 @@ protected:
     /// Loads the shipped content without a bot, for levels played by hand.
     bool Load() {
         std::string error;
-        library = rm::app::LoadContent(std::string(std::getenv("RAILMAG_SOURCE_DIR")) + "/content/modes/merge_gate",
+        library = rm::app::LoadContent(rm::test::SourceDir() + "/content/modes/merge_gate",
                                        error);
         EXPECT_TRUE(library) << error;
         if (library) rm::SceneManager::SetBuild(rm::ContentBuildList(library));

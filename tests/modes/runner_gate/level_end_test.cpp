@@ -14,6 +14,7 @@
 #include "platform/core/layers.h"
 #include "platform/core/scene.h"
 #include "support/engine_fixture.h"
+#include "support/source_dir.h"
 
 namespace runner_gate_test {
 namespace {
@@ -95,7 +96,7 @@ protected:
         library = std::make_shared<rm::ContentLibrary>();
         rm::app::RegisterContentTypes(library->types());
         std::vector<rm::ContentError> errors;
-        const std::string dir = std::string(std::getenv("RAILMAG_SOURCE_DIR")) + "/content/modes/runner_gate";
+        const std::string dir = rm::test::SourceDir() + "/content/modes/runner_gate";
         ASSERT_TRUE(library->LoadFolder(dir, errors)) << rm::FormatErrors(errors);
     }
     void TearDown() override { rm::LayerMask::ResetToDefaults(); }
@@ -182,7 +183,7 @@ TEST_F(LevelEndBuilderTest, TheShippedFieldsAreWhatTheBuilderWrites) {
     // Building a shipped level again changes nothing: its rows are the builder's, not typed.
     for (int level = 1; level <= 3; ++level) {
         SCOPED_TRACE(level);
-        const std::string path = std::string(std::getenv("RAILMAG_SOURCE_DIR")) +
+        const std::string path = rm::test::SourceDir() +
                                  "/content/modes/runner_gate/scenes/level" + std::to_string(level) + ".json";
         std::string text;
         ASSERT_TRUE(rm::ReadTextFile(path, text));

@@ -15,6 +15,7 @@
 #include "platform/content/type_registry.h"
 #include "platform/core/layers.h"
 #include "platform/render/model_library.h"
+#include "support/source_dir.h"
 
 namespace runner_gate_test {
 namespace {
@@ -25,7 +26,7 @@ TEST(RunnerGateLook, TheModesContentDescribesItsModelsAndItsEntryPointRegistersI
     EXPECT_NE(types.Find("NormalGateController"), nullptr);
 
     std::string error;
-    const std::string folder = std::string(std::getenv("RAILMAG_SOURCE_DIR")) + "/content/modes/runner_gate";
+    const std::string folder = rm::test::SourceDir() + "/content/modes/runner_gate";
     const auto library = rm::app::LoadContent(folder, error);
     rm::LayerMask::ResetToDefaults();
     ASSERT_TRUE(library) << error;

@@ -25,6 +25,7 @@
 #include "platform/services/analytics_sdk.h"
 #include "platform/ui/button.h"
 #include "support/engine_fixture.h"
+#include "support/source_dir.h"
 #include "ui/game_over_panel.h"
 #include "ui/panel_manager.h"
 #include "ui/start_panel.h"
@@ -51,7 +52,7 @@ protected:
     rm::app::BotLevelResult Play(int level, Setup setup) {
         if (!library) {
             std::string error;
-            library = rm::app::LoadContent(std::string(std::getenv("RAILMAG_SOURCE_DIR")) + "/content/modes/runner_gate", error);
+            library = rm::app::LoadContent(rm::test::SourceDir() + "/content/modes/runner_gate", error);
             EXPECT_TRUE(library) << error;
             if (!library) return {};
             bot = &engine.AddSystem<rm::app::Bot>();

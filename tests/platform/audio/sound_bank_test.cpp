@@ -197,9 +197,9 @@ TEST_F(AudioContentTest, ClipsAreNamedBySoundAndRefusedWhenUnknown) {
     EXPECT_EQ(clipField->write(source, registry), Json("pickup"));
 
     const std::string unknown = Read(source, "clip", "pickups");
-    EXPECT_NE(unknown.find("/clip: no sound is called \"pickups\" (known: catch, chain,"),
-              std::string::npos)
-        << unknown;
+    // Other tests of this program may have added sounds of their own ("beep") before this one.
+    EXPECT_NE(unknown.find("/clip: no sound is called \"pickups\" (known: "), std::string::npos) << unknown;
+    EXPECT_NE(unknown.find(" catch, chain,"), std::string::npos) << unknown;
     EXPECT_EQ(Read(source, "clip", 3),
               "/clip: expected the name of a sound (\"shot\") or null, got 3\n");
     EXPECT_EQ(source.clip(), SoundBank::Get("pickup"));  // a refused value changes nothing
