@@ -97,6 +97,12 @@ out=$(\"$h\" --seconds 0x10 --data-dir \"$d\" 2>&1); [ $? -eq 2 ] || { echo \"$o
               $<TARGET_FILE:railmag-headless> ${CMAKE_CURRENT_BINARY_DIR}/content_location)
     set_tests_properties(content_found_from_any_folder PROPERTIES LABELS content TIMEOUT 300)
   endif()
+  # Pipes, devices, deep JSON and flags without their mode: each case's exit code and message.
+  add_test(NAME content_bad_input_is_refused
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/app/bad_input.sh $<TARGET_FILE:railmag-headless>
+            ${CMAKE_CURRENT_BINARY_DIR}/bad_input
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+  set_tests_properties(content_bad_input_is_refused PROPERTIES LABELS content TIMEOUT 300)
   # Levels as copies of templates: the built-scene dump, and the script that writes copies.
   add_test(NAME content_level_copies
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/app/level_copies.sh $<TARGET_FILE:railmag-headless>

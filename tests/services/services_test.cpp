@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "foundation/data.h"
 #include "platform/core/game_object.h"
@@ -8,6 +12,7 @@
 #include "services/level_controller.h"
 #include "services/level_scene.h"
 #include "services/remote_variables.h"
+#include "platform/prefs/prefs_test_support.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -107,6 +112,60 @@ TEST_F(ServicesTest, RemoteValuesAreReadOnceAndALaterCopyRemovesItself) {
     EXPECT_EQ(RemoteVariables::interstitialWaitTime, 7);
     EXPECT_EQ(rm::GameObject::Find("Remote again"), nullptr);
     EXPECT_NE(rm::GameObject::Find("Remote"), nullptr);
+}
+
+// A remote config the SDK cannot use leaves every default in place with one error line naming the
+// file and the fault; none of them blocks, reads without end or overflows the stack.
+TEST_F(ServicesTest, BadRemoteConfigsKeepTheDefaults) {
+    rm::test::TempDir dir;
+    const std::string path = dir.File("remote_config.json");
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        const char* fault;
+    };
+    const auto write = [&path](std::string text) {
+        return [&path, text] { std::ofstream(path, std::ios::binary) << text; };
+    };
+    const Case cases[] = {
+        {"good", write(R"({"interstitial_wait_time": 30})"), nullptr},
+        {"nested 200,000 deep", write(R"({"interstitial_wait_time": 30, "x": )" + std::string(200000, '[') +
+                                      std::string(200000, ']') + "}"),
+         ": arrays and objects are nested more than 256 deep (at line 1, column 292); using defaults"},
+        {"not JSON", write("interstitial_wait_time=30"), " is not valid JSON ("},
+        {"an array", write("[30]"), " is an array, not a JSON object; using defaults"},
+        {"a pipe", [&path] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }, " (not a regular file); using defaults"},
+        {"a link to /dev/zero", [&path] { std::filesystem::create_symlink("/dev/zero", path); },
+         " (not a regular file); using defaults"},
+        {"a folder", [&path] { std::filesystem::create_directory(path); }, " (read failed: Is a directory)"},
+        {"larger than a megabyte", write(std::string(1100000, ' ') + "{}"), " (file is too large: 1100002 bytes)"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(path);
+        c.make();
+        log.Clear();
+        AnalyticsSdk::Open("", path);
+        EXPECT_EQ(AnalyticsSdk::GetRemoteInt("interstitial_wait_time", 120), c.fault ? 120 : 30) << c.name;
+        const std::vector<std::string> errors = Texts(LogLevel::Error);
+        if (!c.fault) {
+            EXPECT_TRUE(errors.empty()) << c.name;
+            continue;
+        }
+        ASSERT_EQ(errors.size(), 1u) << c.name;
+        EXPECT_EQ(errors[0].rfind("analytics: ", 0), 0u) << errors[0];
+        EXPECT_NE(errors[0].find(path), std::string::npos) << c.name << ": " << errors[0];
+        EXPECT_NE(errors[0].find(c.fault), std::string::npos) << c.name << ": " << errors[0];
+    }
+    // Events are never written into a pipe: opening one would wait for its reader.
+    std::filesystem::remove_all(path);
+    ASSERT_EQ(mkfifo(dir.File("events").c_str(), 0600), 0);
+    AnalyticsSdk::Open(dir.File("events"), "");
+    log.Clear();
+    AnalyticsSdk::LevelStarted(1);
+    EXPECT_EQ(Texts(LogLevel::Error),
+              std::vector<std::string>{"analytics: cannot write events to " + dir.File("events") +
+                                       "; keeping them in memory only"});
+    EXPECT_EQ(AnalyticsSdk::Events().size(), 1u);
 }
 
 TEST(RemoteVariablesTest, SplitToArrayKeepsEmptyPieces) {

@@ -18,6 +18,7 @@
 #include "app/common/game_modes.h"
 #include "platform/content/content_library.h"
 #include "platform/content/scene_loader.h"
+#include "platform/core/regular_file.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_manager.h"
 #include "platform/prefs/player_prefs.h"
@@ -170,9 +171,10 @@ int RunBalance(const BalanceOptions& o, const BotOptions& levels, const RunOptio
                      o.csv.c_str());
         return 2;
     }
-    std::FILE* csv = std::fopen(o.csv.c_str(), "w");
+    std::string why;
+    std::FILE* csv = OpenRegularFileForWriting(o.csv, false, why);
     if (!csv) {
-        std::fprintf(stderr, "railmag-headless: --csv %s cannot be written\n", o.csv.c_str());
+        std::fprintf(stderr, "railmag-headless: --csv %s cannot be written (%s)\n", o.csv.c_str(), why.c_str());
         return 2;
     }
     const long jobs = o.jobs > 0 ? o.jobs : std::max(1u, std::thread::hardware_concurrency());

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <vector>
 
 #include "app/common/builds.h"
 #include "app/common/game_modes.h"
 #include "app/common/fnv_hash.h"
+#include "platform/content/content_files.h"
+#include "platform/core/regular_file.h"
 
 namespace rm::app {
 
@@ -30,12 +31,12 @@ uint64_t ContentDigest(const std::string& build, const std::string& dir) {
             files.push_back(fs::relative(it->path(), dir, typeError).generic_string());
     }
     std::sort(files.begin(), files.end());
-    std::vector<char> bytes;
+    std::string bytes, why;
     for (const std::string& name : files) {
         h.Text(name);
-        std::ifstream in(fs::path(dir) / name, std::ios::binary);
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        h.Text(std::string_view(bytes.data(), bytes.size()));
+        // A file that cannot be read (or has grown past the cap) counts as empty.
+        ReadRegularFile((fs::path(dir) / name).string(), bytes, why, kMaxContentFileBytes);
+        h.Text(bytes);
     }
     return h.value();
 }

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/json_nesting.h"
+
 namespace rm::app {
 
 std::string KeyInputWords(const KeyInput& input) {
@@ -25,7 +27,7 @@ std::optional<KeyInput> ReadKeyInputWords(std::string_view words) {
         input.key = words == "key submit" ? UIKey::Submit : UIKey::Cancel;
         return input;
     }
-    if (words.substr(0, 5) != "text ") return std::nullopt;
+    if (words.substr(0, 5) != "text " || !JsonTooDeepAt(words.substr(5)).empty()) return std::nullopt;
     const nlohmann::json text = nlohmann::json::parse(words.substr(5), nullptr, false);
     if (text.is_discarded() || !text.is_string()) return std::nullopt;
     input.text = text.get<std::string>();

@@ -24,7 +24,7 @@ int RunSceneDump(const std::string& file, const std::string& dir, const std::str
         return 1;
     };
     std::string text;
-    if (!ReadTextFile(file, text)) return fail(file + ": cannot be read");
+    if (std::string why; !ReadTextFile(file, text, &why)) return fail(file + ": " + CannotBeRead(why));
     ContentLibrary library;
     RegisterContentTypes(library.types());
     std::vector<ContentError> errors;

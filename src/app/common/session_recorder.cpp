@@ -1,14 +1,10 @@
 #include "app/common/session_recorder.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
+#include <cstdio>
 
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "platform/core/regular_file.h"
 #include "platform/core/screen.h"
 #include "platform/input/input_system.h"
 
@@ -20,36 +16,14 @@ SessionScreen CurrentScreen() {
     return {Screen::width(), Screen::height(), Screen::safeArea()};
 }
 
-// PATH opened for writing from its start, when it is (or becomes) a regular file. Opening does not
-// block: a pipe with no reader fails at once, and one with a reader is refused after the open.
-std::FILE* OpenRegularForWriting(const std::string& path, std::string& error) {
+// PATH opened for writing from its start, when it is (or becomes) a regular file.
+std::FILE* OpenRecordingForWriting(const std::string& path, std::string& error) {
     const std::string name = "recording '" + path + "'";
-    const std::string notRegular = name + " is not a regular file; a recording is written to a file of its own";
-    struct stat st {};
-    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-        error = notRegular;
-        return nullptr;
-    }
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = name + " could not be created: " + std::strerror(errno);
-        return nullptr;
-    }
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        error = notRegular;
-        ::close(fd);
-        return nullptr;
-    }
-    if (::ftruncate(fd, 0) != 0) {
-        error = name + " could not be emptied: " + std::strerror(errno);
-        ::close(fd);
-        return nullptr;
-    }
-    std::FILE* file = ::fdopen(fd, "w");
-    if (!file) {
-        error = name + " could not be opened: " + std::strerror(errno);
-        ::close(fd);
-    }
+    std::string why;
+    std::FILE* file = OpenRegularFileForWriting(path, false, why);
+    if (!file)
+        error = why == "not a regular file" ? name + " is not a regular file; a recording is written to a file of its own"
+                                             : name + " could not be created: " + why;
     return file;
 }
 
@@ -61,7 +35,7 @@ SessionRecorder::~SessionRecorder() {
 
 bool SessionRecorder::Open(const std::string& path, const SessionRecording& header, std::string& error) {
     if (file_) std::fclose(file_);
-    file_ = OpenRegularForWriting(path, error);
+    file_ = OpenRecordingForWriting(path, error);
     if (!file_) return false;
     path_ = path;
     checkEvery_ = header.checkEvery > 0 ? header.checkEvery : 60;

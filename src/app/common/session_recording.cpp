@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/json_nesting.h"
+#include "platform/core/regular_file.h"
 #include "platform/input/input_recording.h"
 #include "platform/input/recording_text.h"
 
@@ -25,8 +27,10 @@ using Words = std::vector<std::string_view>;
 constexpr std::string_view kMagic = "railmag-session";
 constexpr double kMaxStep = 3600;  // a frame's real step, in seconds, beyond which a file is wrong
 
-// JSON text on one line, or nullopt when TEXT is not a JSON object.
+// JSON text on one line, or nullopt when TEXT is not a JSON object (or nests too deep to be
+// written out again).
 std::optional<std::string> CompactObject(std::string_view text) {
+    if (!JsonTooDeepAt(text).empty()) return std::nullopt;
     const nlohmann::ordered_json doc = nlohmann::ordered_json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
     return doc.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
@@ -63,31 +67,19 @@ std::string SwitchesText(const SessionRecording& r) {
 // The file's bytes, from a regular file only: a pipe or a device would block or never end.
 bool ReadRecordingFile(const std::string& path, std::string& text, std::string& error) {
     const std::string name = "recording '" + path + "'";
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        error = name + (errno == ENOENT ? std::string(" does not exist")
-                                        : " could not be opened: " + std::string(std::strerror(errno)));
-        return false;
+    std::string why;
+    switch (ReadRegularFile(path, text, why, SessionRecording::kMaxFileBytes)) {
+        case FileRead::Read: return true;
+        case FileRead::Missing: error = name + " does not exist"; return false;
+        case FileRead::Bad:
+        case FileRead::Unreadable:
+            // A folder, a pipe or a device: nothing a recording can be.
+            error = why == "not a regular file" || why == "read failed: " + std::string(std::strerror(EISDIR))
+                        ? name + " is not a regular file"
+                        : name + " could not be read: " + why;
+            return false;
     }
-    struct stat st {};
-    bool ok = ::fstat(fd, &st) == 0;
-    if (!ok) error = name + " could not be read: " + std::strerror(errno);
-    else if (!S_ISREG(st.st_mode)) error = name + " is not a regular file", ok = false;
-    else if (static_cast<std::size_t>(st.st_size) > SessionRecording::kMaxFileBytes)
-        error = name + " is too large (" + std::to_string(st.st_size) + " bytes)", ok = false;
-    if (ok) {
-        text.resize(static_cast<std::size_t>(st.st_size));
-        std::size_t done = 0;
-        while (ok && done < text.size()) {
-            const ssize_t n = ::read(fd, text.data() + done, text.size() - done);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) error = name + " could not be read: " + std::strerror(errno), ok = false;
-            else if (n == 0) text.resize(done);  // it shrank while being read
-            else done += static_cast<std::size_t>(n);
-        }
-    }
-    ::close(fd);
-    return ok;
+    return false;
 }
 
 class SessionParser {
@@ -108,6 +100,16 @@ private:
         error_ = std::move(message);
         return false;
     }
+    // True when the current line's JSON value (its words from the second on) nests within the
+    // limit; false, with the reason, when it nests too deep to be read.
+    bool ShallowValue() {
+        const std::string_view value = reader_.Rest(w_, 1);
+        const std::size_t at = JsonTooDeepOffset(value);
+        if (at == std::string_view::npos) return true;
+        because_ = "its arrays and objects are nested more than " + std::to_string(kMaxJsonNesting) +
+                   " deep (at column " + std::to_string(value.data() - w_[0].data() + at + 1) + ")";
+        return false;
+    }
     // The next line must be KEY followed by what READ accepts; EXPECTED describes it.
     template <class Read>
     bool Line(std::string_view key, const std::string& expected, Read read) {
@@ -117,7 +119,8 @@ private:
     // The line read last must be KEY followed by what READ accepts.
     template <class Read>
     bool ThisLine(std::string_view key, const std::string& expected, Read read) {
-        if (w_[0] != key || !read()) return Fail(reader_.Error(expected));
+        if (w_[0] != key || !read())
+            return Fail(reader_.Error(expected) + (because_.empty() ? "" : "; " + because_));
         return true;
     }
 
@@ -158,18 +161,19 @@ private:
                Line("remote", "'remote <a JSON object>' or 'remote none'",
                     [&] {
                         if (w_.size() == 2 && w_[1] == "none") return true;
+                        if (!ShallowValue()) return false;
                         const auto json = CompactObject(reader_.Rest(w_, 1));
                         r_.remoteConfig = json.value_or("");
                         return json.has_value();
                     }) &&
                Line("store", "'store <the store's values as its file holds them>'",
                     [&] {
-                        std::string fault;
-                        return store_format::Decode(reader_.Rest(w_, 1), r_.store, fault);
+                        return ShallowValue() && store_format::Decode(reader_.Rest(w_, 1), r_.store, because_);
                     }) &&
                Line("tuning", "'tuning <a JSON array of KEY=VALUE texts>' or 'tuning none'",
                     [&] {
                         if (w_.size() == 2 && w_[1] == "none") return true;
+                        if (!ShallowValue()) return false;
                         const nlohmann::json list = nlohmann::json::parse(reader_.Rest(w_, 1), nullptr, false);
                         if (list.is_discarded() || !list.is_array() || list.empty()) return false;
                         for (const auto& item : list) {
@@ -285,6 +289,7 @@ private:
     Words w_;
     SessionRecording r_;
     std::string error_;
+    std::string because_;  // why a line's value was refused, when "expected ..." alone would not say
 };
 
 }  // namespace

@@ -229,7 +229,8 @@ int RunLevelEndBuilder(const std::string& path, const std::string& contentDir, f
         return 1;
     };
     std::string text;
-    if (!rm::ReadTextFile(path, text)) return fail("cannot be read");
+    if (std::string why; !rm::ReadTextFile(path, text, &why)) return fail(rm::CannotBeRead(why));
+    if (std::string deep = rm::JsonNestingFault(text); !deep.empty()) return fail(deep);
     OrderedJson scene = OrderedJson::parse(text, nullptr, false);
     if (scene.is_discarded()) return fail("not valid JSON");
 

@@ -4,17 +4,19 @@
 #include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <mutex>
+
+#include "platform/core/regular_file.h"
 
 namespace rm {
 namespace {
 
 // A sound effect is a few seconds at most; this only keeps a wrong path (a video, a disk image)
 // from being read whole into memory.
-constexpr std::uintmax_t kMaxWavBytes = 512ull * 1024 * 1024;
+constexpr std::size_t kMaxWavBytes = std::size_t{512} * 1024 * 1024;
 
 constexpr uint16_t kFormatPcm = 1;
 constexpr uint16_t kFormatFloat = 3;
@@ -116,16 +118,14 @@ std::vector<float> DecodeFrames(const unsigned char* p, std::size_t frames, cons
 }
 
 bool ReadWhole(const std::string& path, std::vector<unsigned char>& bytes, std::string* error) {
-    std::error_code ec;
-    const std::uintmax_t size = std::filesystem::file_size(path, ec);
-    if (ec) return Fail(error, path, "cannot open the file (" + ec.message() + ")");
-    if (size > kMaxWavBytes)
-        return Fail(error, path, "file is " + std::to_string(size) + " bytes, more than a sound may be");
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return Fail(error, path, "cannot open the file");
-    bytes.resize(static_cast<std::size_t>(size));
-    if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size)))
-        return Fail(error, path, "cannot read the file");
+    std::string text, why;
+    switch (ReadRegularFile(path, text, why, kMaxWavBytes)) {
+        case FileRead::Read: break;
+        case FileRead::Missing: return Fail(error, path, "cannot open the file (No such file or directory)");
+        case FileRead::Bad:
+        case FileRead::Unreadable: return Fail(error, path, "cannot read the file (" + why + ")");
+    }
+    bytes.assign(text.begin(), text.end());
     return true;
 }
 
@@ -273,11 +273,11 @@ bool AudioClip::SaveWav(const std::string& path, std::string* error) const {
         PutU16(out, static_cast<uint16_t>(static_cast<int16_t>(std::clamp(v, -32767l, 32767l))));
     }
 
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file) return Fail(error, path, "cannot create the file");
-    file.write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
-    file.close();
-    if (!file) return Fail(error, path, "cannot write the file");
+    std::string why;
+    std::FILE* file = OpenRegularFileForWriting(path, false, why);
+    if (!file) return Fail(error, path, "cannot create the file (" + why + ")");
+    const bool written = std::fwrite(out.data(), 1, out.size(), file) == out.size();
+    if (std::fclose(file) != 0 || !written) return Fail(error, path, "cannot write the file");
     return true;
 }
 

@@ -2,24 +2,25 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string_view>
 
 #include "platform/content/syntax_error_pointer.h"
+#include "platform/core/json_nesting.h"
+#include "platform/core/regular_file.h"
 
 namespace rm {
 
 namespace fs = std::filesystem;
 
-bool ReadTextFile(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    out = s.str();
-    return !in.bad();
+bool ReadTextFile(const std::string& path, std::string& out, std::string* why) {
+    std::string error;
+    const FileRead read = ReadRegularFile(path, out, error, kMaxContentFileBytes);
+    if (read == FileRead::Missing) error = "no such file";
+    if (why) *why = error;
+    return read == FileRead::Read;
 }
+
+std::string CannotBeRead(const std::string& why) { return why.empty() ? "cannot be read" : "cannot be read (" + why + ")"; }
 
 namespace {
 
@@ -42,8 +43,8 @@ std::vector<ContentFile> ReadOneFolder(const std::string& root, std::vector<Cont
         ContentFile f;
         f.relative = fs::relative(it->path(), root, ec).generic_string();
         f.shown = (fs::path(root) / f.relative).generic_string();
-        if (!ReadTextFile(it->path().string(), f.text)) {
-            errors.push_back({f.shown, "", "cannot be read"});
+        if (std::string why; !ReadTextFile(it->path().string(), f.text, &why)) {
+            errors.push_back({f.shown, "", CannotBeRead(why)});
             continue;
         }
         files.push_back(std::move(f));
@@ -58,7 +59,7 @@ std::vector<ContentFile> ReadOneFolder(const std::string& root, std::vector<Cont
 /// whose base is not text, is reported when the library reads it).
 std::string BaseOf(const std::vector<ContentFile>& files) {
     for (const ContentFile& f : files) {
-        if (f.relative != "build.json") continue;
+        if (f.relative != "build.json" || !JsonTooDeepAt(f.text).empty()) continue;
         const Json j = Json::parse(f.text, nullptr, false);
         if (j.is_object() && j.contains("base") && j["base"].is_string()) return j["base"].get<std::string>();
     }
@@ -89,43 +90,10 @@ std::vector<ContentFile> ReadContentFolder(const std::string& root, std::vector<
     return shared;
 }
 
-namespace {
-
-// Where TEXT first nests arrays and objects deeper than kMaxContentNesting, as "line L, column
-// C"; "" when it never does. Brackets inside strings do not count.
-std::string TooDeepAt(std::string_view text) {
-    int depth = 0, line = 1;
-    std::size_t lineStart = 0;
-    bool inString = false, escaped = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\n') {
-            ++line;
-            lineStart = i + 1;
-        }
-        if (inString) {
-            if (escaped) escaped = false;
-            else if (c == '\\') escaped = true;
-            else if (c == '"') inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > kMaxContentNesting)
-                return "line " + std::to_string(line) + ", column " + std::to_string(i - lineStart + 1);
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return "";
-}
-
-}  // namespace
-
 bool ParseContentJson(const ContentFile& file, Json& out, std::vector<ContentError>& errors) {
     // Checked before parsing: everything that reads a parsed file walks it by recursion.
-    if (const std::string at = TooDeepAt(file.text); !at.empty()) {
-        errors.push_back({file.shown, "", "arrays and objects are nested more than " +
-                                              std::to_string(kMaxContentNesting) + " deep (at " + at + ")"});
+    if (std::string fault = JsonNestingFault(file.text); !fault.empty()) {
+        errors.push_back({file.shown, "", std::move(fault)});
         return false;
     }
     try {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/content/read_context.h"
+#include "platform/core/json_nesting.h"
 
 namespace rm {
 
@@ -26,11 +27,18 @@ inline constexpr const char* kModesFolder = "modes";
 /// base's own build.json and scenes are not read. A folder that cannot be read is an error.
 std::vector<ContentFile> ReadContentFolder(const std::string& root, std::vector<ContentError>& errors);
 
-/// The text of PATH, or false.
-bool ReadTextFile(const std::string& path, std::string& out);
+/// How large one content file may be; the largest shipped one is a few hundred kilobytes.
+inline constexpr std::size_t kMaxContentFileBytes = std::size_t{16} << 20;
+
+/// The text of PATH, or false with WHY ("not a regular file", "file is too large: N bytes"). Only
+/// a regular file is read, and never more than kMaxContentFileBytes.
+bool ReadTextFile(const std::string& path, std::string& out, std::string* why = nullptr);
+
+/// "cannot be read (WHY)", or "cannot be read" for an empty WHY.
+std::string CannotBeRead(const std::string& why);
 
 /// How deep arrays and objects may nest in a content file; real content stays under ten.
-constexpr int kMaxContentNesting = 256;
+constexpr int kMaxContentNesting = kMaxJsonNesting;
 
 /// Parses FILE's text; a syntax error is reported with its line and column, and so is nesting
 /// deeper than kMaxContentNesting.

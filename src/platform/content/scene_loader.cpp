@@ -49,7 +49,7 @@ SceneBuilder SceneFileBuilder(std::shared_ptr<const ContentLibrary> library, std
     return [library = std::move(library), path = std::move(path)](Scene& scene, std::string& error) {
         std::vector<ContentError> errors;
         std::string text;
-        if (!ReadTextFile(path, text)) errors.push_back({path, "", "cannot be read"});
+        if (std::string why; !ReadTextFile(path, text, &why)) errors.push_back({path, "", CannotBeRead(why)});
         else if (auto json = library->ParseSceneFile(path, text, errors))
             BuildScene(scene, *json, path, *library, errors);
         error = FormatErrors(errors);

@@ -1,14 +1,15 @@
 #include "platform/core/log.h"
 
 #include <cstdio>
-#include <fstream>
+
+#include "platform/core/regular_file.h"
 
 namespace rm {
 namespace {
 
 struct LogState {
     bool echo = true;
-    std::ofstream file;
+    std::FILE* file = nullptr;
     LogCapture* capture = nullptr;  // innermost open capture
 };
 
@@ -25,9 +26,9 @@ void Log::Write(LogLevel level, std::string_view text) {
     if (s.echo) {
         std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
     }
-    if (s.file.is_open()) {
-        s.file << prefix << text << '\n';
-        s.file.flush();
+    if (s.file) {
+        std::fprintf(s.file, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
+        std::fflush(s.file);
     }
     for (LogCapture* c = s.capture; c; c = c->outer_) c->lines_.push_back({level, std::string(text)});
 }
@@ -37,10 +38,12 @@ void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 
 bool Log::SetFile(const std::string& path) {
     LogState& s = LogSinks();
-    if (s.file.is_open()) s.file.close();
+    if (s.file) std::fclose(s.file);
+    s.file = nullptr;
     if (path.empty()) return true;
-    s.file.open(path, std::ios::app);
-    return s.file.is_open();
+    std::string why;
+    s.file = OpenRegularFileForWriting(path, true, why);
+    return s.file != nullptr;
 }
 
 void Log::SetEcho(bool echo) { LogSinks().echo = echo; }

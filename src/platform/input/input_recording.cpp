@@ -1,11 +1,9 @@
 #include "platform/input/input_recording.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
 #include <cstring>
 
 #include "platform/core/log.h"
+#include "platform/core/regular_file.h"
 #include "platform/input/recording_text.h"
 #include "platform/prefs/store_file.h"
 
@@ -107,39 +105,39 @@ std::string InputRecording::FrameLine(const PointerFrame& frame) {
 bool InputRecorder::Open(const std::string& path, const InputRecording& header) {
     Close();
     // Only a regular file is written: opening a pipe for writing would wait for a reader.
-    struct stat st {};
-    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-        Log::Error("input recording '" + path + "' could not be created: not a regular file");
-        return false;
-    }
-    file_.open(path, std::ios::out | std::ios::trunc | std::ios::binary);
+    std::string why;
+    file_ = OpenRegularFileForWriting(path, false, why);
     if (!file_) {
-        Log::Error("input recording '" + path + "' could not be created: " + std::strerror(errno));
-        file_ = std::ofstream();
+        Log::Error("input recording '" + path + "' could not be created: " + why);
         return false;
     }
     path_ = path;
     frames_ = 0;
-    file_ << header.HeaderText();
-    file_.flush();
+    const std::string text = header.HeaderText();
+    std::fwrite(text.data(), 1, text.size(), file_);
+    std::fflush(file_);
     return true;
 }
 
 void InputRecorder::Write(const PointerFrame& frame) {
-    if (!file_.is_open()) return;
-    file_ << InputRecording::FrameLine(frame);
+    if (!file_) return;
+    const std::string line = InputRecording::FrameLine(frame);
+    bool written = std::fwrite(line.data(), 1, line.size(), file_) == line.size();
     // Flushed every frame: the recording of a run that crashes is the one worth having.
-    file_.flush();
+    written = std::fflush(file_) == 0 && written;
     ++frames_;
-    if (!file_) {
+    if (!written) {
         Log::Error("input recording '" + path_ + "': writing frame " + std::to_string(frames_) +
                    " failed; recording stopped");
-        file_.close();
+        Close();
     }
 }
 
 void InputRecorder::Close() {
-    if (file_.is_open()) file_.close();
+    if (file_) std::fclose(file_);
+    file_ = nullptr;
 }
+
+InputRecorder::~InputRecorder() { Close(); }
 
 }  // namespace rm

@@ -22,7 +22,7 @@
 // crash.
 
 #include <cstdint>
-#include <fstream>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -63,17 +63,21 @@ struct InputRecording {
 /// Writes a recording as the run goes: the header on Open, then one flushed line a frame.
 class InputRecorder {
 public:
+    InputRecorder() = default;
+    ~InputRecorder();
+    InputRecorder(const InputRecorder&) = delete;
+    InputRecorder& operator=(const InputRecorder&) = delete;
     /// Creates (or replaces) PATH and writes HEADER's fields. False, with an error line naming the
     /// file and the reason, when it cannot be written.
     bool Open(const std::string& path, const InputRecording& header);
     void Write(const PointerFrame& frame);
     void Close();
-    bool isOpen() const { return file_.is_open(); }
+    bool isOpen() const { return file_ != nullptr; }
     const std::string& path() const { return path_; }
     int64_t framesWritten() const { return frames_; }
 
 private:
-    std::ofstream file_;
+    std::FILE* file_ = nullptr;
     std::string path_;
     int64_t frames_ = 0;
 };

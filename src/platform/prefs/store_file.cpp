@@ -1,5 +1,7 @@
 #include "platform/prefs/store_file.h"
 
+#include "platform/core/regular_file.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -17,7 +19,7 @@ namespace rm::store_file {
 namespace {
 
 // A preference file is a few kilobytes; anything this large is not one of ours.
-constexpr off_t kMaxFileBytes = 16 << 20;
+constexpr std::size_t kMaxFileBytes = std::size_t{16} << 20;
 
 std::string OsError(int err) { return std::strerror(err); }
 
@@ -104,52 +106,13 @@ std::string TemporaryName(const std::string& path, pid_t pid) {
 }  // namespace
 
 ReadResult ReadWhole(const std::string& path, std::string& text, std::string& error) {
-    text.clear();
-    // Non-blocking, so a pipe standing where the file should be cannot hold start-up.
-    FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (file.get() < 0) {
-        // ENOTDIR: a file stands where a folder on the way should be, so no store file exists.
-        if (errno == ENOENT || errno == ENOTDIR) return ReadResult::Missing;
-        error = "open failed: " + OsError(errno);
-        return ReadResult::Unreadable;
+    switch (ReadRegularFile(path, text, error, kMaxFileBytes)) {
+        case FileRead::Read: return ReadResult::Read;
+        case FileRead::Missing: return ReadResult::Missing;
+        case FileRead::Bad: return ReadResult::Bad;
+        case FileRead::Unreadable: return ReadResult::Unreadable;
     }
-    struct stat st {};
-    if (::fstat(file.get(), &st) != 0) {
-        error = "stat failed: " + OsError(errno);
-        return ReadResult::Unreadable;
-    }
-    if (S_ISDIR(st.st_mode)) {
-        error = "read failed: " + OsError(EISDIR);
-        return ReadResult::Bad;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        error = "not a regular file";
-        return ReadResult::Unreadable;
-    }
-    if (st.st_size > kMaxFileBytes) {
-        error = "file is too large: " + std::to_string(st.st_size) + " bytes";
-        return ReadResult::Bad;
-    }
-    // Back to blocking reads: a regular file never returns EAGAIN, but say so plainly.
-    ::fcntl(file.get(), F_SETFL, ::fcntl(file.get(), F_GETFL) & ~O_NONBLOCK);
-    char buf[8192];
-    for (;;) {
-        const ssize_t n = ::read(file.get(), buf, sizeof buf);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            error = "read failed: " + OsError(errno);
-            text.clear();
-            return ReadResult::Unreadable;
-        }
-        text.append(buf, static_cast<std::size_t>(n));
-        if (text.size() > static_cast<std::size_t>(kMaxFileBytes)) {
-            error = "file is too large: over " + std::to_string(kMaxFileBytes) + " bytes";
-            text.clear();
-            return ReadResult::Bad;
-        }
-    }
-    return ReadResult::Read;
+    return ReadResult::Unreadable;
 }
 
 bool WriteAtomically(const std::string& path, std::string_view text, std::string& error) {
@@ -158,6 +121,11 @@ bool WriteAtomically(const std::string& path, std::string_view text, std::string
     std::filesystem::create_directories(folder, ec);
     if (ec) {
         error = "creating folder " + folder + " failed (" + ec.message() + ")";
+        return false;
+    }
+    // A pipe, a device or a folder in the file's place is never replaced by a file.
+    if (!WritableAsRegularFile(path)) {
+        error = "replacing " + path + " failed (not a regular file)";
         return false;
     }
     // The pid keeps two processes saving the same file from writing into one temporary file.

@@ -1,3 +1,4 @@
+#include "platform/core/json_nesting.h"
 #include "platform/prefs/store_format.h"
 #include "platform/core/quoted.h"
 
@@ -167,6 +168,11 @@ bool Decode(std::string_view text, Values& out, std::string& fault) {
     out.clear();
     if (text.empty()) {
         fault = "file is empty";
+        return false;
+    }
+    // Checked first: the values are walked by recursion once parsed.
+    if (std::string deep = JsonNestingFault(text); !deep.empty()) {
+        fault = std::move(deep);
         return false;
     }
     nlohmann::json doc;

@@ -4,16 +4,18 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/json_nesting.h"
 #include "platform/core/log.h"
+#include "platform/core/regular_file.h"
 
 namespace rm {
 namespace {
+
+// Remote values are a few keys; a file this large is not one.
+constexpr std::size_t kMaxRemoteConfigBytes = std::size_t{1} << 20;
 
 const std::chrono::steady_clock::time_point kProcessStart = std::chrono::steady_clock::now();
 
@@ -77,16 +79,14 @@ void LocalAnalytics::Record(const char* event, int level) {
     std::snprintf(line, sizeof line, "{\"time\": %.3f, \"event\": \"%s\", \"level\": %d}\n", time, event, level);
     // Opened per event: events are rare, and every line is on disk at once if the game is killed.
     // Only a regular file (or none yet): opening a pipe for writing waits for a reader.
-    std::error_code ec;
-    const auto kind = std::filesystem::status(eventLogPath_, ec).type();
-    if (kind != std::filesystem::file_type::regular && kind != std::filesystem::file_type::not_found) {
+    std::string why;
+    std::FILE* out = OpenRegularFileForWriting(eventLogPath_, true, why);
+    if (!out) {
         ReportWriteFailure();
         return;
     }
-    std::ofstream out(eventLogPath_, std::ios::app);
-    out << line;
-    out.close();
-    if (!out) ReportWriteFailure();
+    const bool written = std::fputs(line, out) >= 0;
+    if (std::fclose(out) != 0 || !written) ReportWriteFailure();
 }
 
 void LocalAnalytics::ReportWriteFailure() {
@@ -97,24 +97,24 @@ void LocalAnalytics::ReportWriteFailure() {
 void LocalAnalytics::LoadRemoteConfig() {
     remote_.reset();
     if (remoteConfigPath_.empty()) return;
-    std::error_code ec;
-    if (!std::filesystem::exists(remoteConfigPath_, ec)) return;  // no remote values: every default holds
-    // Only a regular file is opened: a pipe in its place would hold start-up until written to.
-    if (!std::filesystem::is_regular_file(remoteConfigPath_, ec)) {
-        Log::Error("analytics: remote config " + remoteConfigPath_ + " is not a regular file; using defaults");
-        return;
+    std::string text, why;
+    switch (ReadRegularFile(remoteConfigPath_, text, why, kMaxRemoteConfigBytes)) {
+        case FileRead::Read: break;
+        case FileRead::Missing: return;  // no remote values: every default holds
+        case FileRead::Bad:
+        case FileRead::Unreadable:
+            // A pipe in its place would hold start-up until written to; it is never waited for.
+            Log::Error("analytics: cannot read remote config " + remoteConfigPath_ + " (" + why + "); using defaults");
+            return;
     }
-
-    std::ifstream in(remoteConfigPath_, std::ios::binary);
-    std::stringstream text;
-    if (in.is_open()) text << in.rdbuf();
-    if (!in.is_open()) {
-        Log::Error("analytics: cannot read remote config " + remoteConfigPath_ + "; using defaults");
+    // Checked before parsing: a document nested this deep could not be walked or written again.
+    if (std::string deep = JsonNestingFault(text); !deep.empty()) {
+        Log::Error("analytics: remote config " + remoteConfigPath_ + ": " + deep + "; using defaults");
         return;
     }
     nlohmann::json parsed;
     try {
-        parsed = nlohmann::json::parse(text.str());
+        parsed = nlohmann::json::parse(text);
     } catch (const nlohmann::json::exception& e) {
         Log::Error("analytics: remote config " + remoteConfigPath_ + " is not valid JSON (" + ShortJsonError(e) +
                    "); using defaults");

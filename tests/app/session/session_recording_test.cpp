@@ -203,6 +203,16 @@ TEST(SessionRecordingFile, BadRecordingsAreRefusedNamingFileAndLine) {
         {"an end that miscounts", good + "end 3 0123456789abcdef\n", next + ": expected 'end 2 <state digest"},
         {"frames after the end", good + "end 2 0123456789abcdef\n3 0.1 0 1 1\n",
          after + ": expected nothing after the 'end' line"},
+        // Nested 200,000 deep: writing the value back out (as a replay does) would overflow the stack.
+        {"a remote line nested too deep",
+         header.substr(0, header.find("remote")) + "remote " + std::string(200000, '[') + std::string(200000, ']') + "\n",
+         "line 7: expected 'remote <a JSON object>' or 'remote none', found 'remote [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[['; "
+         "its arrays and objects are nested more than 256 deep (at column 264)"},
+        {"a store line nested too deep",
+         header.substr(0, header.find("store")) + "store {\"a\": " + std::string(300, '[') + std::string(300, ']') + "}\n",
+         "its arrays and objects are nested more than 256 deep (at column 268)"},
+        {"typed text nested too deep", good + "text " + std::string(300, '[') + std::string(300, ']') + "\n",
+         next + ": expected 'text <a JSON string>'"},
         {"10 MB of noise", noise, "recording 'bad.rec' line 1: expected 'railmag-session 1'"},
         {"10 MB of long lines after the header", good + noiseLines, next + ": expected frame 3:"},
     };

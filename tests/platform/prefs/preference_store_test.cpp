@@ -312,7 +312,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"ValueWithTwoTypes", kGoodStart + R"({"Level": {"int": 3, "text": "3"}}})", "value \"Level\""},
         BadFile{"IntOutOfRange", kGoodStart + R"({"Level": {"int": 3000000000}}})", "\"int\""},
         BadFile{"FloatOutOfRange", kGoodStart + R"({"Speed": {"float": 1e300}}})", "\"float\""},
-        BadFile{"TextNotString", kGoodStart + R"({"Sound": {"text": 1}}})", "\"text\""}),
+        BadFile{"TextNotString", kGoodStart + R"({"Sound": {"text": 1}}})", "\"text\""},
+        // Writing a document this deep back out would overflow the stack; it is never parsed.
+        BadFile{"NestedTooDeep", kGoodStart + std::string(200000, '[') + std::string(200000, ']') + "}",
+                "arrays and objects are nested more than 256 deep (at line 1, column 308)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PreferenceStoreTest, FolderInPlaceOfTheFileIsMovedAsideToo) {
