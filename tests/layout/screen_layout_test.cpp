@@ -129,7 +129,7 @@ TEST_F(TallScreenLayoutTest, TheStartPanelsHintCardsAndBarsNeverOverlapFrom9by21
         {412, 915, 24, 0},  {540, 1260, 0, 0},      {576, 1024, 0, 0},      {405, 720, 0, 0},
     };
     std::string error;
-    auto library = app::LoadContent(std::string(std::getenv("RAILMAG_SOURCE_DIR")) + "/content", error);
+    auto library = app::LoadContent(rm::test::SourceDir() + "/content", error);
     ASSERT_TRUE(library) << error;
     SceneManager::SetBuild(ContentBuildList(library));
     PlayerPrefs::SetInt(Data::Level, 1);

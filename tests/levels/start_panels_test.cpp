@@ -110,7 +110,7 @@ TEST_F(StartPanelsTest, OnlyTheMainGamesCompletedPanelShowsTheUnlockRing) {
         SCOPED_TRACE(std::string("content/") + c.folder);
         PlayerPrefs::DeleteAll();
         std::string error;
-        library = app::LoadContent(std::string(std::getenv("RAILMAG_SOURCE_DIR")) + "/content/" + c.folder, error);
+        library = app::LoadContent(rm::test::SourceDir() + "/content/" + c.folder, error);
         ASSERT_TRUE(library) << error;
         SceneManager::SetBuild(ContentBuildList(library));
         SceneManager::LoadScene("Level 1");

@@ -349,6 +349,7 @@ bool LevelEditor::SetField(int index, const std::string& type, const std::string
     const TypeInfo* info = library_->types().Find(type);
     if (!info || info->category != TypeCategory::Component) return why = "no component type \"" + type + "\"", false;
     if (!library_->types().FindField(*info, field)) return why = type + " has no field \"" + field + "\"", false;
+    if (std::string deep = JsonNestingFault(value); !deep.empty()) return why = deep, false;
     Json parsed = Json::parse(value, nullptr, false);
     if (parsed.is_discarded()) parsed = value;  // a bare word: the text itself
     const std::string valueText = WriteContentValue(WriteJson::parse(parsed.dump()));

@@ -22,6 +22,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/layers.h"
 #include "platform/core/transform.h"
+#include "support/source_dir.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ protected:
         rm::LayerMask::ResetToDefaults();
         library = std::make_shared<rm::ContentLibrary>();
         rm::app::RegisterContentTypes(library->types());
-        const std::string dir = std::string(std::getenv("RAILMAG_SOURCE_DIR")) + "/content";
+        const std::string dir = rm::test::SourceDir() + "/content";
         std::vector<rm::ContentError> errors;
         ASSERT_TRUE(library->LoadFolder(dir, errors)) << rm::FormatErrors(errors);
         ASSERT_TRUE(rm::ReadTextFile(dir + "/scenes/level1.json", original));

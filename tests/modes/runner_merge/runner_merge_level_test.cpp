@@ -26,6 +26,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "support/engine_fixture.h"
+#include "support/source_dir.h"
 #include "ui/gameplay_panel.h"
 #include "ui/panel_manager.h"
 #include "ui/pause_panel.h"
@@ -41,7 +42,7 @@ protected:
         rm::AnalyticsSdk::Open("", "");
         rm::app::InstallEngineSystems(engine);
         std::string error;
-        library = rm::app::LoadContent(std::string(std::getenv("RAILMAG_SOURCE_DIR")) + "/content/modes/runner_merge",
+        library = rm::app::LoadContent(rm::test::SourceDir() + "/content/modes/runner_merge",
                                        error);
         EXPECT_TRUE(library) << error;
         if (library) rm::SceneManager::SetBuild(rm::ContentBuildList(library));
