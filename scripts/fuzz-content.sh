@@ -57,7 +57,7 @@ content_sources=("${content_sources[@]/src\/platform\/content\/platform_types.cp
 build_target content-fuzz 'src/platform/content/* tests/fuzz/content_fuzz.cpp' \
   "${content_sources[@]}" tests/fuzz/content_fuzz.cpp
 build_target store-fuzz 'src/platform/prefs/store_format.cpp tests/fuzz/store_fuzz.cpp' \
-  src/platform/prefs/store_format.cpp tests/fuzz/store_fuzz.cpp
+  src/platform/prefs/store_format.cpp src/platform/core/json_nesting.cpp tests/fuzz/store_fuzz.cpp
 # The state digest (which the session's reader shares) reads scenes and the store: the engine's
 # core and the store come along, unguided.
 build_target recording-fuzz \

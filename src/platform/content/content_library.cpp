@@ -213,13 +213,20 @@ bool ContentLibrary::Load(const std::vector<ContentFile>& files, std::vector<Con
             .push_back({&ctx, std::move(j), name});
     }
 
-    // Layers first: templates name them.
-    // Only a fault of the build list keeps them from being defined: one in another file (a name
+    // Layers first: templates name them. They are read from the build list's own table, and
+    // the table in use takes them only once the content is accepted, so that a refused edit
+    // leaves every layer where it was.
+    // Only a fault of the build list keeps them from being named: one in another file (a name
     // taken twice) would otherwise add an error to every template on a layer of the build's.
+    std::shared_ptr<ReadContext::LayerNumbers> layers;
     if (buildOk && !s.layers.empty()) {
-        LayerMask::ResetToDefaults();
-        for (const auto& [name, n] : s.layers) LayerMask::Define(n, name);
+        layers = std::make_shared<ReadContext::LayerNumbers>();
+        for (int n = 0; n < 32; ++n)
+            if (std::string builtIn = LayerMask::BuiltInName(n); !builtIn.empty()) (*layers)[builtIn] = n;
+        for (const auto& [name, n] : s.layers) (*layers)[name] = n;
     }
+    // Names reserved for the models read below are given back when the content is refused.
+    const std::size_t modelIdsBefore = ModelLibrary::Shared().Count();
 
     // Models next (after the layers, so that a bad model file does not hide them): templates
     // and scenes name them. A model that code adds keeps its name.
@@ -238,7 +245,10 @@ bool ContentLibrary::Load(const std::vector<ContentFile>& files, std::vector<Con
         ModelLibrary::Shared().Reserve(p.name);  // meshes read below keep its id
     }
     s.modelNames = modelNames;
-    for (const auto& c : contexts) c->SetDescribedModels(modelNames);
+    for (const auto& c : contexts) {
+        c->SetDescribedModels(modelNames);
+        c->SetLayers(layers);
+    }
 
     // Every asset exists before any field is read, so that they may name each other.
     for (Pending& p : assetFiles) {
@@ -337,12 +347,19 @@ bool ContentLibrary::Load(const std::vector<ContentFile>& files, std::vector<Con
         errors.insert(errors.end(), c->errors().begin(), c->errors().end());
         ok = ok && c->ok();
     }
-    if (!ok) return false;
-    // Accepted: the models join the shared library, each under the file that describes it.
+    if (!ok) {
+        ModelLibrary::Shared().ReleaseReservations(modelIdsBefore);
+        return false;
+    }
+    // Accepted: the layer table takes the build's layers, and the models join the shared library, each under the file that describes it.
     for (const auto& [name, model] : s.models)
         ModelLibrary::Shared().Add(name, [description = model.description](MeshDetail detail) {
             return BuildModel(*description, detail);
         }, ModelOrigin::File(model.file));
+    if (layers) {
+        LayerMask::ResetToDefaults();
+        for (const auto& [name, n] : s.layers) LayerMask::Define(n, name);
+    }
     store_ = std::move(staging.store_);
     staging.store_ = std::make_unique<Store>();
     return true;

@@ -160,7 +160,7 @@ bool ObjectReader::ReadPlacementKey(const std::string& key, const Json& value, G
         else ctx_.Expected("a tag name", value);
     } else if (key == "layer") {
         int layer = -1;
-        if (value.is_string()) layer = LayerMask::NameToLayer(value.get_ref<const std::string&>());
+        if (value.is_string()) layer = ctx_.LayerNumber(value.get_ref<const std::string&>());
         else if (value.is_number_integer() && value.get<long long>() >= 0 && value.get<long long>() < 32)
             layer = value.get<int>();
         if (layer < 0) ctx_.Expected("a layer name or a number from 0 to 31", value);

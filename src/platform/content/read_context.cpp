@@ -1,5 +1,7 @@
 #include "platform/content/read_context.h"
 
+#include "platform/core/layers.h"
+
 namespace rm {
 
 std::string ContentError::ToString() const {
@@ -23,6 +25,12 @@ ReadContext::Scope::Scope(ReadContext& ctx, std::string token) : ctx_(ctx) {
 }
 
 ReadContext::Scope::~Scope() { ctx_.tokens_.pop_back(); }
+
+int ReadContext::LayerNumber(std::string_view name) const {
+    if (!layers_) return LayerMask::NameToLayer(name);
+    const auto it = layers_->find(name);
+    return it == layers_->end() ? -1 : it->second;
+}
 
 std::string ReadContext::Pointer() const {
     std::string out;

@@ -5,6 +5,7 @@
 // whole tree exists.
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -60,6 +61,14 @@ public:
     void SetDescribedModels(std::shared_ptr<const ModelNames> names) { describedModels_ = std::move(names); }
     const ModelNames* describedModels() const { return describedModels_.get(); }
 
+    /// The layers of the content being read (its build.json's over the engine's own), while a
+    /// content library reads it and before the layer table in use takes them; null where the
+    /// layer table in use counts.
+    using LayerNumbers = std::map<std::string, int, std::less<>>;
+    void SetLayers(std::shared_ptr<const LayerNumbers> layers) { layers_ = std::move(layers); }
+    /// The number of layer NAME as the content being read names it; -1 when no layer has that name.
+    int LayerNumber(std::string_view name) const;
+
     /// Steps into a member or an element for as long as the scope lives.
     class Scope {
     public:
@@ -105,6 +114,7 @@ private:
     std::vector<ContentError> errors_;
     std::vector<Deferred> deferred_;
     std::shared_ptr<const ModelNames> describedModels_;
+    std::shared_ptr<const LayerNumbers> layers_;
 };
 
 /// A short rendering of a JSON value for messages: "eight" in quotes, 8.5, [1,2], an object...

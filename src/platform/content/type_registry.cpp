@@ -97,7 +97,7 @@ void LayerMaskCodec::Read(const Json& j, uint32_t& out, ReadContext& ctx) {
     bool good = true;
     for (std::size_t i = 0; i < j.size(); ++i) {
         auto at = ctx.At(i);
-        const int layer = j[i].is_string() ? LayerMask::NameToLayer(j[i].get<std::string>()) : -1;
+        const int layer = j[i].is_string() ? ctx.LayerNumber(j[i].get_ref<const std::string&>()) : -1;
         if (layer < 0) {
             ctx.Expected("a layer name", j[i]);
             good = false;

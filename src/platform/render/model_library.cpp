@@ -55,6 +55,16 @@ ModelId ModelLibrary::Reserve(std::string_view name) {
     return ModelId{index};
 }
 
+void ModelLibrary::ReleaseReservations(std::size_t count) {
+    bool released = false;
+    while (models_.size() > count && !models_.back().added) {
+        byName_.erase(models_.back().name);
+        models_.pop_back();
+        released = true;
+    }
+    if (released) ++changes_;
+}
+
 const ModelLibrary::Model* ModelLibrary::Added(std::string_view name) const {
     const auto it = byName_.find(name);
     if (it == byName_.end()) return nullptr;

@@ -63,6 +63,9 @@ public:
     /// The id NAME will have when it is added, kept for it from now on (content reads meshes that
     /// name its models before they are added). Find still gives null until it is.
     ModelId Reserve(std::string_view name);
+    /// Forgets the ids reserved from id COUNT on that no model took (content that was refused),
+    /// so the library is as it was when it had COUNT ids.
+    void ReleaseReservations(std::size_t count);
 
     /// The id of the model NAME; a null id when no model has that name.
     ModelId Find(std::string_view name) const;

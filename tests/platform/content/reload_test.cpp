@@ -8,7 +8,9 @@
 
 #include "content_scene_test.h"
 #include "content_types.h"
+#include "platform/core/layers.h"
 #include "platform/core/scene_manager.h"
+#include "platform/render/model_library.h"
 
 namespace rm::test {
 namespace {
@@ -161,6 +163,37 @@ TEST_F(ContentReloadTest, RefusedContentChangesNothing) {
         EXPECT_FLOAT_EQ(bullet->speed, 40);
         EXPECT_EQ(wave->counts, (std::vector<int>{1, 2}));
     }
+}
+
+// An edit that moves the layers and also breaks a template is refused, and the layer table in
+// use (which the magnet looks its ray mask up in) keeps its numbers; models the edit named are
+// not reserved either. The same move in an accepted edit does change them.
+TEST_F(ContentReloadTest, RefusedContentLeavesTheLayersAndModelNames) {
+    const std::string build = R"({"scenes": [{"name": "Level 1", "file": "scenes/level1.json"}], "layers": )";
+    const FileMap before = With(kContent, "build.json", build + R"({"Player": 8, "LayerGate": 9}})");
+    std::vector<ContentError> errors;
+    ASSERT_TRUE(Reload(before, errors)) << FormatErrors(errors);
+    ASSERT_EQ(LayerMask::NameToLayer("Player"), 8);
+    const std::size_t modelIds = ModelLibrary::Shared().Count();
+
+    FileMap moved = With(before, "build.json", build + R"({"Player": 20, "Ghost": 21}})");
+    moved["models/ReloadTestNewCrate.json"] = R"({"parts": [{"shape": "Cube"}]})";
+    moved["templates/Bullet.json"] = R"({"object": {"layer": "Ghost", "components": [{"type": "Bullet", "speed": "fast"}]}})";
+    EXPECT_FALSE(Reload(moved, errors));
+    EXPECT_EQ(LayerMask::NameToLayer("Player"), 8);
+    EXPECT_EQ(LayerMask::NameToLayer("LayerGate"), 9);
+    EXPECT_EQ(LayerMask::NameToLayer("Ghost"), -1);
+    EXPECT_EQ(ModelLibrary::Shared().Count(), modelIds);
+    EXPECT_FALSE(ModelLibrary::Shared().IdOf("ReloadTestNewCrate"));
+    EXPECT_EQ(library->FindTemplate("Bullet")->GetComponent<Bullet>()->speed, 40);
+
+    // The template reads the layer the edit names, before the table in use has it.
+    moved["templates/Bullet.json"] = R"({"object": {"layer": "Ghost", "components": [{"type": "Bullet"}]}})";
+    errors.clear();
+    ASSERT_TRUE(Reload(moved, errors)) << FormatErrors(errors);
+    EXPECT_EQ(LayerMask::NameToLayer("Player"), 20);
+    EXPECT_EQ(library->FindTemplate("Bullet")->layer(), 21);
+    EXPECT_TRUE(ModelLibrary::Shared().Find("ReloadTestNewCrate"));
 }
 
 }  // namespace
