@@ -22,6 +22,10 @@ std::string Money(float amount) {
     std::snprintf(text, sizeof text, "%g", static_cast<double>(amount));
     return text;
 }
+// "+96", "-43", "+0": the sign once, whichever way the money went.
+std::string SignedMoney(float amount) {
+    return amount < 0 ? Money(amount) : "+" + Money(amount == 0 ? 0.f : amount);
+}
 }  // namespace
 
 std::string ParseLevelRange(const std::string& text, long& first, long& last) {
@@ -75,9 +79,9 @@ std::string FormatLevelLine(const BotLevelResult& r) {
     char line[400];
     if (r.completed)
         std::snprintf(line, sizeof line,
-                      "Level %d: completed in %.1f s, money +%s (total %s), xp %g, bullets fired "
+                      "Level %d: completed in %.1f s, money %s (total %s), xp %g, bullets fired "
                       "%lld hit %lld, upgrades %d",
-                      r.level, r.seconds, Money(r.moneyEarned).c_str(), Money(r.totalMoney).c_str(),
+                      r.level, r.seconds, SignedMoney(r.moneyEarned).c_str(), Money(r.totalMoney).c_str(),
                       static_cast<double>(r.xp), static_cast<long long>(r.fired),
                       static_cast<long long>(r.hits), r.upgradesBought);
     else
