@@ -33,6 +33,35 @@ check "--balance --csv into a pipe" 2 "--csv $out/pipe.csv cannot be written (no
   --balance --players 1 --levels 1-1 --csv "$out/pipe.csv"
 [ -p "$out/pipe.csv" ] || fail "the pipe given as --csv was replaced"
 
+# --- content folders: every build's folder is checked, and entries that are no file are named ---
+cp -r content "$out/broken-mode"
+echo '{"parts": [' >"$out/broken-mode/modes/runner_gate/models/Broken.json"
+check "--validate with a mode's broken model" 1 \
+  "$out/broken-mode/modes/runner_gate/models/Broken.json: /parts: not valid JSON: parse error at line 2, column 1" \
+  --validate "$out/broken-mode"
+check "--build runner_gate --validate" 1 "$out/broken-mode/modes/runner_gate/models/Broken.json: /parts: not valid JSON" \
+  --build runner_gate --validate --content "$out/broken-mode"
+check "--build runner_gate with it" 3 "$out/broken-mode/modes/runner_gate/models/Broken.json: /parts: not valid JSON" \
+  --build runner_gate --content "$out/broken-mode" --seconds 1 --data-dir "$out/broken-mode-data"
+for entry in pipe zero folder models; do
+  rm -rf "$out/odd-$entry" && cp -r content "$out/odd-$entry"
+done
+mkfifo "$out/odd-pipe/scenes/extra.json"
+ln -s /dev/zero "$out/odd-zero/templates/Zero.json"
+mkdir "$out/odd-folder/assets/x.json"
+rm -rf "$out/odd-models/modes/runner_gate/models" && echo >"$out/odd-models/modes/runner_gate/models"
+check "a pipe among the scenes" 1 "$out/odd-pipe/scenes/extra.json: /: not a regular file (a pipe, a device or a broken link)" \
+  --validate "$out/odd-pipe"
+check "a link to /dev/zero among the templates" 1 \
+  "$out/odd-zero/templates/Zero.json: /: not a regular file (a pipe, a device or a broken link)" --validate "$out/odd-zero"
+check "a folder named x.json" 1 "$out/odd-folder/assets/x.json: /: a folder named like a content file" \
+  --validate "$out/odd-folder"
+check "models/ as a plain file" 1 "$out/odd-models/modes/runner_gate/models: /: not a folder: models/ holds content files" \
+  --validate "$out/odd-models"
+check "a pipe among the scenes, played" 3 "$out/odd-pipe/scenes/extra.json: /: not a regular file" \
+  --content "$out/odd-pipe" --seconds 1 --data-dir "$out/odd-pipe-data"
+[ ! -e "$out/odd-pipe-data/prefs.json" ] || fail "refused content wrote a store"
+
 # --- JSON nested 200,000 deep in the data folder: the defaults, one line, and the run goes on ---
 mkdir -p "$out/deep-data"
 python3 -c "print('{\"a\": ' + '[' * 200000 + ']' * 200000 + '}')" >"$out/deep-data/remote_config.json"

@@ -1,9 +1,11 @@
 #include "app/common/content_setup.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
 #include "app/common/game_modes.h"
+#include "platform/content/content_files.h"
 #include "platform/content/content_validator.h"
 #include "devpage/devpage_types.h"
 #include "flow/flow_types.h"
@@ -64,20 +66,65 @@ std::vector<ContentError> ModelClashes() {
 
 }  // namespace
 
-int RunValidate(const ContentOptions& o, const std::string& program) {
-    const std::string path = o.validatePath.empty() ? o.dir : o.validatePath;
+namespace {
+
+// The folders a --validate of PATH checks: PATH, and when it is a content folder, every build's
+// folder in its modes/ folder (content folders of their own, which PATH's own files leave out).
+// An entry of modes/ that is no folder is an error naming it.
+std::vector<std::string> FoldersToValidate(const std::string& path, std::vector<ContentError>& errors) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> folders{path};
+    std::error_code ec;
+    const fs::path modes = fs::path(path) / kModesFolder;
+    if (!fs::is_directory(path, ec) || !fs::exists(fs::symlink_status(modes, ec))) return folders;
+    if (!fs::is_directory(modes, ec)) {
+        errors.push_back({modes.generic_string(), "", "not a folder: it holds the builds' content folders"});
+        return folders;
+    }
+    std::vector<std::string> builds;
+    for (fs::directory_iterator it(modes, ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->is_directory(ec)) builds.push_back(it->path().generic_string());
+        else errors.push_back({it->path().generic_string(), "", "not a folder: every entry of " +
+                                                                    modes.generic_string() + " is a build's content folder"});
+    }
+    if (ec) errors.push_back({modes.generic_string(), "", "cannot be listed: " + ec.message()});
+    std::sort(builds.begin(), builds.end());
+    folders.insert(folders.end(), builds.begin(), builds.end());
+    return folders;
+}
+
+// Checks the content at PATH; prints its faults on stderr and its summary on stdout.
+bool ValidateOne(const std::string& path, const std::string& program) {
     ContentLibrary library;
     RegisterContentTypes(library.types());
-    std::vector<ContentError> errors = ModelClashes();
-    if (errors.empty()) errors = ValidateContent(library, path);
+    const std::vector<ContentError> errors = ValidateContent(library, path);
     for (const ContentError& e : errors) std::fprintf(stderr, "%s\n", e.ToString().c_str());
     if (errors.empty()) {
         std::printf("%s: %s is valid: %zu assets, %zu templates, %zu models, %zu scenes in the build\n",
                     program.c_str(), path.c_str(), library.assets().size(), library.TemplateNames().size(),
                     library.models().size(), library.scenes().size());
-        return 0;
+        return true;
     }
     std::printf("%s: %s has %zu error%s\n", program.c_str(), path.c_str(), errors.size(), errors.size() == 1 ? "" : "s");
+    return false;
+}
+
+}  // namespace
+
+int RunValidate(const ContentOptions& o, const std::string& build, const std::string& program) {
+    std::vector<ContentError> errors = ModelClashes();
+    if (errors.empty()) {
+        // A mode's build named with no PATH: that build's folder alone.
+        std::vector<std::string> folders;
+        if (o.validatePath.empty() && FindGameMode(build)) folders.push_back(ContentDirOf(build, o.dir));
+        else folders = FoldersToValidate(o.validatePath.empty() ? o.dir : o.validatePath, errors);
+        for (const ContentError& e : errors) std::fprintf(stderr, "%s\n", e.ToString().c_str());
+        bool valid = errors.empty();
+        for (const std::string& folder : folders) valid = ValidateOne(folder, program) && valid;
+        return valid ? 0 : 1;
+    }
+    for (const ContentError& e : errors) std::fprintf(stderr, "%s\n", e.ToString().c_str());
+    std::printf("%s: %zu error%s in the code's models\n", program.c_str(), errors.size(), errors.size() == 1 ? "" : "s");
     return 1;
 }
 

@@ -23,9 +23,11 @@ void AddContentFlags(CommandLine& cl, ContentOptions& options);
 /// models and sound recipes.
 void RegisterContentTypes(TypeRegistry& registry);
 
-/// --validate: checks the content, prints each fault on stderr and a summary on stdout.
-/// Returns the exit code: 0 when everything is good, 1 otherwise.
-int RunValidate(const ContentOptions& options, const std::string& program);
+/// --validate: checks the content, prints each fault on stderr and a summary on stdout. Without
+/// a PATH, a mode's BUILD checks that build's folder; any other checks the content folder and
+/// every build's folder in its modes/ folder, as a PATH that is a content folder does. Returns
+/// the exit code: 0 when everything is good, 1 otherwise.
+int RunValidate(const ContentOptions& options, const std::string& build, const std::string& program);
 
 /// True when DIR holds a content build (its build.json).
 bool HasContentBuild(const std::string& dir);

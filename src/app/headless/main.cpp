@@ -140,7 +140,7 @@ int main(int argc, char** argv) {
     }
     if (o.build.empty()) o.build = app::kContentBuild;
     if (!app::ResolveContentDir(content, o.build, argv[0], "railmag-headless")) return 3;
-    if (content.validate) return app::RunValidate(content, "railmag-headless");
+    if (content.validate) return app::RunValidate(content, o.build, "railmag-headless");
 
     // Content is read before anything is touched, so a bad file leaves the store as it was.
     std::shared_ptr<ContentLibrary> library;

@@ -173,7 +173,7 @@ int main(int argc, char** argv) {
 
     if (!app::ResolveContentDir(content, run.build.empty() ? app::kContentBuild : run.build, argv[0], "railmag"))
         return 3;
-    if (content.validate) return app::RunValidate(content, "railmag");
+    if (content.validate) return app::RunValidate(content, run.build, "railmag");
 #if !defined(__EMSCRIPTEN__)
     if (editing.enabled) {
         // The level editor: a landscape window with room for the palette and the inspector.

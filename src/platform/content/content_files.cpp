@@ -32,6 +32,14 @@ std::vector<ContentFile> ReadOneFolder(const std::string& root, std::vector<Cont
         errors.push_back({root, "", "not a content folder (no such directory)"});
         return files;
     }
+    // A folder of content where a file should be, a file where a folder should be, a pipe or a
+    // device (or a link to one): each is named, never skipped without a word nor read.
+    for (const char* folder : {"scenes", "templates", "assets", "models", kModesFolder}) {
+        const fs::path p = fs::path(root) / folder;
+        if (fs::exists(fs::symlink_status(p, ec)) && !fs::is_directory(p, ec))
+            errors.push_back({p.generic_string(), "", "not a folder: " + std::string(folder) + "/ holds content files"});
+    }
+    ec.clear();
     fs::recursive_directory_iterator it(root, fs::directory_options::skip_permission_denied, ec), end;
     for (; !ec && it != end; it.increment(ec)) {
         // The other builds' folders are content folders of their own.
@@ -39,9 +47,21 @@ std::vector<ContentFile> ReadOneFolder(const std::string& root, std::vector<Cont
             it.disable_recursion_pending();
             continue;
         }
-        if (!it->is_regular_file(ec) || it->path().extension() != ".json") continue;
+        const bool json = it->path().extension() == ".json";
+        const bool folder = it->is_directory(ec);
+        const bool regular = it->is_regular_file(ec);
+        if (!regular && (json || !folder)) {
+            const std::string shown = (fs::path(root) / it->path().lexically_relative(root)).generic_string();
+            errors.push_back({shown, "", folder ? "a folder named like a content file"
+                                                : "not a regular file (a pipe, a device or a broken link): a content "
+                                                  "folder holds files and folders only"});
+            if (folder) it.disable_recursion_pending();
+            continue;
+        }
+        if (!json) continue;
         ContentFile f;
-        f.relative = fs::relative(it->path(), root, ec).generic_string();
+        // As listed, not where a link leads: a link to a file elsewhere keeps its name here.
+        f.relative = it->path().lexically_relative(root).generic_string();
         f.shown = (fs::path(root) / f.relative).generic_string();
         if (std::string why; !ReadTextFile(it->path().string(), f.text, &why)) {
             errors.push_back({f.shown, "", CannotBeRead(why)});
@@ -82,7 +102,16 @@ std::vector<ContentFile> ReadContentFolder(const std::string& root, std::vector<
     // The base lends its models, assets and templates only; its own build list and scenes stay
     // its own.
     std::vector<ContentFile> shared;
-    for (ContentFile& f : ReadOneFolder(baseRoot, errors)) {
+    std::vector<ContentError> baseErrors;
+    std::vector<ContentFile> baseFiles = ReadOneFolder(baseRoot, baseErrors);
+    // Only the faults of what the base lends count here; its scenes are its own build's.
+    for (ContentError& e : baseErrors) {
+        const std::string relative = fs::path(e.file).lexically_relative(baseRoot).generic_string();
+        const std::string folder = relative.substr(0, relative.find('/'));
+        if (folder == "models" || folder == "assets" || folder == "templates" || e.file == baseRoot)
+            errors.push_back(std::move(e));
+    }
+    for (ContentFile& f : baseFiles) {
         const std::string folder = ContentFolder(f.relative);
         if (folder == "models" || folder == "assets" || folder == "templates") shared.push_back(std::move(f));
     }
