@@ -17,6 +17,7 @@
 #include "player/magnet_controller.h"
 #include "player/player_controller.h"
 #include "support/engine_fixture.h"
+#include "support/source_dir.h"
 #include "ui/level_completed_panel.h"
 #include "ui/panel_manager.h"
 
@@ -63,7 +64,7 @@ protected:
 TEST_P(MagnetCameraTest, KeepsTheCharacterOnScreenInEveryMagnetPhase) {
     const int level = GetParam();
     std::string error;
-    auto library = app::LoadContent(std::string(std::getenv("RAILMAG_SOURCE_DIR")) + "/content", error);
+    auto library = app::LoadContent(rm::test::SourceDir() + "/content", error);
     ASSERT_TRUE(library) << error;
     SceneManager::SetBuild(ContentBuildList(library));
     PlayerPrefs::SetInt(Data::Level, level);

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
+#include <sstream>
 #include <tuple>
 
 #include "app/balance/balance_table.h"
+#include "platform/core/regular_file.h"
+#include "platform/prefs/store_file.h"
 
 namespace rm::app {
 namespace {
@@ -17,11 +19,12 @@ std::string ShardPlace(const std::string& file, std::size_t line) { return file 
 }  // namespace
 
 bool ReadBalanceShard(const std::string& file, BalanceShard& shard, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = file + ": cannot be read";
+    std::string text, why;
+    if (ReadRegularFile(file, text, why) != FileRead::Read) {
+        error = file + ": cannot be read" + (why.empty() ? std::string() : " (" + why + ")");
         return false;
     }
+    std::istringstream in(text);
     shard = BalanceShard{file, {}, {}};
     std::string line;
     std::size_t number = 0;
@@ -113,18 +116,11 @@ int RunBalanceMerge(const std::vector<std::string>& files, const std::string& ou
         std::fprintf(stderr, "railmag-headless: --balance-merge: %s\n", error.c_str());
         return 2;
     }
-    // Written beside OUT and moved over it, so a failed write never leaves half a report.
-    const std::string partial = out + ".partial";
-    {
-        std::ofstream file(partial, std::ios::binary | std::ios::trunc);
-        file << text;
-        file.close();
-        std::error_code ec;
-        if (!file || (std::filesystem::rename(partial, out, ec), ec)) {
-            std::filesystem::remove(partial, ec);
-            std::fprintf(stderr, "railmag-headless: --csv %s could not be written\n", out.c_str());
-            return 2;
-        }
+    // Written beside OUT and moved over it, so a failed write never leaves half a report; a pipe
+    // or a device in OUT's place is never replaced.
+    if (std::string why; !store_file::WriteAtomically(out, text, why)) {
+        std::fprintf(stderr, "railmag-headless: --csv %s could not be written (%s)\n", out.c_str(), why.c_str());
+        return 2;
     }
     std::vector<BalanceRow> rows;
     std::size_t players = 0;

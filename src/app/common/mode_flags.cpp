@@ -11,7 +11,8 @@ const std::vector<ModeFlag>& ModeFlags() {
         {"--keep-data", {"--bot", "--replay"}},
         {"--players", {"--balance"}},
         {"--jobs", {"--balance"}},
-        {"--csv", {"--balance"}},
+        {"--csv", {"--balance", "--balance-merge"}},
+        {"--shard", {"--balance"}},
         {"--verify", {"--replay"}},
     };
     return flags;

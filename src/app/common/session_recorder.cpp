@@ -1,6 +1,8 @@
 #include "app/common/session_recorder.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/core/log.h"
 #include "platform/core/random.h"

@@ -108,10 +108,6 @@ int main(int argc, char** argv) {
         }
         return app::RunBalanceMerge(balance.merge, balance.csv);
     }
-    if (balance.shardGiven && !balance.enabled) {
-        std::fprintf(stderr, "railmag-headless: --shard needs --balance\n");
-        return 2;
-    }
     if (!levelEndScene.empty()) {
         // The scene's content folder is the one its scenes/ folder is in.
         const std::filesystem::path scenes = std::filesystem::path(levelEndScene).parent_path();

@@ -51,7 +51,7 @@ protected:
 
     void LoadShippedLevels() {
         std::string error;
-        library = rm::app::LoadContent(std::string(std::getenv("RAILMAG_SOURCE_DIR")) + "/content/modes/merge_clicker", error);
+        library = rm::app::LoadContent(rm::test::SourceDir() + "/content/modes/merge_clicker", error);
         ASSERT_TRUE(library) << error;
         rm::SceneManager::SetBuild(rm::ContentBuildList(library));
     }
