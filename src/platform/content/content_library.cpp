@@ -231,6 +231,7 @@ bool ContentLibrary::Load(const std::vector<ContentFile>& files, std::vector<Con
     // Models next (after the layers, so that a bad model file does not hide them): templates
     // and scenes name them. A model that code adds keeps its name.
     auto modelNames = std::make_shared<ReadContext::ModelNames>();
+    std::size_t buildVertices = 0;
     for (Pending& p : modelFiles) {
         ReadContext& ctx = *p.ctx;
         modelNames->insert(p.name);  // named by what reads it, even when it is refused
@@ -241,6 +242,15 @@ bool ContentLibrary::Load(const std::vector<ContentFile>& files, std::vector<Con
         }
         auto description = std::make_shared<ModelDescription>();
         if (!ReadModelDescription(p.json, ctx, *description)) continue;
+        // A window makes every model's mesh before it plays: the folder's together are capped too.
+        buildVertices += ModelVertexCount(*description, MeshDetail::High);
+        if (buildVertices > kMaxBuildModelVertices) {
+            auto at = ctx.At("parts");
+            ctx.Error("the models of this folder come to " + std::to_string(buildVertices) +
+                      " vertices at the High level with this one, more than a build may have (" +
+                      std::to_string(kMaxBuildModelVertices) + ")");
+            continue;
+        }
         s.models.emplace(p.name, ContentModel{ctx.file(), std::move(description)});
         ModelLibrary::Shared().Reserve(p.name);  // meshes read below keep its id
     }

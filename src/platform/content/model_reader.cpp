@@ -112,12 +112,23 @@ bool ReadModelDescription(const Json& j, ReadContext& ctx, ModelDescription& out
         ctx.Expected("a list of one part or more", parts);
         return false;
     }
+    if (parts.size() > kMaxModelParts) {
+        ctx.Error(std::to_string(parts.size()) + " parts, more than a model may have (" +
+                  std::to_string(kMaxModelParts) + ")");
+        return false;
+    }
     out.parts.assign(parts.size(), ModelPart{});
     for (std::size_t i = 0; i < parts.size(); ++i) {
         auto atPart = ctx.At(i);
         ReadPart(parts[i], ctx, out.parts[i]);
     }
-    return ctx.errorCount() == before;
+    if (ctx.errorCount() != before) return false;
+    if (const std::size_t vertices = ModelVertexCount(out, MeshDetail::High); vertices > kMaxModelVertices) {
+        ctx.Error(std::to_string(vertices) + " vertices at the High level, more than a model may have (" +
+                  std::to_string(kMaxModelVertices) + ")");
+        return false;
+    }
+    return true;
 }
 
 }  // namespace rm

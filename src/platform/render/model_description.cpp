@@ -134,4 +134,26 @@ MeshData BuildModel(const ModelDescription& description, MeshDetail detail) {
     return m;
 }
 
+std::size_t ModelVertexCount(const ModelDescription& description, MeshDetail detail) {
+    // Each shape's count at each level, made once from a part of it at the default size (a
+    // rounded box small enough to have its flat middles: the most it makes).
+    static const auto counts = [] {
+        std::array<std::array<std::size_t, kMeshDetailCount>, kShapes.size()> table{};
+        for (std::size_t s = 0; s < kShapes.size(); ++s)
+            for (int d = 0; d < kMeshDetailCount; ++d) {
+                ModelPart part;
+                part.shape = kShapes[s].first;
+                table[s][static_cast<std::size_t>(d)] = Shape(part, static_cast<MeshDetail>(d)).vertices.size();
+            }
+        return table;
+    }();
+    std::size_t total = 0;
+    for (const ModelPart& part : description.parts) {
+        if (!part.DrawnAt(detail)) continue;
+        for (std::size_t s = 0; s < kShapes.size(); ++s)
+            if (kShapes[s].first == part.shape) total += counts[s][static_cast<std::size_t>(detail)];
+    }
+    return total;
+}
+
 }  // namespace rm

@@ -4,6 +4,7 @@
 // mesh at each level of detail: round shapes are cut as finely as the built-in ones at that
 // level, and a part may be left out of the coarser levels.
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -52,5 +53,15 @@ float DefaultShapeSize(ModelShape shape);
 
 /// DESCRIPTION's mesh at DETAIL: every part drawn at that level, in order.
 MeshData BuildModel(const ModelDescription& description, MeshDetail detail);
+
+/// How many vertices BuildModel makes at DETAIL, at most, without making them: each shape's
+/// count at each level is the same whatever its place, turn, scale and colour.
+std::size_t ModelVertexCount(const ModelDescription& description, MeshDetail detail);
+
+/// What content may ask of the models: a window builds and uploads every vertex before it plays,
+/// so a model file of 100,000 parts would hold it for minutes. The shipped models stay far below.
+inline constexpr std::size_t kMaxModelParts = 512;
+inline constexpr std::size_t kMaxModelVertices = 65536;         // one model at its finest level
+inline constexpr std::size_t kMaxBuildModelVertices = 262144;   // every model of one content folder
 
 }  // namespace rm

@@ -145,6 +145,21 @@ TEST_F(ContentModelsTest, RefusedContentAddsNoModelAndEarlierContentsModelsDoNot
     EXPECT_NE(stale[0].find("TestBarrel"), std::string::npos) << "the choices are this content's: " << stale[0];
 }
 
+// Each model may be within its own cap and the folder's together still too many for a window to
+// make before it plays: the file that passes the folder's cap is named, the same in --validate.
+TEST_F(ContentModelsTest, AFoldersModelsTogetherAreCapped) {
+    std::string rings = R"({"parts": [)";
+    for (int i = 0; i < 200; ++i) rings += (i ? ", " : "") + std::string(R"({"shape": "Torus"})");
+    rings += "]}";
+    for (const char* name : {"TestRingsA", "TestRingsB", "TestRingsC", "TestRingsD", "TestRingsE"})
+        Write("main/models/" + std::string(name) + ".json", rings);
+    EXPECT_EQ(Errors("main"),
+              std::vector<std::string>{Folder("main/models/TestRingsE.json") +
+                                       ": /parts: the models of this folder come to 325024 vertices at the High level "
+                                       "with this one, more than a build may have (262144)"});
+    EXPECT_FALSE(ModelLibrary::Shared().Find("TestRingsA"));  // none of the refused folder's models joined
+}
+
 TEST_F(ContentModelsTest, AModelReadAgainTakesItsNewDescriptionUnderItsId) {
     auto library = Library();
     std::vector<ContentError> errors;

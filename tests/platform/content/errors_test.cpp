@@ -38,6 +38,15 @@ std::string SceneWithGun(const char* fields) {
         "components": [{"type": "Muzzle"}, {"type": "Gun", )") + fields + "}]}, {\"name\": \"Twin\"}, {\"name\": \"Twin\"}, {\"name\": \"Lone\"}]}";
 }
 
+// Models a window would take minutes to make: too many parts, too many vertices in one model.
+std::string ModelOfParts(int count, const char* part) {
+    std::string text = R"({"parts": [)";
+    for (int i = 0; i < count; ++i) text += (i ? ", " : "") + std::string(part);
+    return text + "]}";
+}
+const std::string kModelOf100000Parts = ModelOfParts(100000, R"({"shape": "Cube"})");
+const std::string kModelOf300Rings = ModelOfParts(300, R"({"shape": "Torus"})");
+
 const BadContent kCases[] = {
     {"int given as text", "scenes/level1.json", nullptr,
      R"(content/scenes/level1.json: /objects/0/components/1/capacity: expected an int, got "eight")"},
@@ -187,6 +196,10 @@ const BadContent kCases[] = {
      R"(content/models/props/Crate.json: /: the name "Crate" is taken by content/models/Crate.json already)"},
     {"stray file", "levels/level3.json", "{}",
      "content/levels/level3.json: /: not a content file: scenes go in scenes/, templates in templates/, assets in assets/, models in models/"},
+    {"model of 100,000 parts", "models/Crate.json", kModelOf100000Parts.c_str(),
+     "content/models/Crate.json: /parts: 100000 parts, more than a model may have (512)"},
+    {"model of too many vertices", "models/Crate.json", kModelOf300Rings.c_str(),
+     "content/models/Crate.json: /parts: 97500 vertices at the High level, more than a model may have (65536)"},
 };
 
 // Scene cases given no text of their own fill the one Gun component with the field under test.
