@@ -160,7 +160,7 @@ TEST_F(DevPageTest, EveryBuildListsItsOwnTuningAssetsAndTheSharedOnesItUses) {
         {"merge_clicker", {"TotalCurrency", "SessionCurrency"}},
         {"arcade_idle", {"TotalCurrency", "SessionCurrency"}},
     };
-    const fs::path content = fs::path(std::getenv("RAILMAG_SOURCE_DIR")) / "content";
+    const fs::path content = fs::path(rm::test::SourceDir()) / "content";
     std::vector<std::string> builds{""};
     for (const auto& entry : fs::directory_iterator(content / "modes"))
         if (fs::exists(entry.path() / "build.json")) builds.push_back(entry.path().filename().string());

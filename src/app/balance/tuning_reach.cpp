@@ -1,11 +1,10 @@
 #include "app/balance/tuning_reach.h"
 
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <vector>
 
 #include "foundation/upgrade_variable.h"
+#include "platform/content/content_files.h"
 #include "platform/content/content_library.h"
 
 namespace rm::app {
@@ -23,12 +22,10 @@ std::vector<std::shared_ptr<const Json>> BuildDocuments(const ContentLibrary& li
     std::vector<std::shared_ptr<const Json>> docs;
     for (const SceneEntry& entry : library.scenes()) {
         const std::string path = library.ScenePath(entry);
-        std::ifstream in(path, std::ios::binary);
-        if (!in) continue;
-        std::ostringstream text;
-        text << in.rdbuf();
+        std::string text;
+        if (!ReadTextFile(path, text)) continue;
         std::vector<ContentError> errors;
-        if (auto doc = library.ParseSceneFile(path, text.str(), errors)) docs.push_back(doc);
+        if (auto doc = library.ParseSceneFile(path, text, errors)) docs.push_back(doc);
     }
     // The templates the levels use, and those these use in turn: a mode's content holds the
     // main game's templates too, most of which none of its levels makes.

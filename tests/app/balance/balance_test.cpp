@@ -98,7 +98,7 @@ TEST_F(TuningOverride, RefusesWhatContentWouldRefuse) {
 
 // A value that is read but reaches no player is named with why; one that reaches play is not.
 TEST_F(TuningOverride, SaysWhenAValueReachesNothingAPlayerMeets) {
-    const std::string source = std::getenv("RAILMAG_SOURCE_DIR");
+    const std::string source = rm::test::SourceDir();
     std::string error;
     const auto runnerGate = LoadContent(source + "/content/modes/runner_gate", error);
     ASSERT_TRUE(runnerGate) << error;
