@@ -66,6 +66,7 @@ struct WindowOptions {
     bool recordingOverlay = false;
     long frameLimit = 0;  // 0: the rate the game asks for (60)
     bool watch = false;
+    long insetTop = 0, insetBottom = 0;  // points a pretended notch and home bar take
 };
 
 std::string ParseSize(const std::string& v, long& w, long& h) {
@@ -75,6 +76,16 @@ std::string ParseSize(const std::string& v, long& w, long& h) {
         return "width: " + why;
     if (std::string why = app::CommandLine::ParseInt(v.substr(x + 1), 64, 8192, h); !why.empty())
         return "height: " + why;
+    return "";
+}
+
+std::string ParseInsets(const std::string& v, long& top, long& bottom) {
+    const auto comma = v.find(',');
+    if (comma == std::string::npos) return "expected TOP,BOTTOM in points, as in 47,34";
+    if (std::string why = app::CommandLine::ParseInt(v.substr(0, comma), 0, 1000, top); !why.empty())
+        return "top: " + why;
+    if (std::string why = app::CommandLine::ParseInt(v.substr(comma + 1), 0, 1000, bottom); !why.empty())
+        return "bottom: " + why;
     return "";
 }
 
@@ -127,6 +138,10 @@ int main(int argc, char** argv) {
                     o.sizeGiven = true;
                     return ParseSize(v, o.width, o.height);
                 });
+    cl.AddValue("--safe-insets", "TOP,BOTTOM",
+                "keep the panels clear of TOP and BOTTOM points at the window's edges, as a phone's "
+                "notch and home bar (to try the layout of a notched phone)",
+                [&](const std::string& v) { return ParseInsets(v, o.insetTop, o.insetBottom); });
     cl.AddSwitch(
         "--fixed-step",
         "advance exactly 1/60 s per frame, as fast as the machine draws (reproducible shots)",
@@ -252,6 +267,8 @@ int main(int argc, char** argv) {
     Engine& engine = *engineOwner;
     // The window reads the desktop's events first, so the input layer settles them this frame.
     auto& view = engine.AddSystem<app::WindowSystem>(window, renderer);
+    if (o.insetTop > 0 || o.insetBottom > 0)
+        view.SetInsets({static_cast<float>(o.insetTop), 0, static_cast<float>(o.insetBottom), 0});
     std::unique_ptr<AudioDevice> audio = OpenAudioDevice();
     // Only a device that plays has sounds made for it, on a worker so as not to delay the start.
     const bool audible = dynamic_cast<NullAudioDevice*>(audio.get()) == nullptr;

@@ -30,8 +30,8 @@ void WindowSystem::RefreshSize() {
     window_.DrawableSize(mapping_.drawableWidth, mapping_.drawableHeight);
     viewport_ = GameViewport::Fit(mapping_.drawableWidth, mapping_.drawableHeight);
     mapping_.gameLeft = viewport_.left;
-    // A desktop window has no notch; a phone's browser tells the page its insets.
-    ScreenInsets insets;
+    // A desktop window has no notch but the one asked for; a phone's browser tells the page its insets.
+    ScreenInsets insets = insets_;
 #if defined(__EMSCRIPTEN__)
     insets = BrowserSafeInsets();
 #endif

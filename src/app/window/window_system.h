@@ -64,6 +64,12 @@ public:
 
     /// Screen size, DPI and pointer mapping from the window's current size.
     void RefreshSize();
+    /// Takes INSETS (window points) from the screen's edges as a phone's notch and home bar
+    /// would, so the panels' safe area can be tried on the desktop. (A browser gives its own.)
+    void SetInsets(const ScreenInsets& insets) {
+        insets_ = insets;
+        RefreshSize();
+    }
 
 private:
     void Handle(Engine& engine, const SDL_Event& event);
@@ -74,6 +80,7 @@ private:
     AppPauseTracker pause_;
     PointerMapping mapping_;
     GameViewport viewport_;
+    ScreenInsets insets_;
     PointerRouter pointer_;
     DrawList list_;
     std::vector<bool> pauseNotices_;  // not yet handed to the game
