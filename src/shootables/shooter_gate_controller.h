@@ -48,6 +48,8 @@ public:
 
     void Awake() override;
     void Start() override;
+    /// An edited number or buff shows at once.
+    void OnValidate() override { AssignGateText(); }
 
     /// A bullet hit with the bullet's damage.
     void IncrementGateAmount(float amount = 1);

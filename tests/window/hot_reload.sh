@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Editing a level while it runs: railmag --watch plays a copy of the content folder under Xvfb.
 #  1. A gate's amount changed in Level 1's JSON (saved as editors do: a temporary file renamed
-#     over the original) is played: one reload, and the last frame shows the new amount.
+#     over the original) is played where the level is: one reload, the scene not built again, and
+#     the last frame shows the new amount.
 #  2. Broken JSON is refused: the log and a red band over the game name the file and the JSON
 #     pointer, and the game keeps running (a real press still starts the level).
 #  3. Fixing the file plays it and takes the band away.
@@ -46,10 +47,11 @@ line=$(grep -n '"BuffAmount": 5}' "$scene" | head -n1 | cut -d: -f1)
 play amount 5
 start=$(now)
 save "${line}s/\"BuffAmount\": 5}/\"BuffAmount\": 9}/"
-wait_count "$LOG" "scene loaded: Level 1" 2 60 || fail "the new amount was not played"
-echo "the rebuilt Level 1 was live $(awk "BEGIN { printf \"%.2f\", $(now) - $start }") s after the save"
+wait_in_log "$LOG" "content reloaded: $scene; 1 value written into Level 1, which plays on" 60 ||
+  fail "the new amount was not played in place"
+echo "the new amount was in Level 1 $(awk "BEGIN { printf \"%.2f\", $(now) - $start }") s after the save"
 game_ended
-grep -q "content reloaded: $scene; scene Level 1 is built again" "$LOG" || fail "the log does not name the file"
+[ "$(lines_of "scene loaded: Level 1")" -eq 1 ] || fail "a value edit built the scene again"
 [ "$(lines_of "content reloaded")" -eq 1 ] || fail "one save gave more than one reload"
 "$stats" "$work/amount.png"
 band_is_red "$work/amount.png" && fail "a notice shows after a good edit"

@@ -297,7 +297,9 @@ int main(int argc, char** argv) {
         *build = reloader.Build();
         view.SetNotice([&reloader] {
             const ContentError* refused = reloader.refused();
-            return refused ? app::RefusedContentNotice(*refused) : std::vector<std::string>{};
+            if (refused) return app::RefusedContentNotice(*refused);
+            const std::string restarted = reloader.notice();
+            return restarted.empty() ? std::vector<std::string>{} : std::vector<std::string>{restarted};
         });
     }
     SceneManager::sceneLoaded().Add(

@@ -4,6 +4,7 @@
 
 #include "platform/content/content_validator.h"
 #include "platform/content/scene_loader.h"
+#include "platform/content/scene_patch.h"
 #include "platform/core/log.h"
 
 namespace rm {
@@ -109,6 +110,64 @@ BuildList ContentReloader::Build() const {
 
 void ContentReloader::PollInput(Engine&) { Update(clock_()); }
 
+std::string ContentReloader::notice() const {
+    if (clock_() - restartedAt_ > kNoticeSeconds) return {};
+    return "The level started again: " + restartedBecause_;
+}
+
+namespace {
+
+const ContentFile* FileAt(const std::vector<ContentFile>& files, const std::string& relative) {
+    for (const ContentFile& f : files)
+        if (f.relative == relative) return &f;
+    return nullptr;
+}
+
+}  // namespace
+
+bool ContentReloader::KeepPlace(std::vector<ContentFile>& files, const ContentLibrary& checked,
+                                const std::string& active, const std::string& changed) {
+    if (!played_->applied) return false;
+    const SceneEntry* entry = nullptr;
+    for (const SceneEntry& e : played_->scenes)
+        if (e.name == active) entry = &e;
+    const SceneEntry* newEntry = nullptr;
+    for (const SceneEntry& e : checked.scenes())
+        if (e.name == active) newEntry = &e;
+    if (!entry || !newEntry || entry->file != newEntry->file) return false;
+    const ContentFile* before = FileAt(played_->files, entry->file);
+    const ContentFile* after = FileAt(files, entry->file);
+    if (!before || !after) return false;
+
+    // The scene as it was built from the text being played, and as the new text builds it.
+    Scene was("was", -1), now("now", -1);
+    std::vector<ContentError> errors;
+    if (!BuildSceneFromText(was, before->text, before->shown, *library_, errors) || !errors.empty()) return false;
+    if (!BuildSceneFromText(now, after->text, after->shown, checked, errors) || !errors.empty()) return false;
+    if (!SameSceneShape(was, now, library_->types())) {
+        restartedBecause_ = after->text != before->text ? after->shown + " adds, removes or renames objects or components"
+                                                        : "a template the level copies has other objects or components";
+        return false;
+    }
+
+    std::vector<ContentError> applyErrors;
+    if (!library_->Reload(files, applyErrors, played_->root)) return false;
+    auto next = std::make_shared<Accepted>();
+    next->files = std::move(files);
+    next->scenes = checked.scenes();
+    next->root = played_->root;
+    next->applied = true;
+    played_ = std::move(next);
+    SceneManager::SetBuild(Build());
+    std::string error;
+    const int written = PatchLiveScene(SceneManager::GetActiveScene(), was, now, *library_, error);
+    if (!error.empty()) Log::Error("content: " + error);
+    ++keptPlace_;
+    Log::Info("content reloaded: " + changed + "; " + std::to_string(written) + " value" + (written == 1 ? "" : "s") +
+              " written into " + active + ", which plays on");
+    return true;
+}
+
 void ContentReloader::Update(double now) {
     if (!watcher_) return;
     const double interval = watcher_->pollInterval();
@@ -155,8 +214,15 @@ bool ContentReloader::CheckNow() {
         return false;
     }
 
-    auto next = std::make_shared<Accepted>();
     const std::string changed = ChangedFiles(played_->files, files);
+    restartedBecause_ = changed + " changed";
+    if (!active.empty() && KeepPlace(files, *checked, active, changed)) {
+        refused_.reset();
+        lastRefused_.clear();
+        ++reloads_;
+        return true;
+    }
+    auto next = std::make_shared<Accepted>();
     next->files = std::move(files);
     next->scenes = checked->scenes();
     next->root = root;
@@ -174,7 +240,8 @@ bool ContentReloader::CheckNow() {
         Log::Info("content reloaded: " + changed);
     } else {
         SceneManager::LoadScene(active);
-        Log::Info("content reloaded: " + changed + "; scene " + active + " is built again");
+        restartedAt_ = clock_();
+        Log::Info("content reloaded: " + changed + "; scene " + active + " is built again (" + restartedBecause_ + ")");
     }
     return true;
 }

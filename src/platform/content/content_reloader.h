@@ -1,9 +1,12 @@
 #pragma once
 // ContentReloader: plays a content folder's edits while the game runs. When the watcher sees a
 // change and the folders have then been quiet for a moment, every file is read again and checked
-// as --validate would. Good content replaces the library's (see ContentLibrary::Reload) and the
-// scene being played is built again from it, the preference store untouched; the log names the
-// files that changed. Refused content changes nothing: the game plays on with what it had and
+// as --validate would. Good content replaces the library's (see ContentLibrary::Reload). An edit
+// that changed only values (a gate's number, an object's place, an asset's tuning) is written
+// into the scene being played, which goes on where the player is (scene_patch.h); one that
+// changed what the level is made of builds the scene again from the new content, the
+// preference store untouched, and notice() says so for a moment. The log names the files that
+// changed. Refused content changes nothing: the game plays on with what it had and
 // refused() holds the first fault until the files are fixed.
 //
 // Waiting for quiet is what makes an editor's save safe: writing a file in two steps, or
@@ -51,10 +54,19 @@ public:
     const ContentError* refused() const { return refused_ ? &*refused_ : nullptr; }
     /// How many times new content was accepted.
     int reloadCount() const { return reloads_; }
+    /// How many of those kept the scene being played, with the new values written into it.
+    int keptPlaceCount() const { return keptPlace_; }
+    /// For a few seconds after an edit built the scene again: a line that says so; else "".
+    std::string notice() const;
+    static constexpr double kNoticeSeconds = 4;
 
 private:
     struct Accepted;
     void Update(double now);  // files and scene list of the content being played
+    /// Plays FILES (checked into CHECKED) in the scene being played, ACTIVE, when they changed
+    /// only values; false when the scene needs building again.
+    bool KeepPlace(std::vector<ContentFile>& files, const ContentLibrary& checked, const std::string& active,
+                   const std::string& changed);
 
     std::shared_ptr<ContentLibrary> library_;
     std::function<double()> clock_;
@@ -67,6 +79,9 @@ private:
     double lastChange_ = 0;
     double lastPoll_ = -1e300;
     int reloads_ = 0;
+    int keptPlace_ = 0;
+    double restartedAt_ = -1e300;
+    std::string restartedBecause_;
 };
 
 }  // namespace rm

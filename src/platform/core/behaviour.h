@@ -55,6 +55,9 @@ public:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
+    /// Content edited while the game runs gave this behaviour new field values in place (the
+    /// level kept going); what the behaviour shows of them is to be brought up to date.
+    virtual void OnValidate() {}
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerStay(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}

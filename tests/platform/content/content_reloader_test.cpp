@@ -89,23 +89,53 @@ public:
     int amount = 3;    // the gun's capacity in the newest save
 };
 
-TEST_F(ContentReloaderTest, ASettledEditRebuildsTheSceneFromTheNewContent) {
+TEST_F(ContentReloaderTest, AValueEditIsWrittenIntoTheSceneBeingPlayed) {
     Gun* before = gun();
-    Write("scenes/level1.json", GunScene("8"));
+    before->automatic = true;  // the game's own change while playing: no file sets it
+    Write("scenes/level1.json", R"({"objects": [{"name": "Gun", "transform": {"position": [0, 0, 4]},
+        "components": [{"type": "Gun", "capacity": 8, "level": "Easy", "bulletTemplate": {"template": "Bullet"}}]}]})");
     Write("assets/Easy.json", R"({"type": "Level", "Value": 6})");
     At(110);  // the change is seen; the folder has not been quiet yet
+    EXPECT_EQ(gun()->capacity, 3);
+    At(110 + ContentReloader::kQuietSeconds);
+    At(111);
+    ASSERT_EQ(gun(), before) << "the scene was built again";
+    EXPECT_EQ(gun()->capacity, 8);
+    EXPECT_EQ(gun()->transform().localPosition(), Vec3(0, 0, 4));
+    EXPECT_TRUE(gun()->automatic);
+    EXPECT_FLOAT_EQ(gun()->level->Value, 6);
+    EXPECT_EQ(gun()->level.get(), library->FindAsset("Easy"));
+    EXPECT_EQ(reloader->reloadCount(), 1);
+    EXPECT_EQ(reloader->keptPlaceCount(), 1);
+    EXPECT_EQ(reloader->notice(), "");
+    const std::string shown = root.generic_string();
+    EXPECT_TRUE(log.Contains("content reloaded: " + shown + "/assets/Easy.json, " + shown +
+                             "/scenes/level1.json; 2 values written into Level 1, which plays on"));
+    // An asset alone: nothing in the scene differs, and it plays on with the new value.
+    Write("assets/Easy.json", R"({"type": "Level", "Value": 7})");
+    At(120);
+    At(120 + ContentReloader::kQuietSeconds);
     EXPECT_EQ(gun(), before);
+    EXPECT_FLOAT_EQ(gun()->level->Value, 7);
+    EXPECT_EQ(reloader->keptPlaceCount(), 2);
+}
+
+TEST_F(ContentReloaderTest, AnEditThatChangesWhatTheLevelIsMadeOfBuildsItAgainAndSaysSo) {
+    Gun* before = gun();
+    Write("scenes/level1.json", R"({"objects": [{"name": "Gun", "components": [{"type": "Gun", "capacity": 8,
+        "level": "Easy", "bulletTemplate": {"template": "Bullet"}}]}, {"name": "Crate"}]})");
+    At(110);
     At(110 + ContentReloader::kQuietSeconds);
     ASSERT_NE(gun(), nullptr) << SceneManager::lastLoadError();
     EXPECT_NE(gun(), before);
     EXPECT_EQ(gun()->capacity, 8);
-    EXPECT_FLOAT_EQ(gun()->level->Value, 6);
-    EXPECT_EQ(gun()->level.get(), library->FindAsset("Easy"));
-    EXPECT_EQ(reloader->reloadCount(), 1);
-    EXPECT_EQ(reloader->refused(), nullptr);
+    EXPECT_NE(GameObject::Find("Crate"), nullptr);
+    EXPECT_EQ(reloader->keptPlaceCount(), 0);
     const std::string shown = root.generic_string();
-    EXPECT_TRUE(log.Contains("content reloaded: " + shown + "/assets/Easy.json, " + shown +
-                             "/scenes/level1.json; scene Level 1 is built again"));
+    EXPECT_EQ(reloader->notice(), "The level started again: " + shown + "/scenes/level1.json adds, removes or renames objects or components");
+    EXPECT_TRUE(log.Contains("content reloaded: " + shown + "/scenes/level1.json; scene Level 1 is built again"));
+    now += ContentReloader::kNoticeSeconds + 1;
+    EXPECT_EQ(reloader->notice(), "");
 }
 
 TEST_F(ContentReloaderTest, AnEditorsSaveGivesOneReloadOfItsFinalText) {
