@@ -133,6 +133,8 @@ endif()
 if(TARGET railmag_window AND TARGET railmag-headless)
   window_script(window_record_replay record_replay.sh $<TARGET_FILE:railmag> $<TARGET_FILE:railmag-headless>
                 ${window_out})
+  window_script(window_replay_viewer replay_viewer.sh $<TARGET_FILE:railmag> $<TARGET_FILE:railmag-headless>
+                ${window_out})
 endif()
 # --- end session ---
 

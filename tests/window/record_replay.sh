@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Level 1 played in the window with real X input while it records the session, then replayed
-# headless: the replay must end in the state digest the window printed, with the same scene,
+# Level 1 played in the window with real X input (and a --set tuning change) while it records the
+# session, then replayed headless: the replay must end in the state digest the window printed, with the same scene,
 # panel and analytics lines, the same analytics log and the same store file.
 # usage: record_replay.sh RAILMAG RAILMAG_HEADLESS OUT_DIR
 set -euo pipefail
@@ -10,7 +10,8 @@ window_test "$3"
 rm -rf "$OUT/replay-data" "$OUT/replay.log" "$OUT/level1.rec"
 EXTRA_LOGS="$OUT/replay.log"
 
-open_game rec --record "$OUT/level1.rec" --seconds 300
+# A tuning change given to the window goes into the recording, and the replay plays with it.
+open_game rec --record "$OUT/level1.rec" --seconds 300 --set FireRate.InitialPrice=60
 play_level_one
 sleep 0.5
 # SDL turns the terminate signal into a quit: the window closes as if the player closed it.
@@ -20,6 +21,7 @@ wait "$GAME_PID" || code=$?
 GAME_PID=""
 [ $code -eq 0 ] || fail "railmag exited with $code"
 recorded=$(grep -o 'state digest: [0-9a-f]*' "$LOG") || fail "the window printed no state digest"
+grep -q '^tuning \["FireRate.InitialPrice=60"\]$' "$OUT/level1.rec" || fail "the recording lost the window's --set"
 
 code=0
 "$headless" --replay "$OUT/level1.rec" --verify --data-dir "$OUT/replay-data" 2>"$OUT/replay.log" || code=$?

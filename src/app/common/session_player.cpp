@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/application.h"
+#include "platform/core/log.h"
 #include "platform/core/screen.h"
 #include "platform/input/input_system.h"
 #include "platform/ui/ui_system.h"
@@ -78,7 +79,7 @@ void SessionPlayer::Verify(const SessionCheck& check, const StateSnapshot& state
     departure_ = text;
 }
 
-ReplayResult PlaySession(Engine& engine, SessionPlayer& player, const SessionRecording& recording) {
+void StartSessionReplay(Engine& engine, const SessionRecording& recording) {
     if (InputSystem* input = engine.GetSystem<InputSystem>()) {
         InputRecording pointer;
         pointer.seed = recording.seed;
@@ -90,7 +91,10 @@ ReplayResult PlaySession(Engine& engine, SessionPlayer& player, const SessionRec
         input->StartReplay(std::move(pointer));
     }
     ApplyScreen(recording.screen);
+}
 
+ReplayResult PlaySession(Engine& engine, SessionPlayer& player, const SessionRecording& recording) {
+    StartSessionReplay(engine, recording);
     ReplayResult result;
     for (const SessionFrame& f : recording.frames) {
         if (Application::isQuitRequested()) {
@@ -104,6 +108,34 @@ ReplayResult PlaySession(Engine& engine, SessionPlayer& player, const SessionRec
     result.state = TakeStateSnapshot(engine);
     result.departure = player.departure();
     return result;
+}
+
+int ReportReplayResult(const ReplayResult& result, const SessionRecording& recording, bool verify,
+                       int checksPassed) {
+    Log::Info(DigestLine(result.state));
+    const std::string frames = std::to_string(result.frames);
+    if (!result.departure.empty()) {
+        Log::Error(result.departure);
+        return 1;
+    }
+    if (result.quitEarly) {
+        Log::Error("replay: the game quit after frame " + frames + " of " + std::to_string(recording.frames.size()));
+        return 1;
+    }
+    if (!recording.end) {
+        Log::Info("replay: played all " + frames +
+                  " frames; the recording has no final digest to compare (its run did not end cleanly)");
+        return 0;
+    }
+    if (recording.end->digest != result.state.digest) {
+        Log::Error("replay: the state after frame " + frames + " differs from the recorded run's (" +
+                   FormatDigest(recording.end->digest) + ")" +
+                   (verify ? "" : "; --verify finds the first frame where it departs"));
+        return 1;
+    }
+    Log::Info("replay: the state after frame " + frames + " matches the recorded run's" +
+              (verify ? " (" + std::to_string(checksPassed) + " checks matched)" : ""));
+    return 0;
 }
 
 }  // namespace rm::app

@@ -50,9 +50,19 @@ struct ReplayResult {
     bool quitEarly = false;  // the game asked to quit before the recording's last frame
 };
 
+/// Starts RECORDING's pointer and screen in ENGINE, whose first system is its SessionPlayer; each
+/// engine step after it plays the recording's next frame (given that frame's real step).
+void StartSessionReplay(Engine& engine, const SessionRecording& recording);
+
 /// Plays RECORDING's frames in ENGINE as fast as it can. PLAYER must be ENGINE's first system;
 /// the other systems (input among them) and the build are set, and the first scene is loading.
 /// Stops early when the game quits, or at the first check that departs.
 ReplayResult PlaySession(Engine& engine, SessionPlayer& player, const SessionRecording& recording);
+
+/// Logs the state digest RESULT ended on and what it means against RECORDING (matched, departed
+/// at a frame, ended early or elsewhere). Returns 0 when the replay matches (or the recording has no
+/// final digest), else 1. VERIFY and CHECKS_PASSED say how far the replay was compared.
+int ReportReplayResult(const ReplayResult& result, const SessionRecording& recording, bool verify,
+                       int checksPassed);
 
 }  // namespace rm::app

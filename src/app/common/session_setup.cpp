@@ -29,8 +29,8 @@ void AddRecordFlag(CommandLine& cl, SessionOptions& o) {
                 });
 }
 
-void AddReplayFlags(CommandLine& cl, SessionOptions& o) {
-    cl.AddValue("--replay", "FILE", "play the recorded session FILE again, as fast as it runs",
+void AddReplayFlags(CommandLine& cl, SessionOptions& o, const std::string& replayHelp) {
+    cl.AddValue("--replay", "FILE", replayHelp,
                 [&o](const std::string& v) {
                     if (v.empty()) return std::string("expected a file name");
                     o.replay = v;

@@ -1,6 +1,6 @@
 #pragma once
 // What the front ends share about recorded sessions: the --record flag (both programs), the
-// --replay and --verify flags (the headless runner), starting a recording once the run is set up,
+// --replay and --verify flags (both: the window watches a replay), starting a recording once the run is set up,
 // and the data directory a replay runs in.
 
 #include <string>
@@ -23,8 +23,8 @@ struct SessionOptions {
 
 /// Adds --record FILE to CL, writing into OPTIONS (which must outlive the parse).
 void AddRecordFlag(CommandLine& cl, SessionOptions& options);
-/// Adds --replay FILE and --verify to CL.
-void AddReplayFlags(CommandLine& cl, SessionOptions& options);
+/// Adds --replay FILE (described by REPLAY_HELP) and --verify to CL.
+void AddReplayFlags(CommandLine& cl, SessionOptions& options, const std::string& replayHelp);
 
 /// The header of a recording of the run about to start: RUN's build, seed and switches, the
 /// content's digest and the TUNING changes made to it, the screen, the analytics set-up and the

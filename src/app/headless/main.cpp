@@ -9,8 +9,6 @@
 
 #include "app/balance/balance_merge.h"
 #include "app/balance/balance_run.h"
-#include "app/balance/tuning_override.h"
-#include "app/balance/tuning_reach.h"
 #include "app/bot/bot.h"
 #include "app/bot/bot_run.h"
 #include "app/common/builds.h"
@@ -24,6 +22,7 @@
 #include "app/common/run_options.h"
 #include "app/common/scene_dump.h"
 #include "app/common/session_setup.h"
+#include "app/common/tuning_flag.h"
 #include "app/editor/resave.h"
 #include "app/headless/replay.h"
 #include "modes/runner_gate/level_end_builder.h"
@@ -51,17 +50,8 @@ int main(int argc, char** argv) {
     app::BalanceOptions balance;
     app::AddBalanceFlags(cl, balance);
     std::vector<std::string> tuning;
-    cl.AddValue("--set", "KEY=VALUE",
-                "change a tuning value for this run (FireRate.InitialPrice=60, "
-                "ShooterGate.ShooterGateController.BuffAmount=8); may be given again",
-                [&tuning](const std::string& v) {
-                    tuning.push_back(v);
-                    return std::string();
-                });
     bool strictTuning = false;
-    cl.AddSwitch("--strict", "a --set that changes nothing a player meets (no level uses it, or every copy "
-                             "sets its own value) stops the run with exit 2 instead of a warning",
-                 [&strictTuning] { strictTuning = true; });
+    app::AddTuningFlags(cl, tuning, strictTuning);
     std::string levelEndScene;
     cl.AddValue("--build-level-end", "SCENE",
                 "write the level-end obstacle fields of scene file SCENE from their EndGameManager fields, "
@@ -91,7 +81,7 @@ int main(int argc, char** argv) {
                 });
     app::SessionOptions session;
     app::AddRecordFlag(cl, session);
-    app::AddReplayFlags(cl, session);
+    app::AddReplayFlags(cl, session, "play the recorded session FILE again, as fast as it runs");
 
     switch (cl.Parse(argc, argv)) {
         case app::CommandLine::Result::Help: std::fputs(cl.Usage().c_str(), stdout); return 0;
@@ -151,21 +141,7 @@ int main(int argc, char** argv) {
         }
     }
 
-    if (!tuning.empty() && !library) {
-        std::fprintf(stderr, "railmag-headless: --set changes content, and build %s has none\n", o.build.c_str());
-        return 2;
-    }
-    for (const std::string& assignment : tuning) {
-        if (std::string why = app::ApplyTuningOverride(*library, assignment); !why.empty()) {
-            std::fprintf(stderr, "railmag-headless: %s\n", why.c_str());
-            return 2;
-        }
-        if (std::string why = app::TuningOverrideReach(*library, assignment); !why.empty()) {
-            std::fprintf(stderr, "railmag-headless: %s --set %s: %s\n", strictTuning ? "refused:" : "warning:",
-                         assignment.c_str(), why.c_str());
-            if (strictTuning) return 2;
-        }
-    }
+    if (!app::ApplyTuning(library.get(), tuning, strictTuning, o.build, "railmag-headless")) return 2;
     if (balance.enabled) {
         if (!session.record.empty()) {
             std::fprintf(stderr, "railmag-headless: --record records one run, and --balance plays many\n");

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/bot/bot.h"
 #include "app/bot/bot_run.h"
@@ -22,6 +23,7 @@
 #include "app/common/run_report.h"
 #include "app/common/run_options.h"
 #include "app/common/session_setup.h"
+#include "app/common/tuning_flag.h"
 #if !defined(__EMSCRIPTEN__)
 #include "app/window/editor/editor_window.h"
 #endif
@@ -29,6 +31,7 @@
 #include "app/window/frame_pacer.h"
 #include "app/window/gl/gl_renderer.h"
 #include "app/window/notice_view.h"
+#include "app/window/replay/replay_viewer.h"
 #include "app/window/sdl_window.h"
 #include "app/window/window_system.h"
 #if defined(__EMSCRIPTEN__)
@@ -123,6 +126,19 @@ int main(int argc, char** argv) {
     app::AddBotFlags(cl, bot);
     app::SessionOptions session;
     app::AddRecordFlag(cl, session);
+    std::vector<std::string> tuning;
+    bool strictTuning = false;
+    app::AddTuningFlags(cl, tuning, strictTuning);
+    app::AddReplayFlags(cl, session,
+                        "watch the recorded session FILE in the window at its pace (space pauses, the right "
+                        "arrow steps a frame, + and - change the speed, S saves a screenshot)");
+    std::string replayFrom;
+    cl.AddValue("--from", "FRAME|SECONDS", "with --replay: start watching at frame FRAME or at SECONDS (12.5s)",
+                [&replayFrom](const std::string& v) {
+                    if (v.empty()) return std::string("expected a frame number (600) or seconds (12.5s)");
+                    replayFrom = v;
+                    return std::string();
+                });
     cl.AddValue("--frames", "N", "stop after N frames", [&](const std::string& v) {
         return app::CommandLine::ParseInt(v, 1, 100'000'000, o.frames);
     });
@@ -186,6 +202,28 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    if (session.verify && session.replay.empty()) {
+        std::fprintf(stderr, "railmag: --verify needs --replay FILE\n");
+        return 2;
+    }
+    if (!replayFrom.empty() && session.replay.empty()) {
+        std::fprintf(stderr, "railmag: --from needs --replay FILE\n");
+        return 2;
+    }
+    if (!session.replay.empty()) {
+        // Everything that shapes the run comes from the recording.
+        const char* clash = bot.enabled ? "--bot" : bot.levelsGiven ? "--levels" : !session.record.empty() ? "--record"
+                            : run.secondsGiven ? "--seconds" : !run.build.empty() ? "--build" : run.seed != 0 ? "--seed"
+                            : !run.analytics ? "--no-analytics" : !tuning.empty() ? "--set" : o.watch ? "--watch"
+                            : content.validate ? "--validate" : !o.screenshot.empty() ? "--screenshot"
+                            : o.frames > 0 ? "--frames" : nullptr;
+        if (clash) {
+            std::fprintf(stderr, "railmag: --replay takes the build, seed, length, store and tuning from "
+                                 "the recording; leave out %s\n", clash);
+            return 2;
+        }
+        return app::RunReplayViewer(session, content, run, replayFrom, argv[0]);
+    }
     if (!app::ResolveContentDir(content, run.build.empty() ? app::kContentBuild : run.build, argv[0], "railmag"))
         return 3;
     if (content.validate) return app::RunValidate(content, run.build, "railmag");
@@ -216,6 +254,12 @@ int main(int argc, char** argv) {
     std::shared_ptr<ContentLibrary> library;
     std::optional<BuildList> build = app::ChooseBuild(run, content, "railmag", &library);
     if (!build) return 3;
+    if (!app::ApplyTuning(library.get(), tuning, strictTuning, run.build, "railmag")) return 2;
+    if (o.watch && !tuning.empty()) {
+        // A reload reads the files again, and the change would be gone at the first save.
+        std::fprintf(stderr, "railmag: --set changes the content for one run and --watch plays the files as they are saved; leave out one of them\n");
+        return 2;
+    }
     if (o.watch && !library) {
         std::fprintf(stderr, "railmag: --watch plays a content folder's edits; build %s has none\n",
                      run.build.c_str());
@@ -277,7 +321,7 @@ int main(int argc, char** argv) {
     engine.AddSystem<app::RunReport>();
     app::SessionRecorder* recorder = nullptr;
     if (!session.record.empty()) {
-        recorder = app::StartRecording(engine, session, run, content, {}, "railmag");
+        recorder = app::StartRecording(engine, session, run, content, tuning, "railmag");
         if (!recorder) {
             engineOwner.reset();
             PlayerPrefs::Close();

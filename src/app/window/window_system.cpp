@@ -90,6 +90,15 @@ void WindowSystem::ReportPause(Engine&, std::optional<bool> notice) {
 }
 
 void WindowSystem::Handle(Engine& engine, const SDL_Event& e) {
+    if (watchKeys_) {
+        if (e.type == SDL_QUIT) {
+            closeRequested_ = true;
+            Application::Quit();
+        } else if (e.type == SDL_KEYDOWN) {
+            watchKeys_(e);
+        }
+        return;
+    }
     if (InputSystem* input = engine.GetSystem<InputSystem>()) {
         const bool routed = pointer_.Route(e, mapping_, [input](bool down, Vec2 p, int finger) {
             input->PushPointer(down, p.x, p.y, finger);
@@ -135,11 +144,17 @@ void WindowSystem::Handle(Engine& engine, const SDL_Event& e) {
 }
 
 void WindowSystem::Draw(Engine& engine) {
+    if (!drawing_) return;
+    DrawNow(engine);
+}
+
+void WindowSystem::DrawNow(Engine& engine) {
     if (pause_.minimised()) return;
     if (still_ && screenshotPath_.empty()) return;
     ++framesDrawn_;
     GatherScene(engine, viewport_.width, viewport_.height, list_);
     if (notice_) AppendNotice(notice_(), viewport_.width, viewport_.height, list_);
+    if (overlay_) overlay_(list_, viewport_.width, viewport_.height);
     renderer_.Render(list_, viewport_, mapping_.drawableWidth);
     if (!screenshotPath_.empty()) {
         // The picture is the whole window, bars and all, as the player sees it.

@@ -61,6 +61,18 @@ public:
 
     /// Lines shown over the game in a band at the top, asked each drawn frame; none for no band.
     void SetNotice(std::function<std::vector<std::string>()> lines) { notice_ = std::move(lines); }
+    /// Adds what is drawn over everything else (no part of any scene) to each drawn frame's list,
+    /// given the game's screen size in pixels.
+    void SetOverlay(std::function<void(DrawList&, int width, int height)> overlay) { overlay_ = std::move(overlay); }
+
+    /// Watching, not playing (the replay viewer): the desktop's pointer, keys, focus and size no
+    /// longer reach the game, whose input and screen come from elsewhere; each key press goes to
+    /// KEYS instead, and closing the window still quits.
+    void WatchOnly(std::function<void(const SDL_Event&)> keys) { watchKeys_ = std::move(keys); }
+    /// While off, the engine's frames are not drawn (DrawNow still draws): a viewer skipping ahead.
+    void SetDrawing(bool drawing) { drawing_ = drawing; }
+    /// Draws the scene as it stands now, outside the engine's frame.
+    void DrawNow(Engine& engine);
 
     /// Screen size, DPI and pointer mapping from the window's current size.
     void RefreshSize();
@@ -85,6 +97,9 @@ private:
     DrawList list_;
     std::vector<bool> pauseNotices_;  // not yet handed to the game
     std::function<std::vector<std::string>()> notice_;
+    std::function<void(DrawList&, int, int)> overlay_;
+    std::function<void(const SDL_Event&)> watchKeys_;
+    bool drawing_ = true;
     std::string screenshotPath_;
     std::string screenshotResult_ = "pending";
     bool closeRequested_ = false;

@@ -1,0 +1,200 @@
+#include "app/window/replay/replay_viewer.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "app/common/developer_page_switch.h"
+#include "app/common/engine_setup.h"
+#include "app/common/replay_setup.h"
+#include "app/common/run_report.h"
+#include "app/common/session_player.h"
+#include "app/window/frame_loop.h"
+#include "app/window/frame_pacer.h"
+#include "app/window/gl/gl_renderer.h"
+#include "app/window/replay/replay_controls.h"
+#include "app/window/replay/replay_overlay.h"
+#include "app/window/sdl_window.h"
+#include "app/window/window_system.h"
+#include "platform/core/application.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/core/screen.h"
+#include "platform/prefs/player_prefs.h"
+#include "ui/recording_panel.h"
+
+namespace rm::app {
+
+namespace {
+
+/// The viewer's state between frames: where the replay is and what the keys asked for.
+struct ReplayViewerState {
+    ReplayViewerState(const SessionRecording& r, std::string file) : recording(r), recordingFile(std::move(file)) {}
+    const SessionRecording& recording;
+    std::string recordingFile;
+    ReplayControls controls;
+    std::size_t next = 0;  // index of the next frame to play
+    double seconds = 0;    // real seconds of the recording played
+    std::string message;
+    bool ended = false;
+    int code = 0;
+
+    // Beside the recording: "bug.rec" at frame 1532 gives "bug-frame-1532.png".
+    std::string ScreenshotPath() const {
+        const std::filesystem::path file(recordingFile);
+        return (file.parent_path() / (file.stem().string() + "-frame-" + std::to_string(next) + ".png")).string();
+    }
+
+    PointerFrame finger() const {
+        return next == 0 ? recording.before : recording.frames[next - 1].pointer;
+    }
+};
+
+void HandleReplayKey(ReplayViewerState& s, WindowSystem& view, const SDL_Event& e) {
+    const std::string frame = std::to_string(s.next);
+    switch (e.key.keysym.sym) {
+        case SDLK_SPACE:
+            s.controls.TogglePause();
+            Log::Info(s.controls.paused() ? "replay viewer: paused at frame " + frame
+                                          : "replay viewer: playing from frame " + frame);
+            break;
+        case SDLK_RIGHT: s.controls.StepOne(); break;
+        case SDLK_EQUALS:
+        case SDLK_PLUS:
+        case SDLK_KP_PLUS:
+            if (s.controls.Faster()) Log::Info("replay viewer: speed " + ReplaySpeedText(s.controls.speed()));
+            break;
+        case SDLK_MINUS:
+        case SDLK_KP_MINUS:
+            if (s.controls.Slower()) Log::Info("replay viewer: speed " + ReplaySpeedText(s.controls.speed()));
+            break;
+        case SDLK_s: view.RequestScreenshot(s.ScreenshotPath()); break;
+        case SDLK_ESCAPE: Application::Quit(); break;
+        default: break;
+    }
+}
+
+/// Plays the frames that are due; pauses where the replay ends or departs.
+void PlayDueReplayFrames(ReplayViewerState& s, Engine& engine, SessionPlayer& player, double realStep, bool verify) {
+    const auto& frames = s.recording.frames;
+    const int due = s.controls.FramesDue(realStep, frames, s.next);
+    for (int i = 0; i < due && !s.ended; ++i) {
+        engine.Step(frames[s.next].step);
+        s.seconds += frames[s.next].step;
+        ++s.next;
+        if (due == 1 && s.controls.paused()) Log::Info("replay viewer: frame " + std::to_string(s.next));
+        const bool departed = !player.departure().empty();
+        if (departed || s.next == frames.size()) {
+            ReplayResult result;
+            result.frames = static_cast<int64_t>(s.next);
+            result.state = TakeStateSnapshot(engine);
+            result.departure = player.departure();
+            s.code = ReportReplayResult(result, s.recording, verify, player.checksPassed());
+            s.ended = true;
+            s.controls.Pause();
+            s.message = departed ? player.departure()
+                        : s.code == 0 ? "The end: the state matches the recorded run's"
+                                      : "The end: the state differs from the recorded run's";
+        }
+    }
+}
+
+}  // namespace
+
+int RunReplayViewer(const SessionOptions& session, ContentOptions& content, RunOptions& run, const std::string& from,
+                    const char* argv0) {
+    int exit = 0;
+    std::optional<ReplaySetup> setup = PrepareReplay(session, content, run, argv0, "railmag", exit);
+    if (!setup) return exit;
+    const SessionRecording& recording = setup->recording;
+    std::size_t skip = 0;
+    if (!from.empty()) {
+        std::string why;
+        const auto before = ReplayControls::FramesBefore(from, recording, why);
+        if (!before) {
+            std::fprintf(stderr, "railmag: bad value '%s' for --from: %s\n", from.c_str(), why.c_str());
+            return 2;
+        }
+        skip = *before;
+    }
+
+    // The window shows the recorded screen, at its size.
+    SdlWindow window;
+    WindowConfig config;
+    config.title = "Railmag replay: " + session.replay;
+    config.width = recording.screen.width;
+    config.height = recording.screen.height;
+    std::string error;
+    if (!window.Open(config, error)) {
+        std::fprintf(stderr, "railmag: %s; railmag-headless --replay plays it without a display\n", error.c_str());
+        return 4;
+    }
+    GlRenderer renderer;
+    if (!renderer.Init(TextTextures::kDefaultFont, error)) {
+        std::fprintf(stderr, "railmag: %s\n", error.c_str());
+        return 4;
+    }
+
+    RecordingPanel::recordingMode = recording.recordingOverlay;
+    ReplayViewerState state(recording, session.replay);
+    // Torn down before the store closes, as in the recorded run.
+    auto engineOwner = std::make_unique<Engine>();
+    Engine& engine = *engineOwner;
+    SessionPlayer& player = engine.AddSystem<SessionPlayer>(recording, session.verify);
+    // The replay sees the screen as the headless one does, whatever this display's density.
+    const float dpi = Screen::dpi();
+    auto& view = engine.AddSystem<WindowSystem>(window, renderer);
+    Screen::SetDpi(dpi);
+    view.WatchOnly([&state, &view](const SDL_Event& e) { HandleReplayKey(state, view, e); });
+    view.SetDrawing(false);
+    view.SetOverlay([&state](DrawList& list, int width, int height) {
+        const ReplayStatus status{static_cast<int64_t>(state.next), state.recording.frames.size(), state.seconds,
+                                  state.controls.speed(), state.controls.paused(), state.message};
+        AppendReplayOverlay(status, state.finger(), width, height, list);
+    });
+    // Silent: at 8x, or skipping ahead, the game's sounds would pile up into noise.
+    InstallEngineSystems(engine);
+    if (run.devPage) ShowDeveloperPageButton();
+    engine.AddSystem<RunReport>();
+    SceneManager::sceneLoaded().Add(&engine, [](const std::string& name) { Log::Info("scene loaded: " + name); });
+    SceneManager::SetBuild(std::move(setup->build));
+    SceneManager::loadFailed().Add(&engine, [](const std::string&) { Application::Quit(); });
+    Log::Info("railmag: replaying " + session.replay + ": " + std::to_string(recording.frames.size()) +
+              " frames, build " + recording.build + ", seed " + std::to_string(recording.seed) + ", data in " +
+              setup->dataDir);
+    SceneManager::LoadScene(0);
+    StartSessionReplay(engine, recording);
+
+    // --from: the frames before it are played unseen, as fast as they go.
+    for (; state.next < skip && player.departure().empty() && !Application::isQuitRequested(); ++state.next) {
+        engine.Step(recording.frames[state.next].step);
+        state.seconds += recording.frames[state.next].step;
+    }
+    if (skip > 0) Log::Info("replay viewer: from frame " + std::to_string(state.next));
+
+    FramePacer pacer;
+    RunFrameLoop([&]() -> bool {
+        view.PumpEvents(engine);
+        if (Application::isQuitRequested()) return false;
+        PlayDueReplayFrames(state, engine, player, pacer.NextStep(), session.verify);
+        view.DrawNow(engine);
+        if (!BrowserPacesFrames()) pacer.WaitForFrameEnd(60, window.vsync());
+        return true;
+    });
+    if (!state.ended)
+        Log::Info("replay viewer: closed at frame " + std::to_string(state.next) + " of " +
+                  std::to_string(recording.frames.size()));
+
+    int code = state.code;
+    if (code == 0 && !SceneManager::lastLoadError().empty()) code = 3;
+    engineOwner.reset();
+    if (!PlayerPrefs::Close()) {
+        std::fprintf(stderr, "railmag: progress could not be saved\n");
+        return 6;
+    }
+    return code;
+}
+
+}  // namespace rm::app
