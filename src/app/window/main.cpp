@@ -210,6 +210,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "railmag: --from needs --replay FILE\n");
         return 2;
     }
+#if !defined(__EMSCRIPTEN__)
+    if (!session.replay.empty() && editing.enabled) {
+        std::fprintf(stderr, "railmag: --replay watches a recording and --edit edits a level; leave out one of them\n");
+        return 2;
+    }
+#endif
     if (!session.replay.empty()) {
         // Everything that shapes the run comes from the recording.
         const char* clash = bot.enabled ? "--bot" : bot.levelsGiven ? "--levels" : !session.record.empty() ? "--record"
