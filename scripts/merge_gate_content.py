@@ -33,6 +33,7 @@ IGNORE_RAYCAST = "Ignore Raycast"  # what the merge drags' rays must not stop at
 BODY_COLORS = ["#78909c", "#42a5f5", "#66bb6a", "#ffca28", "#ef5350"]
 LABEL_COLORS = ["#eceff1", "#0d47a1", "#1b5e20", "#e65100", "#880e4f"]
 POWER = [1, 3, 7, 15, 31]  # a merged gate is worth more than the two it was made of
+COIN_MONEY = 5  # few coins, each worth more
 
 
 def write(path, data):
@@ -41,18 +42,22 @@ def write(path, data):
 
 def gate_template():
     # The gate's span lies along local z: a slot turns it a quarter round, across the runner's way.
-    return {"object": {"name": "MergeGate", "components": [
+    # Its collider covers the arch and the number over it, so that a press anywhere on the drawn
+    # gate lifts it; it lies on the layer the drag's slot rays do not see.
+    return {"object": {"name": "MergeGate", "layer": IGNORE_RAYCAST, "components": [
         {"type": "MergeGateController", "levelTextObject": "MergeGate/Label", "gateMesh": "MergeGate/Body",
          "levelTextMaterials": LABEL_COLORS, "objectMaterials": BODY_COLORS, "powerByLevel": POWER,
          "amountText": "MergeGate/Amount"},
+        {"type": "BoxCollider", "isTrigger": True, "size": [0.3, 1.6, 1.2], "center": [0, 0.3, 0]},
         {"type": "Outline", "width": 0, "color": "#00ff00"}], "children": [
         {"name": "Body", "components": [
             {"type": "MeshRenderer", "mesh": "Named", "meshName": "GateArch", "color": BODY_COLORS[0]}]},
         {"name": "Label", "transform": {"position": [0.14, 0.38, 0], "scale": [0.04, 0.22, 0.62]}, "components": [
             {"type": "MeshRenderer", "mesh": "Named", "meshName": "GateLabel", "color": LABEL_COLORS[0]}]},
-        {"name": "Amount", "transform": {"position": [0.17, 0.38, 0], "rotation": [0, -90, 0]}, "components": [
-            {"type": "TextMesh3D", "text": "+1", "color": "#ffffff", "fontSize": 3, "boxSize": [0.56, 0.2],
-             "alignment": "Center", "autoSize": True, "fontSizeMin": 0.5, "fontSizeMax": 3}]}]}}
+        # The power it gives, large over the beam, where it reads on a small phone.
+        {"name": "Amount", "transform": {"position": [0, 0.88, 0], "rotation": [0, -90, 0]}, "components": [
+            {"type": "TextMesh3D", "text": "+1", "color": "#ffeb3b", "fontSize": 8, "boxSize": [1.4, 0.7],
+             "alignment": "Center", "autoSize": True, "fontSizeMin": 1, "fontSizeMax": 8}]}]}}
 
 
 def runner_template():
@@ -74,7 +79,16 @@ def block_template():
 def coin_template():
     coin = runner_merge_content.coin_template()
     coin["object"]["layer"] = IGNORE_RAYCAST
+    for c in coin["object"]["components"]:
+        if c["type"] == "MoneyCollectableController":
+            c["moneyAmount"] = COIN_MONEY
     return coin
+
+
+def coins_between_slots():
+    """A coin just ahead of the runner and one in each of the first two gaps between track slots:
+    where the preparation view shows the road, under no part of the screen's top bar and title."""
+    return [1.6] + [TRACK_SLOT_Z + TRACK_SLOT_SPACING * (i + 0.5) for i in range(2)]
 
 
 def merge_gate_canvas():
@@ -163,11 +177,11 @@ def main():
     write("assets/sounds/GateSelect.json", {"type": "SimpleAudioEvent", "clips": ["gateLift"], "volume": 0.6})
     write("assets/sounds/GateDrop.json", {"type": "SimpleAudioEvent", "clips": ["gateDrop"], "volume": 0.7})
     # Three track slots, a field whose rows cost 1, 2, 3, ... power.
-    level(1, 3, [16 + 2.5 * i for i in range(8)], 1, 1, 12)
+    level(1, 3, coins_between_slots(), 1, 1, 12)
     # Rows of 2, 3, 4, ...: merging to level 3 and above pays.
-    level(2, 3, [16 + 2.5 * i for i in range(8)], 2, 1, 12)
+    level(2, 3, coins_between_slots(), 2, 1, 12)
     # A fourth track slot and rows of 3, 4, 5, ...
-    level(3, 4, [20 + 2.5 * i for i in range(7)], 3, 1, 12)
+    level(3, 4, coins_between_slots(), 3, 1, 12)
     non_level_scenes(OUT, "MERGE GATE")
     build_fields(headless)
 

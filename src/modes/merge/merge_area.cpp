@@ -55,6 +55,19 @@ rm::GameObject* MergeArea::CreateNewGate(const rm::GameObject* objectTemplate) {
     return created;
 }
 
+MergeHolder* MergeArea::SlotUnderPress(const rm::Vec3& origin, const rm::Vec3& direction) {
+    rm::RaycastHit hit;
+    constexpr uint32_t kPieceBodies = ~rm::Physics::kDefaultRaycastLayers;
+    if (rm::Physics::Raycast(origin, direction, hit, kPressRayLength, kPieceBodies))
+        if (rm::GameObject* o = hit.gameObject())
+            if (const MergeObject* piece = o->GetComponentInParent<MergeObject>())
+                if (MergeHolder* slot = piece->CurrentHolder()) return slot;
+    if (rm::Physics::Raycast(origin, direction, hit, kPressRayLength))
+        if (rm::GameObject* o = hit.gameObject(); o && o->CompareTag(MergeHolder::kTag))
+            return o->GetComponent<MergeHolder>();
+    return nullptr;
+}
+
 rm::GameObject* MergeArea::PressOnSlot(MergeHolder& slot) { return slot.IsHolderSelectable(); }
 
 void MergeArea::OnDetected(rm::GameObject* detected, rm::GameObject* previous) {
@@ -68,10 +81,7 @@ void MergeArea::LateUpdate() {
     const rm::Vec2 pointer = rm::Input::mousePosition();
     if (rm::Input::GetMouseButtonDown(0) && isGamePlayPanelActive) {
         const rm::Ray ray = cam->ScreenPointToRay(pointer);
-        rm::RaycastHit hit;
-        if (rm::Physics::Raycast(ray.origin, ray.direction, hit, kPressRayLength))
-            if (rm::GameObject* o = hit.gameObject(); o && o->CompareTag(MergeHolder::kTag))
-                if (MergeHolder* slot = o->GetComponent<MergeHolder>()) selectedObject = PressOnSlot(*slot);
+        if (MergeHolder* slot = SlotUnderPress(ray.origin, ray.direction)) selectedObject = PressOnSlot(*slot);
     } else if (rm::Input::GetMouseButton(0)) {
         rm::GameObject* selected = selectedObject.get();
         MergeObject* piece = selected ? selected->GetComponent<MergeObject>() : nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 // MergeArea: the slots of a merge scene and the drag loop that turns the pointer into lifts,
-// drags and drops. After each frame's updates: a press (while the gameplay panel shows) on a slot
-// lifts its object; while held, the object follows the pointer and the slot under it is found;
+// drags and drops. After each frame's updates: a press (while the gameplay panel shows) on a slot,
+// or anywhere on the drawn body of the piece lying on it, lifts that piece; while held, the object follows the pointer and the slot under it is found;
 // on release the object is dropped there. The merge modes' areas derive from it and add what a
 // press or a detected slot means to them.
 
@@ -9,6 +9,7 @@
 
 #include "platform/core/behaviour.h"
 #include "platform/core/game_object.h"
+#include "platform/math/math.h"
 
 class MergeHolder;
 
@@ -39,6 +40,10 @@ public:
     bool IsMergeAreaEmpty() const;
     /// The first free grid slot, or null.
     MergeHolder* FirstFreeGridSlot() const;
+    /// The slot a press along RAY is on: the slot of the piece whose body the ray meets first (a
+    /// piece's own collider lies on the "Ignore Raycast" layer, which the drag's slot rays do not
+    /// see), else the slot the ray meets; null for neither.
+    static MergeHolder* SlotUnderPress(const rm::Vec3& origin, const rm::Vec3& direction);
 
 protected:
     /// The slots are registered.

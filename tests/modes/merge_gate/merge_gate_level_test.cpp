@@ -1,6 +1,8 @@
 // The shipped merge-gate levels, played by the bot through the pointer: every level completes on
 // the obstacle field with money, merging takes the run further than placing level-one gates, and
-// nothing of a level is kept for the next scene load.
+// nothing of a level is kept for the next scene load. And as a player meets them: a press
+// anywhere on a drawn gate lifts it, its number reads on a small phone, and nothing on the road
+// lies under the title.
 
 #include <gtest/gtest.h>
 
@@ -20,7 +22,13 @@
 #include "modes/merge_gate/merge_area_controller.h"
 #include "modes/merge_gate/merge_gate_controller.h"
 #include "modes/merge_gate/merge_gate_game_controller.h"
+#include "platform/camera/camera.h"
 #include "platform/content/scene_loader.h"
+#include "platform/core/screen.h"
+#include "platform/input/input_system.h"
+#include "platform/render/text_mesh_3d.h"
+#include "platform/ui/rect_transform.h"
+#include "modes/runner/money_collectable_controller.h"
 #include "platform/core/layers.h"
 #include "platform/core/scene_manager.h"
 #include "platform/prefs/player_prefs.h"
@@ -30,6 +38,7 @@
 #include "ui/gameplay_panel.h"
 #include "ui/level_completed_panel.h"
 #include "ui/panel_manager.h"
+#include "ui/start_panel.h"
 
 namespace merge_gate_test {
 namespace {
@@ -42,6 +51,7 @@ protected:
         rm::app::InstallEngineSystems(engine);
     }
     ~MergeGateLevelTest() override {
+        rm::Screen::Reset();
         rm::AnalyticsSdk::Disable();
         rm::PlayerPrefs::DeleteAll();
         rm::LayerMask::ResetToDefaults();
@@ -102,6 +112,48 @@ protected:
         return static_cast<bool>(library);
     }
 
+    /// Level 1 on the preparation screen, started with the start panel's tap, at a WIDTH x HEIGHT screen.
+    bool StartLevelOne(int width = 540, int height = 960) {
+        rm::Screen::SetSize(width, height);
+        if (!Load()) return false;
+        rm::SceneManager::LoadScene("Level 1");
+        Frames(40);
+        Tap({rm::Screen::width() * 0.5f, rm::Screen::height() * 0.6f});
+        Frames(5);
+        return PanelManager::IsPanelActive<GamePlayPanel>() && MergeAreaController::instance.get();
+    }
+    void Tap(rm::Vec2 at) {
+        rm::InputSystem* input = engine.GetSystem<rm::InputSystem>();
+        input->Press(at.x, at.y);
+        Frame();
+        input->Release();
+        Frame();
+    }
+    static rm::Vec2 OnScreen(const rm::Vec3& world) {
+        const rm::Vec3 p = rm::Camera::main()->WorldToScreenPoint(world);
+        return {p.x, p.y};
+    }
+    /// The track slots, in track order.
+    std::vector<HolderController*> TrackSlots() {
+        std::vector<HolderController*> track;
+        for (const auto& root : rm::SceneManager::GetActiveScene().roots())
+            for (HolderController* h : root->GetComponentsInChildren<HolderController>())
+                if (!h->IsGridSlot()) track.push_back(h);
+        std::sort(track.begin(), track.end(),
+                  [](const auto* a, const auto* b) { return a->gameObject().name() < b->gameObject().name(); });
+        return track;
+    }
+    /// A gate bought onto the grid and one put on the first track slot, settled.
+    std::pair<MergeGateController*, MergeGateController*> GridAndTrackGates() {
+        MergeAreaController* area = MergeAreaController::instance.get();
+        rm::GameObject* onGrid = area->CreateNewGate();
+        HolderController* t1 = TrackSlots().front();
+        rm::GameObject* o = rm::Instantiate(*area->objectPrefab, t1->transform().position(), rm::Quat(1, 0, 0, 0));
+        o->GetComponent<MergeGateController>()->ActivateGate(1);
+        o->GetComponent<MergeGateController>()->GatePlaced(&t1->gameObject());
+        Frames(30);
+        return {onGrid->GetComponent<MergeGateController>(), o->GetComponent<MergeGateController>()};
+    }
     std::shared_ptr<rm::ContentLibrary> library;
     rm::app::Bot* bot = nullptr;
     rm::app::MergeGateBot* mode = nullptr;
@@ -199,6 +251,81 @@ TEST_F(MergeGateLevelTest, EverySceneLoadStartsWithEmptySlots) {
         EXPECT_TRUE(root->GetComponentsInChildren<MergeGateController>(true).empty());
     }
     EXPECT_GT(slots, 9);
+}
+
+TEST_F(MergeGateLevelTest, APressAnywhereOnADrawnGateLiftsIt) {
+    ASSERT_TRUE(StartLevelOne());
+    auto [onGrid, onTrack] = GridAndTrackGates();
+    ASSERT_TRUE(onGrid && onTrack);
+    // Points in the gate's own unit box: posts at both ends of z, the beam over them, the number
+    // over the beam.
+    const struct {
+        const char* what;
+        bool track;
+        rm::Vec3 local;
+    } cases[] = {
+        {"the beam's top, on the grid", false, {0, 0.45f, 0}},
+        {"a post, on the grid", false, {0, -0.2f, 0.42f}},
+        {"the number over it, on the grid", false, {0, 0.88f, 0}},
+        {"the beam's top, on the track", true, {0, 0.45f, 0}},
+        {"the other post, on the track", true, {0, -0.2f, -0.42f}},
+        {"the number over it, on the track", true, {0, 0.88f, 0}},
+    };
+    rm::InputSystem* input = engine.GetSystem<rm::InputSystem>();
+    MergeAreaController* area = MergeAreaController::instance.get();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MergeGateController* gate = c.track ? onTrack : onGrid;
+        const rm::Vec2 at = OnScreen(gate->transform().TransformPoint(c.local));
+        input->Press(at.x, at.y);
+        Frame();
+        EXPECT_EQ(area->selectedObject.get(), &gate->gameObject());
+        input->Release();
+        Frames(30);
+        EXPECT_EQ(area->selectedObject.get(), nullptr);
+    }
+}
+
+TEST_F(MergeGateLevelTest, AGatesNumberReadsOnSmallPhonesAndNothingOnTheRoadLiesUnderTheTitle) {
+    for (const auto& [width, height] : {std::pair{540, 960}, std::pair{360, 640}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        ASSERT_TRUE(StartLevelOne(width, height));
+        auto [onGrid, onTrack] = GridAndTrackGates();
+        for (const MergeGateController* gate : {onGrid, onTrack}) {
+            const rm::TextMesh3D* amount = gate->amountText.get();
+            ASSERT_NE(amount, nullptr);
+            // The tallest line the box allows, in pixels: 10 points make one unit of line height.
+            const float line = std::min(amount->fontSizeMax() / 10.f, amount->boxSize().y);
+            const rm::Transform& t = amount->transform();
+            const float pixels = OnScreen(t.TransformPoint({0, line / 2, 0})).y - OnScreen(t.TransformPoint({0, -line / 2, 0})).y;
+            EXPECT_GE(pixels, 0.02f * static_cast<float>(height)) << gate->gameObject().name() << " " << amount->text();
+        }
+        // The road's coins against the start panel's title and the gameplay panel's top bar.
+        rm::SceneManager::LoadScene("Level 1");
+        Frames(3);
+        rm::GameObject* canvas = rm::GameObject::Find("Canvas");
+        ASSERT_NE(canvas, nullptr);
+        for (const char* top : {"SafeArea/StartPanel/Level", "SafeArea/GameplayPanel/LevelSlider"}) {
+            rm::GameObject* o = canvas->FindChild(top);
+            ASSERT_NE(o, nullptr) << top;
+            if (std::string(top).find("Gameplay") != std::string::npos) {
+                PanelManager::ShowPanel<GamePlayPanel>(false, true);
+                Frames(2);
+            }
+            const rm::ScreenRect r = o->GetComponent<rm::RectTransform>()->screenRect();
+            int coins = 0;
+            for (const auto& root : rm::SceneManager::GetActiveScene().roots())
+                for (const MoneyCollectableController* coin : root->GetComponentsInChildren<MoneyCollectableController>()) {
+                    ++coins;
+                    const rm::Vec2 p = OnScreen(coin->transform().position());
+                    const float margin = 0.03f * static_cast<float>(height);
+                    EXPECT_FALSE(p.x > r.x - margin && p.x < r.x + r.width + margin && p.y > r.y - margin &&
+                                 p.y < r.y + r.height + margin)
+                        << coin->gameObject().name() << " at " << p.x << ", " << p.y << " under " << top;
+                }
+            EXPECT_GT(coins, 0);
+        }
+    }
 }
 
 }  // namespace

@@ -65,6 +65,12 @@ void MergeGateBot::Prepare(InputSystem& input) {
 
     const GateMove move = PlanGates(board);
     const auto slot = [this](int i) -> const Transform& { return slots_[static_cast<std::size_t>(i)]->transform(); };
+    // A gate is pressed where it is drawn, as a player presses it, not on the floor under it.
+    const auto gateOn = [this](int i) -> const Transform& {
+        const MergeHolder& s = *slots_[static_cast<std::size_t>(i)];
+        const GameObject* gate = s.GetCurrentObject();
+        return gate ? gate->transform() : s.transform();
+    };
     const auto levelOn = [&board](int i) {
         for (const GridPiece& g : board.gates)
             if (g.slot == i) return g.level;
@@ -73,11 +79,11 @@ void MergeGateBot::Prepare(InputSystem& input) {
     switch (move.what) {
         case GateMove::What::Merge:
             Say("merges", move, levelOn(move.from));
-            hand_.Drag(slot(move.from), slot(move.to));
+            hand_.Drag(gateOn(move.from), slot(move.to));
             break;
         case GateMove::What::Place:
             Say("places", move, levelOn(move.from));
-            hand_.Drag(slot(move.from), slot(move.to));
+            hand_.Drag(gateOn(move.from), slot(move.to));
             break;
         case GateMove::What::Buy:
             Say("buys", move, 1);
