@@ -121,7 +121,8 @@ def level(number):
              "screenPressedSound": "ScreenPressed",
              "landingIncome": [1, 3, 9, 27, 81],
              "targetBallLevel": target,
-             "levelCompleteDelay": 1}]},
+             "levelCompleteDelay": 1,
+             "payRaise": "MergeClickerPayRaise"}]},
         {"name": "Remote", "components": [{"type": "RemoteVariables"}]},
         {"name": "Sound", "components": [{"type": "AudioController", "audioSourcePrefab": {"template": "SoundSource"}}]},
         {"name": "Main Camera", "tag": "MainCamera",
@@ -145,9 +146,11 @@ def level(number):
             {"type": "UpgradeButtonController", "object": UPGRADES + "/RangeButton", "upgradeVar": "Income",
              "upgradeButtonShownPanels": 1},
             {"type": "Image", "object": UPGRADES + "/RangeButton/Icon", "sprite": "coin"},
+            # Over the sky, clear of the shelf and of TAP TO PLAY.
+            {"type": "RectTransform", "object": UPGRADES + "/RangeButton", "anchoredPosition": [0, 640]},
             {"type": "UpgradeButtonController", "object": UPGRADES + "/CapacityButton", "upgradeButtonShownPanels": 0},
             {"type": "VariablesData", "object": "SafeArea/DeveloperPage",
-             "Variables": ["AddBall", "MergeBall", "Income", "TotalCurrency", "SessionCurrency"]},
+             "Variables": ["AddBall", "MergeBall", "Income", "TotalCurrency", "SessionCurrency", "MergeClickerPayRaise"]},
             # Quick taps on MERGE as the level ends must not press NEXT, nor then the start area.
             {"type": "StartPanel", "object": "SafeArea/StartPanel", "xpSlider": None, "ignorePressesFor": 0.5},
             dict(LEVEL_COMPLETED_WITHOUT_UNLOCKS, ignorePressesFor=0.5)]},

@@ -25,7 +25,10 @@ void BallController::BallCreated(const rm::Vec3& creationPos, BallLevels level) 
 
 void BallController::StartBallMovement(float speed) {
     StopBallMovement();
-    ballMovement = rm::tween::Jump(transform(), movementStartPos, jumpPower, 1, speed)
+    // Speed-based, the jump's way is up and down again: a lower jump keeps the time of a full one
+    // (and with it the income a second) by going slower along its shorter way.
+    const float way = jumpPower > 0 ? speed * jumpPower / kJumpPower : speed;
+    ballMovement = rm::tween::Jump(transform(), movementStartPos, jumpPower, 1, way)
                        .SetSpeedBased()
                        .SetLoops(-1)
                        .SetTimeScale(jumpTimeScale_);

@@ -1,6 +1,7 @@
 #include "modes/merge_clicker/merge_clicker_game_controller.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "foundation/audio_event.h"
 #include "foundation/data.h"
@@ -156,7 +157,8 @@ float MergeClickerGameController::LandingIncome(BallLevels level) const {
 
 void MergeClickerGameController::BallLanded(const BallController& ball) {
     if (!PanelManager::IsPanelActive<GamePlayPanel>()) return;  // balls jump on behind other panels
-    const float income = LevelPay(LandingIncome(ball.GetBallLevel()));
+    // Whole coins: the income factor's quarters would show as "641.50" on the counter.
+    const float income = std::round(LevelPay(LandingIncome(ball.GetBallLevel())));
     if (income <= 0) return;
     SetCollectable(income);
     PopPayout(ball, income);

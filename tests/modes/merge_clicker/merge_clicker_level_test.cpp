@@ -103,8 +103,9 @@ TEST_F(MergeClickerLevelTest, APanelThatHasJustAppearedIgnoresTapsForHalfASecond
     EXPECT_TRUE(PanelManager::IsPanelActive<StartPanel>()) << "a tap as the next scene shows is no start";
 }
 
-// The shipped balls jump low over their homes, so that the row reads as a row.
-TEST_F(MergeClickerLevelTest, TheShippedBallsJumpLowOverTheirHomes) {
+// The shipped balls jump low over their homes, so that the row reads as a row, and as often as
+// ever.
+TEST_F(MergeClickerLevelTest, TheShippedBallsJumpLowOverTheirHomesOnceASecond) {
     LoadShippedLevels();
     rm::SceneManager::LoadScene("Level 1");
     Frames(2);
@@ -119,6 +120,10 @@ TEST_F(MergeClickerLevelTest, TheShippedBallsJumpLowOverTheirHomes) {
     }
     EXPECT_GT(highest, 0.2f) << "it jumps";
     EXPECT_LT(highest, 0.6f) << "no higher than about a ball's height";
+    // As long as a full jump: one landing a second, so the income is what the README says.
+    const int landed = ball.landings();
+    Frames(180);
+    EXPECT_NEAR(ball.landings() - landed, 3, 1);
 }
 
 TEST_F(MergeClickerLevelTest, TheBotCompletesEachLevelWhenItsTargetBallFirstAppears) {

@@ -193,9 +193,9 @@ TEST_F(MergeClickerTest, EachPayoutPopsItsAmountOverTheBallTimesTheIncomeUpgrade
     StartPlay();
     struct Case {
         int incomeLevel;
-        const char* shown;  // a level-two ball pays 3 a landing
+        const char* shown;  // a level-two ball pays 3 a landing, in whole coins
     };
-    for (const Case& c : {Case{1, "+3"}, Case{2, "+4.5"}, Case{3, "+6"}, Case{7, "+6"}}) {
+    for (const Case& c : {Case{1, "+3"}, Case{2, "+5"}, Case{3, "+6"}, Case{7, "+6"}}) {
         SCOPED_TRACE(c.incomeLevel);
         rm::PlayerPrefs::SetInt(income.LevelKey(), c.incomeLevel);
         game->CreateBall(BallLevels::two, 0, 1.5f, -3);
