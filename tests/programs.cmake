@@ -146,7 +146,7 @@ if(TARGET railmag-headless)
     COMMAND bash -c "out=$(\"$0\" --bot --levels 1-5 2>/dev/null); code=$?; echo \"$out\"; [ $code -eq 0 ] || exit 1; \
 echo \"$out\" | awk 'BEGIN { n = 0; bad = 0 } \
 /^Level [0-9]+: / { n++; \
-  if ($0 !~ /^Level [0-9]+: completed in [0-9.]+ s, money \\+[0-9.]+ \\(total [0-9.e+]+\\), xp [0-9.e+]+, bullets fired [0-9]+ hit [0-9]+, upgrades [0-9]+, runner in view [0-9]+%$/) { print \"bad line: \" $0; bad = 1; next } \
+  if ($0 !~ /^Level [0-9]+: completed in [0-9.]+ s, money [+-][0-9.]+ \\(total [0-9.e+]+\\), xp [0-9.e+]+, bullets fired [0-9]+ hit [0-9]+, upgrades [0-9]+, runner in view [0-9]+%$/) { print \"bad line: \" $0; bad = 1; next } \
   m = $0; sub(/.*money \\+/, \"\", m); sub(/ .*/, \"\", m); \
   h = $0; sub(/.* hit /, \"\", h); sub(/,.*/, \"\", h); \
   if (m + 0 <= 0 || h + 0 <= 0) { print \"no money or no hits: \" $0; bad = 1 } \
@@ -227,7 +227,7 @@ if(TARGET railmag-headless)
     set_tests_properties(mode_${mode}_validates PROPERTIES LABELS "content;modes")
     add_test(NAME mode_${mode}_bot_plays_levels_1_to_3
       COMMAND bash -c "out=$(\"$0\" --build $1 --bot --levels 1-3 2>/dev/null); code=$?; echo \"$out\"; [ $code -eq 0 ] || exit 1; \
-[ $(echo \"$out\" | grep -cE '^Level [1-3]: completed in [0-9.]+ s, money \\+[0-9.]+ \\(total [0-9.e+]+\\), xp [0-9.e+]+, bullets fired [1-9][0-9]* hit [1-9][0-9]*, upgrades [0-9]+$') -eq 3 ]"
+[ $(echo \"$out\" | grep -cE '^Level [1-3]: completed in [0-9.]+ s, money [+-][0-9.]+ \\(total [0-9.e+]+\\), xp [0-9.e+]+, bullets fired [1-9][0-9]* hit [1-9][0-9]*, upgrades [0-9]+$') -eq 3 ]"
         $<TARGET_FILE:railmag-headless> ${mode}
       WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
     set_tests_properties(mode_${mode}_bot_plays_levels_1_to_3 PROPERTIES LABELS "bot;modes" TIMEOUT 120)

@@ -36,8 +36,8 @@ constexpr double kScreenTapInterval = 1.0;  // seconds; a tap's speed-up lasts t
 }  // namespace
 
 ClickerPress ChooseClickerPress(bool canMerge, bool canAdd, bool tapDue) {
-    if (canAdd) return ClickerPress::Add;
     if (canMerge) return ClickerPress::Merge;
+    if (canAdd) return ClickerPress::Add;
     return tapDue ? ClickerPress::Screen : ClickerPress::Nothing;
 }
 

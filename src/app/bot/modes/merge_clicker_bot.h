@@ -1,8 +1,9 @@
 #pragma once
-// The bot's play of the merge-clicker mode: through the pointer only, it presses the add button
-// whenever it can (more balls earn more), else the merge button whenever it can, and otherwise
-// taps the screen about once a second, which keeps the balls sped up. Its level line counts those taps as shots fired and
-// the ones the game took as a press of the screen as hits.
+// The bot's play of the merge-clicker mode: through the pointer only, it presses the merge button
+// whenever it can (the highest pair merges, which brings the target ball nearest), else the add
+// button whenever it can, and otherwise taps the screen about once a second, which keeps the balls
+// sped up. Its level line counts those taps as shots fired and the ones the game took as a press
+// of the screen as hits.
 
 #include <memory>
 
@@ -20,7 +21,7 @@ namespace rm::app {
 /// What the bot presses next.
 enum class ClickerPress { Merge, Add, Screen, Nothing };
 
-/// The choice: a new ball first, then a merge (which frees a home), then a tap once TAPDUE says
+/// The choice: a merge first (it frees a home too), then a new ball, then a tap once TAPDUE says
 /// the last one is a second old.
 ClickerPress ChooseClickerPress(bool canMerge, bool canAdd, bool tapDue);
 
