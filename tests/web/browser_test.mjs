@@ -3,9 +3,10 @@
 // Playwright.
 //  - A desktop-sized page: the loader and Level 1, a tap starts play, the store survives a
 //    reload, the start page links every build and ?build= plays the one asked for.
-//  - A 390 x 844 phone with touch, at device scale 3 and 1: a tap starts, a held drag hands
-//    over to the gun, the pause button pauses, the page is installable, the phone buzzes, a
-//    reload with the network cut plays to Level 1 from the service worker's cache; the frame
+//  - A 390 x 844 phone with touch, at device scale 3 (with a notch) and 1: a tap starts, held
+//    drags hand over to the gun and back, the pause button pauses, the page is installable,
+//    the phone buzzes, and not at all once Vibration is turned off in the settings, a reload
+//    with the network cut plays to Level 1 from the service worker's cache alone; the frame
 //    intervals at both scales.
 //  - The start panel's time over a throttled 1.6 Mbit/s link, and the bytes it took.
 // Every wait is for a condition (a log line, a page state), bounded by generous seconds.
@@ -206,6 +207,28 @@ try {
       if (errors.length) fail('the page is not installable: ' + JSON.stringify(errors));
       else console.log('installable: yes');
     }
+    const tap = async (x, y) => {
+      await touch('touchStart', x, y);
+      await page.waitForTimeout(150);
+      await touch('touchEnd');
+      await page.waitForTimeout(150);
+    };
+    if (scale === 1) {
+      // The player turns Vibration off in the settings (the gear, then the right-hand toggle,
+      // then close): the game must not buzz at all after that.
+      let at = lines.length;
+      await tap(43, 36);
+      await waitForLine(/panel: SettingsPanel/, 10000, at);
+      await tap(260, 400);
+      at = lines.length;
+      await tap(195, 509);
+      await waitForLine(/panel: StartPanel/, 10000, at);
+      const store = await page.evaluate(() => window.railmagStore());
+      let vibration = null;
+      try { vibration = JSON.parse(store).values.Vibration.text; } catch { /* said below */ }
+      if (vibration !== 'Disabled') fail('the Vibration toggle did not store "Disabled": ' + store);
+      await page.evaluate(() => { window.railmagVibrations.length = 0; });
+    }
     // A tap above the cards starts the level.
     let from = lines.length;
     await touch('touchStart', 195, 330);
@@ -239,18 +262,16 @@ try {
     phoneScales[scale] = renderScale;
     console.log(`phone 390x844 at device scale ${scale}: a frame every ${median(gaps).toFixed(1)} ms (median), ` +
                 `drawn at render scale ${renderScale}`);
+    const buzzes = await page.evaluate(() => window.railmagVibrations.length);
+    if (scale === 1) {
+      if (buzzes) fail(`with Vibration off the phone buzzed ${buzzes} times`);
+      else console.log('phone 390x844: no buzz with Vibration off');
+    }
     if (scale === 3) {
-      const buzzes = await page.evaluate(() => window.railmagVibrations.length);
       if (!buzzes) fail('the phone never buzzed in play, with Vibration on');
       else console.log(`phone 390x844: ${buzzes} buzzes through the Vibration API`);
       // A tap in the middle takes away the slide hint where it shows (without a slide it is no
       // hand-over); then the pause button, top left inside the safe area.
-      const tap = async (x, y) => {
-        await touch('touchStart', x, y);
-        await page.waitForTimeout(150);
-        await touch('touchEnd');
-        await page.waitForTimeout(150);
-      };
       await tap(195, 600);
       from = lines.length;
       await tap(43, insets.top + 36);
