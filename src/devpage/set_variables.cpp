@@ -150,6 +150,7 @@ void SetVariables::SaveVariables() {
             return;
         }
         rm::Log::Info("developer page: " + asset->name() + " saved");
+        OnAssetSaved.Raise(*asset);
     }
     ClearAll();
     gameObject().SetActive(false);

@@ -13,6 +13,7 @@
 #include "platform/content/asset.h"
 #include "platform/content/field_rows.h"
 #include "platform/core/behaviour.h"
+#include "platform/core/event.h"
 #include "platform/core/ref.h"
 
 namespace rm {
@@ -26,6 +27,10 @@ class Transform;
 class SetVariables : public rm::Behaviour {
     RM_COMPONENT(SetVariables)
 public:
+    /// Raised with each asset a save wrote into, after it was written (the front ends write it
+    /// back into its file while content is being edited: --watch, --edit).
+    inline static rm::Event<rm::Asset&> OnAssetSaved;
+
     // Editor-set. One row: child 0 an input field (its first child's first child the
     // placeholder text), child 1 the label.
     rm::Ref<rm::GameObject> inputAreaPrefab;

@@ -40,6 +40,12 @@
 #include "ui/upgrade_button_controller.h"
 #include "ui/upgrade_panel.h"
 
+#include <filesystem>
+#include <unistd.h>
+
+#include "app/common/devpage_write_back.h"
+#include "platform/content/content_files.h"
+
 namespace rm {
 namespace {
 
@@ -295,6 +301,42 @@ TEST_F(DevPageTest, AnEditedInitialPriceChangesTheButtonsPricePastThePriceTable)
     EXPECT_EQ(button->buttonPriceText->text(), "300");  // not checked again yet
     GameController::OnTotalMoneyChanged.Raise();
     EXPECT_EQ(button->buttonPriceText->text(), "750");
+}
+
+TEST_F(DevPageTest, WhileContentIsEditedASaveIsWrittenIntoTheAssetFileToo) {
+    // A copy of the content, so that the shipped files are never written.
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("railmag_devpage_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::copy(rm::test::SourceDir() + "/content", folder, std::filesystem::copy_options::recursive);
+    const std::string file = (folder / "assets/upgrades/FireRate.json").string();
+    std::string original, error;
+    ASSERT_TRUE(ReadTextFile(file, original));
+    library = app::LoadContent(folder.string(), error);
+    ASSERT_TRUE(library) << error;
+    SceneManager::SetBuild(ContentBuildList(library));
+    app::WriteDeveloperPageSavesBack(library);
+    Load();
+    OpenPage();
+    OpenEditor("FireRate");
+    Row("Initial Price").SetText("61.5");
+    Editor().SaveVariables();
+    std::string saved;
+    ASSERT_TRUE(ReadTextFile(file, saved));
+    std::string expected = original;
+    expected.replace(expected.find("\"InitialPrice\": 50"), 18, "\"InitialPrice\": 61.5");
+    EXPECT_EQ(saved, expected);  // that one value, the rest as it was
+    EXPECT_TRUE(log.Contains("developer page: FireRate written to " + file));
+    // A save that changes nothing leaves the file; a refused one writes nothing.
+    OpenEditor("FireRate");
+    Editor().SaveVariables();
+    OpenEditor("FireRate");
+    Row("Initial Price").SetText("-");
+    Editor().SaveVariables();
+    ASSERT_TRUE(ReadTextFile(file, saved));
+    EXPECT_EQ(saved, expected);
+    app::StopWritingDeveloperPageSavesBack();
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(DevPageTest, StartGameStartsTheLevelAndClosesThePage) {

@@ -18,6 +18,7 @@
 #include "app/common/content_location.h"
 #include "app/common/content_setup.h"
 #include "app/common/developer_page_switch.h"
+#include "app/common/devpage_write_back.h"
 #include "app/common/engine_setup.h"
 #include "app/common/game_modes.h"
 #include "app/common/run_report.h"
@@ -344,6 +345,7 @@ int main(int argc, char** argv) {
         for (const std::string& f : reloader.folders()) folders += (folders.empty() ? "" : ", ") + f;
         Log::Info("content: watching " + folders + " (" + watcher->description() + ")");
         reloader.Watch(std::move(watcher));
+        app::WriteDeveloperPageSavesBack(library);
         *build = reloader.Build();
         view.SetNotice([&reloader] {
             const ContentError* refused = reloader.refused();

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "app/common/developer_page_switch.h"
+#include "app/common/devpage_write_back.h"
 #include "app/common/engine_setup.h"
 #include "app/common/key_input.h"
 #include "app/window/frame_pacer.h"
@@ -89,6 +91,9 @@ PlayEnd PlayEditedLevel(SdlWindow& window, GlRenderer& renderer, const PlayReque
     view.onKeyInput.Add(&back, [&back](const KeyInput& key) {
         if (key.kind == KeyInput::Kind::Key && key.key == UIKey::Cancel) back = true;
     });
+    // The designer tunes on the developer page too, and what it saves goes into the asset files.
+    ShowDeveloperPageButton();
+    WriteDeveloperPageSavesBack(request.library);
     SceneManager::SetBuild(std::move(build));
     SceneManager::LoadScene(index);
     Log::Info("editor: playing " + request.file + " (Esc goes back to the editor)");
@@ -116,6 +121,7 @@ PlayEnd PlayEditedLevel(SdlWindow& window, GlRenderer& renderer, const PlayReque
     }
     view.onKeyInput.Remove(&back);
     engine.reset();
+    StopWritingDeveloperPageSavesBack();
     PlayerPrefs::Flush();
     Application::Reset();
     Log::Info("editor: back to editing");

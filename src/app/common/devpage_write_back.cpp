@@ -1,0 +1,29 @@
+#include "app/common/devpage_write_back.h"
+
+#include <string>
+
+#include "devpage/set_variables.h"
+#include "platform/content/asset_writer.h"
+#include "platform/content/content_library.h"
+#include "platform/core/log.h"
+
+namespace rm::app {
+
+namespace {
+// The key the write-back subscribes under.
+const int kWriteBack = 0;
+}  // namespace
+
+void WriteDeveloperPageSavesBack(std::shared_ptr<const ContentLibrary> library) {
+    StopWritingDeveloperPageSavesBack();
+    SetVariables::OnAssetSaved.Add(&kWriteBack, [library](Asset& asset) {
+        std::string file;
+        const std::string why = WriteAssetBack(*library, asset, file);
+        if (why.empty()) Log::Info("developer page: " + asset.name() + " written to " + file);
+        else Log::Error("developer page: " + asset.name() + " not written to its file: " + why);
+    });
+}
+
+void StopWritingDeveloperPageSavesBack() { SetVariables::OnAssetSaved.Remove(&kWriteBack); }
+
+}  // namespace rm::app
