@@ -15,3 +15,15 @@ if [ ! -d "$cache/node/node_modules/playwright-core" ]; then
   (cd "$cache/node" && npm install --no-audit --no-fund --silent playwright-core@1 >/dev/null)
 fi
 NODE_PATH="$cache/node/node_modules" node tests/web/browser_test.mjs build-web/bin "$out"
+
+# The session the browser recorded plays again headless, checked against its digests.
+if [ -x build/bin/railmag-headless ]; then
+  scratch=$(mktemp -d)
+  trap 'rm -rf "$scratch"' EXIT
+  if ! build/bin/railmag-headless --replay "$out/browser.rec" --verify --data-dir "$scratch/data" 2>"$scratch/replay.log" >/dev/null; then
+    cat "$scratch/replay.log" >&2
+    echo "test-web: the browser's recording did not replay headless" >&2
+    exit 1
+  fi
+  echo "web: the browser's recording replays headless: $(grep '^replay: ' "$scratch/replay.log" | tail -n1)"
+fi

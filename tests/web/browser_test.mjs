@@ -165,6 +165,40 @@ try {
     await context.close();
   }
 
+  // ---- ?record: the session is recorded as it is played; paused, the page hands it over as a
+  // file (test-web.sh then replays it headless).
+  {
+    const context = await browser.newContext({ viewport: { width: 540, height: 960 }, acceptDownloads: true });
+    const game = await openPage(context);
+    const { page, lines, waitForLine } = game;
+    await loadToStartPanel(game, url + '?record');
+    let from = lines.length;
+    await page.mouse.move(270, 440);
+    await page.mouse.down();
+    await page.waitForTimeout(150);
+    await page.mouse.up();
+    await waitForLine(/panel: GamePlayPanel/, 30000, from);
+    await page.waitForTimeout(2000);
+    if (await page.locator('#recording').isVisible()) fail('the recording is offered while the game plays');
+    from = lines.length;
+    await page.mouse.click(60, 50);  // the pause button, top left
+    await waitForLine(/panel: PausePanel/, 10000, from);
+    const link = page.locator('#recording');
+    await link.waitFor({ state: 'visible', timeout: 5000 }).catch(() => {});
+    if (!(await link.isVisible())) fail('paused, the page offers no recording');
+    else {
+      const [download] = await Promise.all([page.waitForEvent('download'), link.click()]);
+      const file = path.join(outDir, 'browser.rec');
+      await download.saveAs(file);
+      const text = await readFile(file, 'utf8');
+      if (!/^railmag-session 1\n/.test(text)) fail('the downloaded recording is no recording: ' + text.slice(0, 80));
+      else console.log(`web: paused, the page hands over the recording as ${download.suggestedFilename()} ` +
+                       `(${text.split('\n').length} lines)`);
+    }
+    if (game.errors().length) fail('the page reported errors:\n  ' + game.errors().join('\n  '));
+    await context.close();
+  }
+
   // ---- A phone, 390 x 844 CSS pixels, with touch, at device scale 3 and then 1.
   const phoneFrames = {}, phoneScales = {};
   for (const scale of [3, 1]) {

@@ -12,6 +12,31 @@
 
 namespace rm::app {
 
+namespace {
+
+// A JSON file's text without the whitespace between its tokens (every token byte for byte), so
+// that the browser's pack of the content, squeezed for the download, digests as the folder it was
+// made from. Text with an unfinished string is left whole.
+std::string DigestTokensOfJson(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"') {
+            std::size_t j = i + 1;
+            while (j < text.size() && text[j] != '"') j += text[j] == '\\' ? 2 : 1;
+            if (j >= text.size()) return text;
+            out.append(text, i, j + 1 - i);
+            i = j;
+        } else if (c != ' ' && c != '\t' && c != '\r' && c != '\n') {
+            out += c;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
 uint64_t ContentDigest(const std::string& build, const std::string& dir) {
     Fnv1a h;
     h.Text(build);
@@ -36,7 +61,7 @@ uint64_t ContentDigest(const std::string& build, const std::string& dir) {
         h.Text(name);
         // A file that cannot be read (or has grown past the cap) counts as empty.
         ReadRegularFile((fs::path(dir) / name).string(), bytes, why, kMaxContentFileBytes);
-        h.Text(bytes);
+        h.Text(name.ends_with(".json") ? DigestTokensOfJson(bytes) : bytes);
     }
     return h.value();
 }
