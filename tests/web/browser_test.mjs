@@ -178,10 +178,14 @@ try {
     await page.waitForTimeout(150);
     await page.mouse.up();
     await waitForLine(/panel: GamePlayPanel/, 30000, from);
-    await page.waitForTimeout(2000);
+    // Long enough for the recording to carry a state digest or two to check the replay against.
+    await page.waitForTimeout(8000);
     if (await page.locator('#recording').isVisible()) fail('the recording is offered while the game plays');
+    // A tap in the middle takes away the slide hint where it shows; then the pause button, top left.
+    await page.mouse.click(270, 600);
+    await page.waitForTimeout(300);
     from = lines.length;
-    await page.mouse.click(60, 50);  // the pause button, top left
+    await page.mouse.click(60, 50);
     await waitForLine(/panel: PausePanel/, 10000, from);
     const link = page.locator('#recording');
     await link.waitFor({ state: 'visible', timeout: 5000 }).catch(() => {});

@@ -124,7 +124,8 @@ int ReportReplayResult(const ReplayResult& result, const SessionRecording& recor
     }
     if (!recording.end) {
         Log::Info("replay: played all " + frames +
-                  " frames; the recording has no final digest to compare (its run did not end cleanly)");
+                  " frames; the recording has no final digest to compare (its run did not end cleanly)" +
+                  (verify ? "; " + std::to_string(checksPassed) + " checks on the way matched" : ""));
         return 0;
     }
     if (recording.end->digest != result.state.digest) {
