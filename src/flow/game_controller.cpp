@@ -125,6 +125,14 @@ void GameController::ResetCollectable() {
 
 void GameController::ShowTutorialPanel(const std::string& panelText) {
     if (PlayerPrefs::GetInt(Data::TutorialPlayed, 0) != 0) return;
+    // Each hint asks for one hand-over: to the gun (slide left) or back to the magnet (slide
+    // right). One the player has already made would only slow the game down for nothing; a
+    // right-hand hint passed that way still ends the tutorial, as showing it would have.
+    const bool asksForTheGun = panelText == "SlideLeft";
+    if (asksForTheGun != isMagnetControlling) {
+        if (!asksForTheGun) PlayerPrefs::SetInt(Data::TutorialPlayed, 1);
+        return;
+    }
     if (auto* tutorial = PanelManager::GetPanel<TutorialPanelController>()) tutorial->ShowPanel(panelText);
 }
 

@@ -11,6 +11,7 @@
 #include "shootables/end_game_magnet_controller.h"
 #include "ui/gameplay_panel.h"
 #include "ui/panel_manager.h"
+#include "ui/tutorial_panel_controller.h"
 
 namespace {
 void SetPriority(const rm::Ref<rm::VirtualCamera>& camera, int priority) {
@@ -21,6 +22,8 @@ void SetPriority(const rm::Ref<rm::VirtualCamera>& camera, int priority) {
 void GameController::ChangeControl() {
     QuorlSDK::Quorl::VibrateSoft();  // also when the change is refused
     if (levelEndStarted) return;
+    // The hand-over is what the steering hint asks for: it and its slow motion end here.
+    if (auto* tutorial = PanelManager::GetPanel<TutorialPanelController>()) tutorial->CloseIfShown();
     if (isMagnetControlling) StartGunControl();
     else StartMagnetControl();
 }

@@ -20,6 +20,7 @@
 #include "platform/tween/value_tweens.h"
 #include "player/ammo_controller.h"
 #include "player/drag_scale.h"
+#include "player/edge_hold.h"
 #include "player/magnet_effect_controller.h"
 #include "player/negative_magnet_controller.h"
 #include "player/player_controller.h"
@@ -116,6 +117,7 @@ void MagnetController::Slide() {
     rm::Vec3 local = t.localPosition();
     const float before = local.x;
     local.x += (pointerX - mouseStartPos) / ScreenPixelsPerUnit(pixelsPerUnit);
+    if (FingerAtEdge(pointerX, HandOverPush::Side::Min)) local.x -= EdgeHoldCarry();
     const float minX = platformLimits ? platformLimits->MinValue : 0.f;
     const float maxX = platformLimits ? platformLimits->MaxValue : 0.f;
     // Checked before the clamp: only a deliberate push past the edge hands over, not a rest on it.

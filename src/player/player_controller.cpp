@@ -16,6 +16,7 @@
 #include "platform/tween/tween.h"
 #include "platform/tween/value_tweens.h"
 #include "player/drag_scale.h"
+#include "player/edge_hold.h"
 #include "player/gun_controller.h"
 #include "shootables/end_game_magnet_controller.h"
 #include "shootables/enemy_controller.h"
@@ -61,6 +62,7 @@ void PlayerController::Update() {
     rm::Vec3 p = t.localPosition();
     const float before = p.x;
     p.x += (pointerX - mouseStartPos) / ScreenPixelsPerUnit(kPixelsPerUnit);
+    if (FingerAtEdge(pointerX, HandOverPush::Side::Max)) p.x += EdgeHoldCarry();
     const ClampVariable* limits = platformLimits.get();
     const float minX = limits ? limits->MinValue : p.x;
     const float maxX = limits ? limits->MaxValue : p.x;

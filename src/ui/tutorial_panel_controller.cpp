@@ -30,3 +30,7 @@ void TutorialPanelController::ContinueClicked() {
     gameObject().SetActive(false);
     rm::Time::SetTimeScale(1);
 }
+
+void TutorialPanelController::CloseIfShown() {
+    if (gameObject().activeSelf()) ContinueClicked();
+}

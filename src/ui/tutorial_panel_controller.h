@@ -1,7 +1,8 @@
 #pragma once
 // TutorialPanelController: the one-line steering hint shown the first times the magnet passes a
-// hint trigger. The game runs in slow motion while it shows; it closes on its button or by
-// itself after 7.5 seconds of real time. Once the slide-right hint has shown, no hint comes back.
+// hint trigger. The game runs in slow motion while it shows; it closes the moment the player
+// makes the hand-over it asks for, on its button, or by itself after 7.5 seconds of real time.
+// Once the slide-right hint has shown, no hint comes back.
 
 #include <string>
 
@@ -22,6 +23,8 @@ public:
     /// Shows the hint PANELTEXT names: "SlideLeft", or the right-hand hint for anything else.
     void ShowPanel(const std::string& panelText);
     void ContinueClicked();
+    /// Closes the hint and ends its slow motion, when it shows (the player did what it asks).
+    void CloseIfShown();
 
 private:
     rm::Routine CloseRoutine();

@@ -3,6 +3,7 @@
 // the game draws frames at its own rate. Drives the magnet and character hand-over tests at any
 // speed and frame rate.
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -14,6 +15,8 @@ struct FingerSlide {
     float pixelsPerSecond;  // signed: negative slides left
     int fps;                // frames the game draws per second
     double sampleSeconds = 0.03;
+    /// Where the finger stops and stays (screen x), as at the screen's side; NaN slides on.
+    float stopAt = std::nanf("");
 
     /// Presses at (X, Y), then slides until DONE() holds or SECONDS have passed, calling FRAME
     /// with each frame's step. Returns the seconds slid, or -1 when DONE never held.
@@ -30,7 +33,9 @@ struct FingerSlide {
             const long due = static_cast<long>(std::floor(t / sampleSeconds + 1e-9));
             if (due != samples) {
                 samples = due;
-                input.MoveTo(x + static_cast<float>(pixelsPerSecond * sampleSeconds * samples), y);
+                float at = x + static_cast<float>(pixelsPerSecond * sampleSeconds * samples);
+                if (!std::isnan(stopAt)) at = pixelsPerSecond < 0 ? std::max(at, stopAt) : std::min(at, stopAt);
+                input.MoveTo(at, y);
             }
             frame(step);
             if (done()) return t;

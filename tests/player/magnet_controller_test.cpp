@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
+#include "foundation/data.h"
+#include "platform/core/time.h"
+#include "platform/prefs/player_prefs.h"
 #include "finger_slide.h"
 #include "platform/core/screen.h"
 #include "magnet_test_scene.h"
@@ -159,6 +163,54 @@ TEST_F(MagnetControllerTest, ASlowSlidePastTheLeftLimitHandsOverAtAnyFrameRateAn
         EXPECT_NEAR(took, expected, 0.03 + 1.5 / c.fps + 5 / -c.pixelsPerSecond) << c.name;
         EXPECT_FALSE(game->isMagnetControlling) << c.name;
         EXPECT_FLOAT_EQ(MagnetX(), -4) << c.name;
+        ClearScene();
+    }
+    rm::Screen::Reset();
+}
+
+// A slide that starts left of the middle runs out of screen before its pixels carry the magnet to
+// its limit. Held at the screen's left edge (within 4 % of the width, or past it in a window's
+// black bar) the finger keeps carrying it there and on past it, and hands over, wherever the slide
+// started, at any width and frame rate. Stopped short of the edge, it does not.
+TEST_F(MagnetControllerTest, AFingerHeldAtTheLeftEdgeHandsOverWhereverTheSlideStarted) {
+    struct Case {
+        float startShare;  // where the slide starts, as a share of the width
+        float stopShare;   // where the finger stops and stays
+        int width;
+        int fps;
+        bool handsOver;
+    } const cases[] = {
+        {0.28f, 0.01f, 540, 60, true},   // x = 150 on the 540-wide screen
+        {0.28f, 0.01f, 360, 30, true},
+        {0.28f, 0.01f, 1080, 144, true},
+        {0.28f, 0.01f, 405, 60, true},   // the game's part of a 1280 x 720 window
+        {0.10f, 0.f, 540, 144, true},
+        {0.10f, -0.05f, 540, 60, true},  // on into the black bar
+        {0.50f, 0.02f, 1080, 30, true},
+        {0.28f, 0.08f, 540, 60, false},  // short of the edge: the magnet stays short of its limit
+        {0.28f, 0.08f, 1080, 144, false},
+    };
+    for (const Case& c : cases) {
+        const std::string name = "from " + std::to_string(c.startShare) + " to " + std::to_string(c.stopShare) +
+                                 " of " + std::to_string(c.width) + " at " + std::to_string(c.fps) + " fps";
+        rm::Screen::SetSize(c.width, c.width * 16 / 9);
+        Build();
+        Play();
+        PlaceAt(0);  // the middle of the road
+        // A steady thumb: the width of the screen in a second and a half.
+        rm::test::FingerSlide slide{-c.width / 1.5f, c.fps};
+        slide.stopAt = c.stopShare * c.width;
+        const double took = slide.Run(input, c.startShare * c.width, 400, 4, [this](double step) { Frame(step); },
+                                      [this] { return !magnet->canMove; });
+        if (c.handsOver) {
+            ASSERT_GE(took, 0) << name << ": never handed over";
+            EXPECT_LT(took, 1.5) << name;
+            EXPECT_FALSE(game->isMagnetControlling) << name;
+            EXPECT_FLOAT_EQ(MagnetX(), -4) << name;
+        } else {
+            EXPECT_LT(took, 0) << name << ": handed over short of the edge";
+            EXPECT_GT(MagnetX(), -4) << name;
+        }
         ClearScene();
     }
     rm::Screen::Reset();
@@ -440,12 +492,23 @@ TEST_F(MagnetControllerTest, ATouchedGateHeadAppliesItsGateOnce) {
     EXPECT_EQ(capacityText->text(), "0/10");
 }
 
-TEST_F(MagnetControllerTest, TutorialTriggersAskForTheirHint) {
+// Each hint asks for one hand-over: slide left to the gun, slide right back to the magnet. It
+// shows, in slow motion, only while that hand-over is still to be made, and it and its slow
+// motion end the frame the player makes it. A passed right-hand hint still ends the tutorial.
+TEST_F(MagnetControllerTest, TutorialHintsShowUntilTheHandOverTheyAskFor) {
     struct Case {
         const char* tag;
-        bool left;
-    } const cases[] = {{"ShowSlideLeft", true}, {"ShowSlideRight", false}};
+        bool magnetControl;  // the mode when the magnet passes the trigger
+        bool shows;
+        bool played;  // "TutorialPlayed" stored afterwards
+    } const cases[] = {
+        {"ShowSlideLeft", true, true, false},
+        {"ShowSlideRight", false, true, true},
+        {"ShowSlideLeft", false, false, false},  // already in gun control
+        {"ShowSlideRight", true, false, true},   // already back with the magnet
+    };
     for (const Case& c : cases) {
+        const std::string name = std::string(c.tag) + (c.magnetControl ? " in magnet control" : " in gun control");
         rm::PlayerPrefs::DeleteAll();
         Build();
         rm::GameObject* panelObject = rm::GameObject::Create("Tutorial");
@@ -453,13 +516,25 @@ TEST_F(MagnetControllerTest, TutorialTriggersAskForTheirHint) {
         tutorial.slideLeftText = rm::GameObject::Create("Left", &panelObject->transform());
         tutorial.slideRightText = rm::GameObject::Create("Right", &panelObject->transform());
         PanelManager::instance->_panels.push_back(&tutorial);
+        panelObject->SetActive(false);
         Play();
+        game->isMagnetControlling = c.magnetControl;
         MakeTouching(c.tag);
         Run(0.05);
-        EXPECT_EQ(tutorial.slideLeftText->activeSelf(), c.left) << c.tag;
-        EXPECT_EQ(tutorial.slideRightText->activeSelf(), !c.left) << c.tag;
+        EXPECT_EQ(panelObject->activeSelf(), c.shows) << name;
+        EXPECT_FLOAT_EQ(rm::Time::timeScale(), c.shows ? 0.1f : 1.f) << name;
+        EXPECT_EQ(rm::PlayerPrefs::GetInt(Data::TutorialPlayed, 0), c.played ? 1 : 0) << name;
+        if (c.shows) {
+            const bool left = std::string(c.tag) == "ShowSlideLeft";
+            EXPECT_EQ(tutorial.slideLeftText->activeSelf(), left) << name;
+            EXPECT_EQ(tutorial.slideRightText->activeSelf(), !left) << name;
+            game->ChangeControl();  // the hand-over the hint asks for
+            EXPECT_FALSE(panelObject->activeSelf()) << name;
+            EXPECT_FLOAT_EQ(rm::Time::timeScale(), 1.f) << name;
+        }
         ClearScene();
     }
+    rm::Time::SetTimeScale(1);
 }
 
 }  // namespace

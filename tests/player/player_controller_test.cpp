@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "foundation/data.h"
+#include "platform/core/screen.h"
 #include "platform/core/time.h"
 #include "player/finger_slide.h"
 #include "player/player_test_rig.h"
@@ -75,6 +78,48 @@ TEST_F(PlayerControllerTest, ASlowSlidePastTheRightLimitHandsBackAtAnyFrameRate)
         input->Release();
         Frame();
     }
+}
+
+// The same at the right edge for the character: a slide that starts right of the middle and is
+// held at the screen's right side hands back to the magnet, at any width and frame rate.
+TEST_F(PlayerControllerTest, AFingerHeldAtTheRightEdgeHandsBackWhereverTheSlideStarted) {
+    struct Case {
+        float startShare, stopShare;
+        int width, fps;
+        bool handsBack;
+    } const cases[] = {
+        {0.72f, 0.99f, 540, 60, true},
+        {0.72f, 0.99f, 360, 30, true},
+        {0.72f, 0.99f, 1080, 144, true},
+        {0.90f, 1.05f, 405, 60, true},  // on into the black bar
+        {0.50f, 0.98f, 540, 144, true},
+        {0.72f, 0.92f, 540, 60, false},  // short of the edge
+    };
+    player->SetCurrentGun(0);
+    for (const Case& c : cases) {
+        const std::string name = "from " + std::to_string(c.startShare) + " to " + std::to_string(c.stopShare) +
+                                 " of " + std::to_string(c.width) + " at " + std::to_string(c.fps) + " fps";
+        Screen::SetSize(c.width, c.width * 16 / 9);
+        game->isMagnetControlling = false;
+        player->transform().SetLocalPosition({-3, 0, 0});  // at the far left
+        player->StartControl();
+        FingerSlide slide{c.width / 1.5f, c.fps};
+        slide.stopAt = c.stopShare * c.width;
+        const double took = slide.Run(*input, c.startShare * c.width, 100, 4, [this](double step) { Frame(step); },
+                                      [this] { return !player->canMove; });
+        if (c.handsBack) {
+            ASSERT_GE(took, 0) << name << ": never handed back";
+            EXPECT_LT(took, 1.5) << name;
+            EXPECT_TRUE(game->isMagnetControlling) << name;
+            EXPECT_NEAR(player->transform().localPosition().x, 3, 1e-4f) << name;
+        } else {
+            EXPECT_LT(took, 0) << name << ": handed back short of the edge";
+            EXPECT_LT(player->transform().localPosition().x, 3) << name;
+        }
+        input->Release();
+        Frame();
+    }
+    Screen::Reset();
 }
 
 TEST_F(PlayerControllerTest, NoSlidingWhileTheGameplayPanelIsNotCurrent) {

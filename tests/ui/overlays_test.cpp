@@ -46,12 +46,15 @@ TEST_F(OverlaysTest, TheRightHandHintIsTheLastOne) {
         PlayerPrefs::SetInt(Data::TutorialPlayed, 0);
         Build();
         Play();
+        // A right-hand hint asks for the way back to the magnet: it shows in gun control.
+        controller->isMagnetControlling = c.left;
         controller->ShowTutorialPanel(c.text);
         EXPECT_TRUE(HintShown()) << c.text;
         EXPECT_EQ(tutorial->slideLeftText->activeSelf(), c.left) << c.text;
         EXPECT_EQ(tutorial->slideRightText->activeSelf(), !c.left) << c.text;
         EXPECT_EQ(PlayerPrefs::GetInt(Data::TutorialPlayed, 0), c.played) << c.text;
         tutorial->ContinueClicked();
+        controller->isMagnetControlling = true;
         controller->ShowTutorialPanel("SlideLeft");
         EXPECT_EQ(HintShown(), c.played == 0) << "after " << c.text;
         tutorial->ContinueClicked();
