@@ -18,7 +18,8 @@ void RegisterSounds();
 void RegisterMusic();
 /// All of the above; safe to call more than once.
 void RegisterLook();
-/// Registers the content types of the game's look (the stick figure's animation) in REGISTRY.
+/// Registers the content types of the game's look (the stick figure's animation, the
+/// character's outfit) in REGISTRY.
 void RegisterLookTypes(TypeRegistry& registry);
 
 }  // namespace rm::look

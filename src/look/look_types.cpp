@@ -1,5 +1,6 @@
 #include "look/look.h"
 
+#include "look/character_outfit.h"
 #include "look/stick_figure_animation.h"
 #include "platform/content/type_registry.h"
 
@@ -21,6 +22,15 @@ void RegisterLookTypes(TypeRegistry& r) {
         .Field("leanAngle", &StickFigureAnimation::leanAngle)
         .Field("cyclesPerUnit", &StickFigureAnimation::cyclesPerUnit)
         .Field("walkSpeed", &StickFigureAnimation::walkSpeed);
+    r.Component<CharacterOutfit>()
+        .Field("chest", &CharacterOutfit::chest)
+        .Field("armLeft", &CharacterOutfit::armLeft)
+        .Field("armRight", &CharacterOutfit::armRight)
+        .Field("legLeft", &CharacterOutfit::legLeft)
+        .Field("legRight", &CharacterOutfit::legRight)
+        .Field("cap", &CharacterOutfit::cap)
+        .Field("brim", &CharacterOutfit::brim)
+        .Field("head", &CharacterOutfit::head);
 }
 
 }  // namespace rm::look

@@ -31,6 +31,8 @@ void RegisterModels() {
     models.Add("BlueMagnet", [](MeshDetail d) {
         return Magnet(kMagnetBlue, kPoleSilver, IsLow(d) ? 8 : 16, IsLow(d) ? 6 : 14);
     });
+    // The party-hat look's hat.
+    models.Add("HatCone", [](MeshDetail d) { return meshes::Cone(IsLow(d) ? 12 : 24); });
     // The scenery's ground: cut into cells so that the fog, worked out per vertex, fades it.
     models.Add("Meadow", [](MeshDetail) { return Meadow(32); });
 }

@@ -5,12 +5,15 @@
 #include "flow/game_controller.h"
 #include "foundation/data.h"
 #include "foundation/quorl_extensions.h"
+#include "look/character_looks.h"
+#include "look/character_outfit.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "player/player_controller.h"
 #include "services/event_controller.h"
 #include "ui/panel_manager.h"
 #include "ui/settings_panel.h"
@@ -67,9 +70,17 @@ void LevelCompletedPanel::FillProgressSlider(float perLevel) {
     float target = std::fmod(static_cast<float>(level), perLevel) * step;
     if (target == 0.f) target = 1.f;
     rm::GameObject* bar = progressSlider.get();
+    rm::Text* look = lookText.get();
     if (unlocked < 0 || unlocked >= static_cast<int>(progressSliderImages.size())) {
         if (bar) bar->SetActive(false);  // every picture unlocked
+        if (look) look->gameObject().SetActive(false);
         return;
+    }
+    // Each picture stands for one of the character's looks, after the one it starts in.
+    const std::string lookName = rm::look::LookFor(unlocked + 1).name;
+    if (look) {
+        look->gameObject().SetActive(true);
+        look->SetText((target >= 1.f ? "NEW LOOK: " : "NEXT LOOK: ") + lookName);
     }
     rm::Image* fill = FillImageOf(bar);
     if (fill) {
@@ -81,6 +92,10 @@ void LevelCompletedPanel::FillProgressSlider(float perLevel) {
         else percent->SetText("UNLOCKED");
     }
     if (target >= 1.f && !counted) PlayerPrefs::SetInt(Data::CurrentCharacter, unlocked + 1);
+    // The new look shows at once on the character behind the panel; later levels start in it.
+    if (target >= 1.f)
+        if (PlayerController* player = PlayerController::instance.get())
+            if (auto* outfit = player->GetComponent<rm::look::CharacterOutfit>()) outfit->Wear(unlocked + 1);
     StartRoutine(FillImage(target));
 }
 

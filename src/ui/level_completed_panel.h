@@ -35,6 +35,7 @@ public:
     /// The unlock bar: its first child carries the fill image, whose first child the percentage.
     rm::Ref<rm::GameObject> progressSlider;
     std::vector<std::string> progressSliderImages;  // sprite names, in unlock order
+    rm::Ref<rm::Text> lookText;  // names the look the ring unlocks: next, or new at 100 %
     bool openLevelEndProgressSlider = false;
     rm::Ref<rm::GameObject> collectable;
     rm::Ref<rm::Text> collectableText;

@@ -81,6 +81,7 @@ void RegisterPanelTypes(rm::TypeRegistry& r) {
         .Field("settingsButton", &LevelCompletedPanel::settingsButton)
         .Field("progressSlider", &LevelCompletedPanel::progressSlider)
         .Field("progressSliderImages", &LevelCompletedPanel::progressSliderImages)
+        .Field("lookText", &LevelCompletedPanel::lookText)
         .Field("openLevelEndProgressSlider", &LevelCompletedPanel::openLevelEndProgressSlider)
         .Field("collectable", &LevelCompletedPanel::collectable)
         .Field("collectableText", &LevelCompletedPanel::collectableText)

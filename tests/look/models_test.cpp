@@ -184,6 +184,7 @@ std::vector<MeshCase> AllMeshes() {
         {Mesh::Named("BlueMagnet"), {-0.5f, -0.5f, -0.12f}, {0.5f, 0.5f, 0.12f}, true, true,
          false},
         {Mesh::Named("Meadow"), {-0.5f, 0, -0.5f}, {0.5f, 0, 0.5f}, false, false, false},
+        {Mesh::Named("HatCone"), Vec3(-0.5f), Vec3(0.5f), true, true, false},
     };
     return cases;
 }

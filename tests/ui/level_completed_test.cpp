@@ -2,6 +2,7 @@
 
 #include "flow/game_controller.h"
 #include "foundation/data.h"
+#include "look/character_looks.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/services/analytics_sdk.h"
 #include "platform/ui/button.h"
@@ -34,6 +35,8 @@ protected:
         rm::GameObject* fillObject = rm::GameObject::Create("Fill", &bar->transform());
         fill = &fillObject->AddComponent<rm::Image>();
         percent = &rm::GameObject::Create("Percent", &fillObject->transform())->AddComponent<rm::Text>();
+        lookName = &rm::GameObject::Create("Look", &bar->transform())->AddComponent<rm::Text>();
+        panel->lookText = lookName;
         panel->progressSlider = bar;
         panel->collectable = rm::GameObject::Create("Money", &root->transform());
         panel->collectableText = &rm::GameObject::Create("Text", &panel->collectable->transform())->AddComponent<rm::Text>();
@@ -55,6 +58,7 @@ protected:
     LevelCompletedPanel* panel = nullptr;
     rm::Image* fill = nullptr;
     rm::Text* percent = nullptr;
+    rm::Text* lookName = nullptr;
 };
 
 TEST_F(LevelCompletedTest, EveryThirdLevelUnlocksTheNextPicture) {
@@ -64,6 +68,7 @@ TEST_F(LevelCompletedTest, EveryThirdLevelUnlocksTheNextPicture) {
     EXPECT_EQ(fill->sprite(), "first");
     EXPECT_EQ(percent->text(), "UNLOCKED");
     EXPECT_EQ(PlayerPrefs::GetInt(Data::CurrentCharacter), 1);
+    EXPECT_EQ(lookName->text(), "NEW LOOK: " + rm::look::LookFor(1).name);  // the look after the first
     Frames(90);  // 0.025 s a step
     EXPECT_GE(fill->fillAmount(), 1.f);
 
@@ -71,6 +76,7 @@ TEST_F(LevelCompletedTest, EveryThirdLevelUnlocksTheNextPicture) {
     EXPECT_EQ(fill->sprite(), "second");
     EXPECT_NEAR(fill->fillAmount(), 0, 0.011);
     EXPECT_EQ(percent->text(), "%33");
+    EXPECT_EQ(lookName->text(), "NEXT LOOK: " + rm::look::LookFor(2).name);
     Frames(90);
     EXPECT_NEAR(fill->fillAmount(), 1.f / 3 + 0.005f, 0.006);  // may end up to 0.01 past the target
 }

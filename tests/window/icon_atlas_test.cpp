@@ -57,8 +57,8 @@ TEST(IconAtlas, KnowsTheContentsSpritesAndNoOthers) {
                              "panel",         "pill",
                              "bar",           "circle",
                              "dev",           "economy",
-                             "unlock_1",      "unlock_4",
-                             "unlock_frame",  "upgrade_firerate",
+                             "unlock_ring",   "unlock_frame",
+                             "upgrade_firerate",
                              "upgrade_range", "upgrade_capacity"})
         EXPECT_NE(atlas.Find(name), nullptr) << name;
     EXPECT_EQ(atlas.Find("no such sprite"), nullptr);

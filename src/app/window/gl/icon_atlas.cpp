@@ -143,16 +143,6 @@ float Slash(Vec2 q) {
     return Segment(q, {-0.75f, -0.75f}, {0.75f, 0.75f}, 0.08f);
 }
 
-void Unlock(Painter& p, int quarters) {
-    p.Fill([](Vec2 q) { return Arc(q, {0, 0}, 0.62f, 0, 360, 0.2f); }, 0.35f);
-    const float sweep = 90.f * static_cast<float>(quarters);
-    p.Fill([sweep](Vec2 q) {
-        // Clockwise from the top: anticlockwise angles 90 - sweep .. 90.
-        return sweep >= 360 ? Arc(q, {0, 0}, 0.62f, 0, 360, 0.2f)
-                            : Arc(q, {0, 0}, 0.62f, 90 - sweep, 90, 0.2f);
-    });
-}
-
 const std::vector<Recipe>& Recipes() {
     static const std::vector<Recipe> recipes = [] {
         std::vector<Recipe> r;
@@ -310,8 +300,11 @@ const std::vector<Recipe>& Recipes() {
         r.push_back({"unlock_frame", [](Painter& p) {
                          p.Fill([](Vec2 q) { return Arc(q, {0, 0}, 0.85f, 0, 360, 0.1f); });
                      }});
-        for (int n = 1; n <= 4; ++n)
-            r.push_back({"unlock_" + std::to_string(n), [n](Painter& p) { Unlock(p, n); }});
+        // The unlock ring's fill: the frame's own ring, whole; a radial fill shows as much of it
+        // as the unlock has gone round, on the frame.
+        r.push_back({"unlock_ring", [](Painter& p) {
+                         p.Fill([](Vec2 q) { return Arc(q, {0, 0}, 0.85f, 0, 360, 0.1f); });
+                     }});
         r.push_back({"upgrade_firerate", [](Painter& p) {
                          p.Fill([](Vec2 q) {
                              return Polygon(q, {{0.2f, 0.95f},
