@@ -60,7 +60,9 @@ sed 's/^20 \([^ ]*\) \([01]\) [^ ]* /20 \1 \2 27O /' "$out/bot.rec" >"$out/lette
 sed "$((h + 30)){h;d};$((h + 31))G" "$out/bot.rec" >"$out/out-of-order.rec"
 head -c 10485760 /dev/urandom >"$out/noise.rec"
 mkfifo "$out/pipe.rec"
-cp -r content "$out/other-content" && echo >>"$out/other-content/scenes/level3.json"
+# A real change (the spacing of a JSON file is no change of content): one magnet interval of level 3.
+cp -r content "$out/other-content" && sed -i '0,/\[0.05, /s//[0.051, /' "$out/other-content/scenes/level3.json"
+grep -q '\[0.051, ' "$out/other-content/scenes/level3.json" || fail "the content copy was not changed"
 recorded=$(sed -n 's/^content //p' "$out/bot.rec")
 other=$("$headless" --validate "$out/other-content" >/dev/null && echo ok)
 [ "$other" = ok ] || fail "the changed content copy does not validate"
