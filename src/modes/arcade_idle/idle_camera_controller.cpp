@@ -6,6 +6,7 @@
 #include "modes/arcade_idle/arcade_idle_game_controller.h"
 #include "modes/arcade_idle/collect_zone_controller.h"
 #include "modes/arcade_idle/generate_zone_controller.h"
+#include "modes/arcade_idle/max_text_controller.h"
 #include "platform/camera/camera.h"
 #include "platform/camera/virtual_camera.h"
 #include "platform/core/game_object.h"
@@ -93,8 +94,10 @@ void IdleCameraController::Start() {
         const std::vector<rm::Vec3> corners = Corners(min, max);
         kept_.insert(kept_.end(), corners.begin(), corners.end());
     };
-    // The character anywhere on the map, with its stack and its full sign.
-    box({game->mapMin.x, 0, game->mapMin.y}, {game->mapMax.x, kMapHeight, game->mapMax.y});
+    // The character anywhere on the map, with its stack and its full sign (which floats a little
+    // nearer the camera than the character).
+    box({game->mapMin.x, 0, game->mapMin.y + MaxTextController::kOffset.z},
+        {game->mapMax.x, kMapHeight, game->mapMax.y});
     const rm::Vec3 reach{kZoneReach, 0, kZoneReach};
     for (const CollectZoneController* zone : rm::FindObjectsOfType<CollectZoneController>()) {
         box(zone->transform().position() - reach, zone->transform().position() + reach);
