@@ -26,8 +26,14 @@ std::string BalanceCsvHeader() {
 
 std::string ToCsvLine(const BalanceRow& r) {
     std::string upgrades;
-    for (const auto& [name, level] : r.upgrades)
-        upgrades += (upgrades.empty() ? "" : " ") + name + "=" + std::to_string(level);
+    for (const auto& [name, level] : r.upgrades) {
+        // The cell lists name=level pairs apart by spaces: a name's own spaces and commas
+        // ("ADD BALL") are written as underscores.
+        std::string shown = name;
+        for (char& c : shown)
+            if (c == ' ' || c == ',' || c == '=') c = '_';
+        upgrades += (upgrades.empty() ? "" : " ") + shown + "=" + std::to_string(level);
+    }
     char shots[48] = ",";
     if (r.shots) std::snprintf(shots, sizeof shots, "%lld,%lld", r.fired, r.hits);
     char line[600];

@@ -149,6 +149,11 @@ TEST(BalanceRows, ACsvLineReadsBackAsTheRowItCameFrom) {
     ASSERT_TRUE(FromCsvLine(ToCsvLine(row), back));
     EXPECT_FALSE(back.completed);
     EXPECT_TRUE(back.upgrades.empty());
+    // An upgrade named with a space keeps the cell's pairs apart.
+    row.upgrades = {{"ADD BALL", 3}, {"INCOME", 1}};
+    EXPECT_NE(ToCsvLine(row).find(",ADD_BALL=3 INCOME=1,"), std::string::npos) << ToCsvLine(row);
+    ASSERT_TRUE(FromCsvLine(ToCsvLine(row), back));
+    row.upgrades.clear();
     // A build that fires no shots leaves their cells empty, and reads back so.
     row.shots = false;
     EXPECT_EQ(ToCsvLine(row), "12,7,33.46,41,1234.5,3,2,,,failed,,12.5");
