@@ -324,7 +324,7 @@ TEST_F(DevPageTest, WhileContentIsEditedASaveIsWrittenIntoTheAssetFileToo) {
     std::string saved;
     ASSERT_TRUE(ReadTextFile(file, saved));
     std::string expected = original;
-    expected.replace(expected.find("\"InitialPrice\": 50"), 18, "\"InitialPrice\": 61.5");
+    expected.replace(expected.find("\"InitialPrice\": 20"), 18, "\"InitialPrice\": 61.5");
     EXPECT_EQ(saved, expected);  // that one value, the rest as it was
     EXPECT_TRUE(log.Contains("developer page: FireRate written to " + file));
     // A save that changes nothing leaves the file; a refused one writes nothing.

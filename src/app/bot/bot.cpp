@@ -222,7 +222,7 @@ void Bot::OnNewScene(GameController& game) {
         // The main mode's steering plays the profile's hand itself; a mode's bot gets it
         // through the finger: the aim's wander (in the character's drag pixels, or turning a
         // joystick) and the reaction delay.
-        const float wander = profile_.aimNoise * ScreenPixelsPerUnit(PlayerController::kPixelsPerUnit);
+        const float wander = 0.5f * profile_.aimNoise * ScreenPixelsPerUnit(PlayerController::kPixelsPerUnit);
         finger_.SetHand(wander, profile_.aimNoise * 40.f, profile_.reactionFrames, profile_.seed ^ 0x5eedu);
         mode_->OnNewScene(game);
         roadEndZ_ = 1e30f;

@@ -40,8 +40,7 @@ public:
 
 protected:
     /// Whether the player would buy from BUTTON now, with MONEY: a favourite first whenever it
-    /// is affordable, a saver nothing else while the favourite can still be bought, and a saving
-    /// player only with as much again in hand. A mode's bot asks before each purchase it plans.
+    /// is affordable. A mode's bot asks before each purchase it plans.
     bool WouldBuy(const UpgradeButtonController& button, float money) const;
 
 private:
