@@ -227,7 +227,7 @@ TEST_F(DevPageTest, TypingInARowAndEnterSaveEscapeGoesBack) {
     OpenPage();
     OpenEditor("FireRate");
     InputField& price = Row("Initial Price");
-    EXPECT_EQ(price.text(), "50");
+    EXPECT_EQ(price.text(), "20");
     Tap(price.gameObject());
     ASSERT_TRUE(price.isFocused());
     Ui().Backspace();
@@ -287,20 +287,20 @@ TEST_F(DevPageTest, ARowThatCannotBeReadKeepsTheEditorOpenWithItsReason) {
 // one shows the next time the button checks itself (here when the money changes).
 TEST_F(DevPageTest, AnEditedInitialPriceChangesTheButtonsPricePastThePriceTable) {
     PlayerPrefs::SetFloat(Data::Version, 1);
-    PlayerPrefs::SetInt("FireRateLevel", 6);  // the table covers levels 1 to 4
+    PlayerPrefs::SetInt("FireRateLevel", 6);  // the table covers levels 1 to 5
     Load();
     UpgradeButtonController* button = nullptr;
     for (UpgradeButtonController* b : PanelManager::GetPanel<UpgradePanel>()->GetComponentsInChildren<UpgradeButtonController>())
         if (b->upgradeVar.get() == &FireRate()) button = b;
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->buttonPriceText->text(), "300");  // 50 + 5 * 30 + 10 * 5 * 4 / 2
+    EXPECT_EQ(button->buttonPriceText->text(), "145");  // 20 + 5 * 15 + 5 * 5 * 4 / 2
     OpenPage();
     OpenEditor("FireRate");
     Row("Initial Price").SetText("500");
     Editor().SaveVariables();
-    EXPECT_EQ(button->buttonPriceText->text(), "300");  // not checked again yet
+    EXPECT_EQ(button->buttonPriceText->text(), "145");  // not checked again yet
     GameController::OnTotalMoneyChanged.Raise();
-    EXPECT_EQ(button->buttonPriceText->text(), "750");
+    EXPECT_EQ(button->buttonPriceText->text(), "625");
 }
 
 TEST_F(DevPageTest, WhileContentIsEditedASaveIsWrittenIntoTheAssetFileToo) {

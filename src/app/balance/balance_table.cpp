@@ -156,6 +156,58 @@ std::string FormatBalanceTable(const std::vector<BalanceRow>& rows) {
                       Percentile(levels, 0.5), Percentile(levels, 0.9));
         out += line;
     }
+    return out + FormatBalanceSummary(rows);
+}
+
+std::string FormatBalanceSummary(const std::vector<BalanceRow>& rows) {
+    if (rows.empty()) return "";
+    int first = rows.front().level, last = first;
+    std::map<int, int> firstPurchase;  // player -> the first level with a purchase
+    std::set<int> players;
+    long completed = 0;
+    for (const BalanceRow& r : rows) {
+        first = std::min(first, r.level);
+        last = std::max(last, r.level);
+        players.insert(r.player);
+        completed += r.completed;
+        if (r.upgradesBought > 0) {
+            const auto it = firstPurchase.find(r.player);
+            if (it == firstPurchase.end() || r.level < it->second) firstPurchase[r.player] = r.level;
+        }
+    }
+    // A player who lost a level played no later one: those levels count as not completed.
+    const long playerLevels = static_cast<long>(players.size()) * (last - first + 1);
+    char line[256];
+    std::snprintf(line, sizeof line, "\nlevels completed: %ld of %ld player-levels (%.1f%%)\n", completed, playerLevels,
+                  100.0 * static_cast<double>(completed) / static_cast<double>(playerLevels));
+    std::string out = line;
+    std::vector<double> firsts;
+    for (const int p : players) {
+        const auto it = firstPurchase.find(p);
+        firsts.push_back(it == firstPurchase.end() ? 1e9 : it->second);  // never: after every level
+    }
+    if (firstPurchase.size() * 2 > players.size())
+        std::snprintf(line, sizeof line, "first purchase: median level %.0f; %zu of %zu players bought\n",
+                      Percentile(firsts, 0.5), firstPurchase.size(), players.size());
+    else
+        std::snprintf(line, sizeof line, "first purchase: the median player buys nothing; %zu of %zu players bought\n",
+                      firstPurchase.size(), players.size());
+    out += line;
+    if (last > first) {
+        // The levels in two halves: how much more the later levels pay.
+        const int split = first + (last - first + 1) / 2;
+        std::vector<double> early, late;
+        for (const BalanceRow& r : rows) (r.level < split ? early : late).push_back(r.moneyEarned);
+        const double a = Percentile(early, 0.5), b = Percentile(late, 0.5);
+        std::snprintf(line, sizeof line, "money a level pays: median %.0f over levels %d-%d, %.0f over levels %d-%d", a,
+                      first, split - 1, b, split, last);
+        out += line;
+        if (a > 0) {
+            std::snprintf(line, sizeof line, " (%.2fx)", b / a);
+            out += line;
+        }
+        out += "\n";
+    }
     return out;
 }
 

@@ -45,7 +45,12 @@ bool FromCsvLine(const std::string& line, BalanceRow& row);
 /// The value below which FRACTION (0..1) of VALUES lie, interpolated between neighbours; 0 for none.
 double Percentile(std::vector<double> values, double fraction);
 
-/// The table printed at the end of a run over ROWS (any order).
+/// The table printed at the end of a run over ROWS (any order), the summary below included.
 std::string FormatBalanceTable(const std::vector<BalanceRow>& rows);
+/// Three lines on the economy as a whole: the share of player-levels completed (a player stops
+/// at a lost level, so the levels after it count as not completed), the median level of the
+/// first purchase, and the median pay of a level over the later half of the levels against the
+/// earlier half.
+std::string FormatBalanceSummary(const std::vector<BalanceRow>& rows);
 
 }  // namespace rm::app

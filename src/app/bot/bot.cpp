@@ -136,7 +136,6 @@ void Bot::NoteOfferedUpgrades() {
         for (const auto& [n, key] : offered_) known = known || n == name;
         if (known) continue;
         offered_.emplace_back(name, b->upgradeVar->LevelKey());
-        levelsAtScene_ += Data::StoredLevel(offered_.back().second);
         added = true;
     }
     if (added && !profile_.preferenceChosen) {
@@ -148,17 +147,18 @@ void Bot::NoteOfferedUpgrades() {
 
 void Bot::TakeUpgradeLevels() {
     result_.upgrades.clear();
-    int levels = 0;
-    for (const auto& [name, key] : offered_) {
-        result_.upgrades.emplace_back(name, Data::StoredLevel(key));
-        levels += result_.upgrades.back().second;
-    }
-    result_.upgradesBought = std::max(result_.upgradesBought, levels - levelsAtScene_);
+    for (const auto& [name, key] : offered_) result_.upgrades.emplace_back(name, Data::StoredLevel(key));
+    // The start panel's purchases are the bot's own taps; a mode's, made during play, are the
+    // payments that left the store (a mode may keep its own counts under an upgrade's key).
+    result_.upgradesBought += purchases_;
 }
 
 void Bot::NoteSpending() {
     const float money = StoredMoney();
-    if (money < lastMoney_) spent_ += lastMoney_ - money;
+    if (money < lastMoney_) {
+        spent_ += lastMoney_ - money;
+        ++purchases_;
+    }
     lastMoney_ = money;
 }
 
@@ -216,8 +216,6 @@ void Bot::OnNewScene(GameController& game) {
     frames_ = 0;
     timeLimit_ = 0;
     FindObjectsOfType<UpgradeButtonController>(buttons_, true);
-    levelsAtScene_ = 0;
-    for (const auto& [name, key] : offered_) levelsAtScene_ += Data::StoredLevel(key);
     if (mode_) {
         // The main mode's steering plays the profile's hand itself; a mode's bot gets it
         // through the finger: the aim's wander (in the character's drag pixels, or turning a
@@ -295,6 +293,7 @@ void Bot::Shop(InputSystem& input) {
         moneyAtStart_ = StoredMoney();
         lastMoney_ = moneyAtStart_;
         spent_ = 0;
+        purchases_ = 0;
         startTime_ = Time::time();
         stats_.Reset(roadEndZ_);
         const PlayerController* player = PlayerController::instance.get();

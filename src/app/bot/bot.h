@@ -101,8 +101,7 @@ private:
     /// Notes the upgrades whose buttons show now, and settles the profile's preference among
     /// them the first time any shows.
     void NoteOfferedUpgrades();
-    /// The offered upgrades' stored levels into result_, and how many levels were bought since
-    /// the scene began.
+    /// The offered upgrades' stored levels into result_, and the purchases made during play.
     void TakeUpgradeLevels();
     /// Money that left the store during play: purchases on a mode's own screen.
     void NoteSpending();
@@ -128,8 +127,8 @@ private:
 
     std::vector<Ref<UpgradeButtonController>> buttons_;  // every buy button of the scene
     std::vector<std::pair<std::string, std::string>> offered_;  // name and level key, as first seen
-    int levelsAtScene_ = 0;  // the offered upgrades' levels summed as the scene began
     float spent_ = 0;
+    int purchases_ = 0;  // payments during play
     float lastMoney_ = 0;
 };
 

@@ -52,6 +52,7 @@ TEST_F(TuningOverride, SetsAnAssetFieldAndATemplateComponentField) {
 }
 
 TEST_F(TuningOverride, RefusesWhatItCannotSetNamingTheKey) {
+    const float shippedPrice = library->FindAsset<UpgradeVariable>("FireRate")->InitialPrice;
     struct Case {
         const char* assignment;
         const char* says;
@@ -80,7 +81,7 @@ TEST_F(TuningOverride, RefusesWhatItCannotSetNamingTheKey) {
         EXPECT_NE(why.find("--set " + (key.empty() ? std::string(c.assignment) : key)), std::string::npos) << why;
     }
     // Nothing refused changed the asset.
-    EXPECT_FLOAT_EQ(library->FindAsset<UpgradeVariable>("FireRate")->InitialPrice, 50.f);
+    EXPECT_FLOAT_EQ(library->FindAsset<UpgradeVariable>("FireRate")->InitialPrice, shippedPrice);
 }
 
 // A --set is held to what content files are: an upgrade's name is its store key and must be its
@@ -196,6 +197,34 @@ TEST(BalanceRows, TheTableSaysWhenEachUpgradeIsFirstBought) {
     EXPECT_NE(table.find("Range          0 of 2        never"), std::string::npos) << table;
     EXPECT_NE(table.find("\n3            2  100% | 0 / 0 / 0              | 30 / 30 / 30"), std::string::npos)
         << table;
+}
+
+// The summary: a lost level ends a player's run, so the levels after it count as not completed;
+// the first purchase by its median player; the later half's pay against the earlier half's.
+TEST(BalanceRows, TheSummaryCountsLostLevelsFirstPurchasesAndHowPayRises) {
+    std::vector<BalanceRow> rows;
+    const auto add = [&rows](int player, int level, float earned, int bought, bool completed) {
+        BalanceRow r;
+        r.player = player;
+        r.level = level;
+        r.moneyEarned = earned;
+        r.upgradesBought = bought;
+        r.completed = completed;
+        rows.push_back(r);
+    };
+    for (int level = 1; level <= 4; ++level) add(1, level, level <= 2 ? 10.f : 30.f, level == 2, true);
+    for (int level = 1; level <= 4; ++level) add(2, level, level <= 2 ? 10.f : 20.f, level == 3, true);
+    add(3, 1, 10.f, 0, true);
+    add(3, 2, 0.f, 1, false);  // lost level 2: levels 3 and 4 never played
+    const std::string summary = FormatBalanceSummary(rows);
+    EXPECT_NE(summary.find("levels completed: 9 of 12 player-levels (75.0%)"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("first purchase: median level 2; 3 of 3 players bought"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("money a level pays: median 10 over levels 1-2, 25 over levels 3-4 (2.50x)"),
+              std::string::npos)
+        << summary;
+    rows.clear();
+    add(1, 1, 5.f, 0, true);
+    EXPECT_NE(FormatBalanceSummary(rows).find("the median player buys nothing"), std::string::npos);
 }
 
 TEST(BalancePlayers, TheSameSeedDrawsTheSamePlayerAndTheCrowdSpreads) {
