@@ -226,7 +226,7 @@ bool LevelEditor::Apply(ContentText edited, const std::string& action, std::stri
     auto scene = std::make_unique<Scene>(file_, -1);
     std::vector<ContentError> errors;
     if (!BuildSceneFromText(*scene, edited.text(), file_, *library_, errors) || !errors.empty()) {
-        why = "refused, the level would not load: " + FormatErrors(errors);
+        why = FormatErrors(errors);
         return false;
     }
     const PlacedObject* was = selection();
@@ -318,7 +318,7 @@ bool LevelEditor::Duplicate(int index, std::string& why) {
     ContentText copy(doc_.ValueText(o.pointer));
     const std::string name = UniqueNameBeside(list, o.object->name());
     TrackPlace place = PlaceOf(index);
-    place.distance += 2 * std::max(snap.step, 0.5f);
+    place.distance += 2;
     Vec3 local;
     LocalPositionOf(index, SnapPlace(place, snap), local);
     if (!copy.Set("/name", name, &why) || !copy.Set("/transform/position", PositionJson(local), &why)) return false;

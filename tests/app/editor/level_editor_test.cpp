@@ -154,10 +154,10 @@ TEST_F(LevelEditorTest, AddDuplicateAndDeleteKeepCopiesAsCopies) {
 
     ASSERT_TRUE(editor.Duplicate(Index("Gates/Gate3"), why)) << why;
     EXPECT_EQ(editor.selection()->path, "Gates/Gate5");
-    EXPECT_EQ(Local("Gates/Gate5"), rm::Vec3(-2.5f, 0, 96));
+    EXPECT_EQ(Local("Gates/Gate5"), rm::Vec3(-2.5f, 0, 97));
     // The copy carries the original's overrides.
     EXPECT_NE(editor.text().find("{\"template\": \"ShooterGate\", \"name\": \"Gate5\", \"transform\": {\"position\": "
-                                 "[-2.5, 0, 96]},\n    \"fields\": [{\"type\": \"ShooterGateController\", \"BuffAmount\": 3}]}"),
+                                 "[-2.5, 0, 97]},\n    \"fields\": [{\"type\": \"ShooterGateController\", \"BuffAmount\": 3}]}"),
               std::string::npos);
 
     ASSERT_TRUE(editor.Delete(Index("Gates/Target0"), why)) << why;

@@ -26,7 +26,7 @@ Mat4 ViewProjection(const ViewCamera& camera, int width, int height) {
 ViewCamera EditorCamera::View() const {
     ViewCamera v;
     const float p = trackView ? 72.f : pitch;
-    const float d = trackView ? std::max(distance, 30.f) : distance;
+    const float d = trackView ? std::max(distance, 55.f) : distance;
     const Vec3 forward = Forward(yaw, p);
     v.position = target - forward * d;
     v.rotation = math::LookRotation(forward);
