@@ -308,6 +308,29 @@ bool LevelEditor::Add(const std::string& templateName, TrackPlace at, std::strin
     return true;
 }
 
+bool LevelEditor::Rotate(int index, float degrees, std::string& why) {
+    if (readOnly()) return why = readOnlyReason_, false;
+    if (index < 0 || index >= static_cast<int>(objects_.size())) return why = "nothing selected", false;
+    Vec3 euler = objects_[index].object->transform().localEulerAngles();
+    euler.y = std::fmod(euler.y + degrees + 360.f, 360.f);
+    if (euler.y > 180.f) euler.y -= 360.f;
+    ContentText edited = doc_;
+    if (!edited.Set(objects_[index].pointer + "/transform/rotation", PositionJson(euler), &why)) return false;
+    return Apply(std::move(edited), "turned " + objects_[index].path + " to " + WriteContentNumber(Tidy(euler.y)) + " degrees", why);
+}
+
+bool LevelEditor::Scale(int index, float factor, std::string& why) {
+    if (readOnly()) return why = readOnlyReason_, false;
+    if (index < 0 || index >= static_cast<int>(objects_.size())) return why = "nothing selected", false;
+    if (!(factor > 0)) return why = "a scale must be above 0", false;
+    const Vec3 scale = objects_[index].object->transform().localScale() * factor;
+    if (scale.x < 0.05f || scale.y < 0.05f || scale.z < 0.05f || scale.x > 100.f || scale.y > 100.f || scale.z > 100.f)
+        return why = "the scale stays between 0.05 and 100", false;
+    ContentText edited = doc_;
+    if (!edited.Set(objects_[index].pointer + "/transform/scale", PositionJson(scale), &why)) return false;
+    return Apply(std::move(edited), "scaled " + objects_[index].path + " to " + WriteContentNumber(Tidy(scale.x)), why);
+}
+
 bool LevelEditor::Duplicate(int index, std::string& why) {
     if (readOnly()) return why = readOnlyReason_, false;
     if (index < 0 || index >= static_cast<int>(objects_.size())) return why = "nothing selected", false;

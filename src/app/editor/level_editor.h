@@ -88,6 +88,10 @@ public:
     /// Adds a copy of TEMPLATE at PLACE, beside the selection, else the nearest copy of TEMPLATE,
     /// else the nearest placed object.
     bool Add(const std::string& templateName, TrackPlace at, std::string& why);
+    /// Turns the object by DEGREES about the up axis (its "rotation" in the file, Euler angles).
+    bool Rotate(int index, float degrees, std::string& why);
+    /// Scales the object by FACTOR on every axis (its "scale").
+    bool Scale(int index, float factor, std::string& why);
     bool Duplicate(int index, std::string& why);
     bool Delete(int index, std::string& why);
     /// Sets FIELD of the first TYPE component of the object to VALUE (JSON text; a bare word

@@ -133,6 +133,14 @@ TEST_F(LevelEditorTest, MovingAlongTheTrackWritesOnlyThatObjectsPlace) {
     ASSERT_TRUE(editor.Move(pile, to, true, why)) << why;
     EXPECT_EQ(Local("LevelEnd/Pile0"), rm::Vec3(0, 0, 17));
     EXPECT_TRUE(editor.dirty());
+    // Turned and scaled where an object needs it: its transform takes rotation and scale.
+    ASSERT_TRUE(editor.Rotate(Index("Gates/Gate3"), 15, why)) << why;
+    ASSERT_TRUE(editor.Rotate(Index("Gates/Gate3"), 15, why)) << why;
+    ASSERT_TRUE(editor.Scale(Index("Gates/Gate3"), 1.5f, why)) << why;
+    EXPECT_NE(editor.text().find("\"transform\": {\"position\": [-2.5, 0, 105], \"rotation\": [0, 30, 0], \"scale\": [1.5, 1.5, 1.5]}"),
+              std::string::npos);
+    EXPECT_FALSE(editor.Scale(Index("Gates/Gate3"), 0, why));
+    EXPECT_FALSE(editor.Scale(Index("Gates/Gate3"), 1000, why));
 }
 
 TEST_F(LevelEditorTest, AddDuplicateAndDeleteKeepCopiesAsCopies) {

@@ -272,6 +272,12 @@ void EditorSession::Key(const SDL_KeyboardEvent& k) {
         quit_ = true;
     } else if (key == SDLK_DELETE || key == SDLK_BACKSPACE) {
         Done(editor_.Delete(editor_.selected(), why), why);
+    } else if (key == SDLK_r) {
+        Done(editor_.Rotate(editor_.selected(), shift ? -15.f : 15.f, why), why);
+    } else if (key == SDLK_EQUALS || key == SDLK_PLUS || key == SDLK_KP_PLUS) {
+        Done(editor_.Scale(editor_.selected(), 1.1f, why), why);
+    } else if (key == SDLK_MINUS || key == SDLK_KP_MINUS) {
+        Done(editor_.Scale(editor_.selected(), 1.f / 1.1f, why), why);
     } else if (key == SDLK_t) {
         camera.trackView = !camera.trackView;
         look_.trackView = camera.trackView;

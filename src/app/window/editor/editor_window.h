@@ -3,7 +3,8 @@
 // play; a free camera (left drag on empty ground orbits, right drag pans, the wheel zooms) or
 // the track view (T) looks at it. A click selects a placed object (outlined, its inspector on
 // the right); a drag moves it along the track, snapped to lanes and half units (Shift: free);
-// the palette adds copies where the track is clicked; Del deletes, Ctrl+D duplicates, Ctrl+Z
+// R turns it 15 degrees (Shift+R back), + and - scale it; the palette adds copies where the
+// track is clicked; Del deletes, Ctrl+D duplicates, Ctrl+Z
 // and Ctrl+Shift+Z undo and redo, Ctrl+S saves (a file changed on disk meanwhile is kept until
 // Ctrl+S is pressed again).
 
