@@ -16,7 +16,11 @@ const int kWriteBack = 0;
 
 void WriteDeveloperPageSavesBack(std::shared_ptr<const ContentLibrary> library) {
     StopWritingDeveloperPageSavesBack();
-    SetVariables::OnAssetSaved.Add(&kWriteBack, [library](Asset& asset) {
+    // Held weakly: the page's event is static, and the library must go when the run lets it go
+    // (its templates' objects before the engine's registry of objects).
+    SetVariables::OnAssetSaved.Add(&kWriteBack, [weak = std::weak_ptr<const ContentLibrary>(library)](Asset& asset) {
+        const std::shared_ptr<const ContentLibrary> library = weak.lock();
+        if (!library) return;
         std::string file;
         const std::string why = WriteAssetBack(*library, asset, file);
         if (why.empty()) Log::Info("developer page: " + asset.name() + " written to " + file);

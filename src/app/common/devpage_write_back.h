@@ -11,7 +11,8 @@ class ContentLibrary;
 
 namespace rm::app {
 
-/// From now on, the developer page's saves are written into LIBRARY's asset files.
+/// From now on, the developer page's saves are written into LIBRARY's asset files (for as long
+/// as LIBRARY lives: it is not kept alive by this).
 void WriteDeveloperPageSavesBack(std::shared_ptr<const ContentLibrary> library);
 /// Stops that.
 void StopWritingDeveloperPageSavesBack();

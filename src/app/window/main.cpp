@@ -439,6 +439,7 @@ int main(int argc, char** argv) {
         SceneManager::GetActiveScene().name().c_str());
     Log::Info(summary);
     LinkOpener::SetHook(nullptr);
+    app::StopWritingDeveloperPageSavesBack();
     const bool screenshotFailed = !o.screenshot.empty() && !view.screenshotResult().empty();
     const bool loadFailed = !SceneManager::lastLoadError().empty();
     engineOwner.reset();
