@@ -1,5 +1,5 @@
-// One whole level played by the bot headless (the main game's, and each mode's), from the
-// loader's first frame to the press of the next-level button: the whole game (physics, tweens, UI, the bot's look at the scene) as fast as
+// One whole level played by the bot headless (the main game's, and each mode's; the main game's
+// also with the content read first, as at start-up), from the loader's first frame to the press of the next-level button: the whole game (physics, tweens, UI, the bot's look at the scene) as fast as
 // it runs. sim_speed is seconds of game time per second of wall time; peak_rss_mb is the
 // process's peak resident memory after the run (getrusage), which includes the content read once.
 // The game saves its store at every coin, each save synced to disk: the store lives in memory
@@ -41,12 +41,13 @@ double PeakRssMb() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
 }
 
-/// Level 1 of BUILD ("game" or a mode) played by the bot, once per iteration.
-void BotLevel(benchmark::State& state, const std::string& build) {
+/// Level 1 of BUILD ("game" or a mode) played by the bot, once per iteration; with
+/// READ_CONTENT each iteration also reads and checks the content first, as a program starts.
+void BotLevel(benchmark::State& state, const std::string& build, bool readContent = false) {
     rm::Log::SetEcho(false);
     std::string error;
-    const std::shared_ptr<rm::ContentLibrary> library =
-        rm::app::LoadContent(rm::app::ContentDirOf(build, rm::bench::ContentDir()), error);
+    const std::string contentDir = rm::app::ContentDirOf(build, rm::bench::ContentDir());
+    std::shared_ptr<rm::ContentLibrary> library = rm::app::LoadContent(contentDir, error);
     if (!library) {
         state.SkipWithError(("content not found or refused: " + error).c_str());
         return;
@@ -58,6 +59,7 @@ void BotLevel(benchmark::State& state, const std::string& build) {
     double gameSeconds = 0;
     int failures = 0;
     for (auto _ : state) {
+        if (readContent) library = rm::app::LoadContent(contentDir, error);
         rm::PlayerPrefs::Open(store.string());
         rm::Random::InitState(0);
         {
@@ -86,6 +88,11 @@ void BotLevel(benchmark::State& state, const std::string& build) {
 
 void BM_HeadlessLevel(benchmark::State& state) { BotLevel(state, rm::app::kContentBuild); }
 BENCHMARK(BM_HeadlessLevel)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same with the content read and checked each time: what `railmag-headless --bot --levels
+// 1-1` costs inside the process, start-up included.
+void BM_HeadlessLevelFromStart(benchmark::State& state) { BotLevel(state, rm::app::kContentBuild, true); }
+BENCHMARK(BM_HeadlessLevelFromStart)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The same for the runner-gate mode's level 1: runner, gun, gates, obstacles and the field.
 void BM_RunnerGateLevel(benchmark::State& state) { BotLevel(state, "runner_gate"); }

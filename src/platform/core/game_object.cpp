@@ -40,10 +40,11 @@ std::unique_ptr<GameObject> GameObject::CreateTemplate(std::string name) {
     return std::make_unique<GameObject>(std::move(name));
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->activeSelf_) return false;
-    return true;
+bool GameObject::ComputeActiveInHierarchy() const {
+    const bool active = activeSelf_ && (!parent_ || parent_->activeInHierarchy());
+    activeInHierarchy_ = active;
+    activeEpoch_ = hierarchyEpoch_;
+    return active;
 }
 
 bool GameObject::IsLive() const { return scene_ && scene_->isLive(); }
@@ -54,6 +55,7 @@ void GameObject::SetActive(bool active) {
     const bool live = IsLive() && parentActive && Engine::TryCurrent();
     if (!active && live) Engine::Current().world().LeaveActive(*this);
     activeSelf_ = active;
+    HierarchyChanged();
     if (active && live) Engine::Current().world().EnterActive(*this);
 }
 
@@ -96,6 +98,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 }
 
 void GameObject::SetSceneRecursive(Scene* scene) {
+    HierarchyChanged();  // every caller has just given the tree a new parent or none
     scene_ = scene;
     for (auto& c : children_) c->SetSceneRecursive(scene);
 }

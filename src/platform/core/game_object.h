@@ -37,7 +37,11 @@ public:
     void SetLayer(int layer) { layer_ = layer; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    /// Active itself and under active parents. Kept until any object's activity or parent
+    /// changes, so asking again between such changes costs a comparison.
+    bool activeInHierarchy() const {
+        return activeEpoch_ == hierarchyEpoch_ ? activeInHierarchy_ : ComputeActiveInHierarchy();
+    }
     /// Activates or deactivates; lifecycle hooks of the subtree run at once in a live scene.
     void SetActive(bool active);
 
@@ -129,7 +133,13 @@ private:
         for (const auto& child : children_) child->CollectInChildren<T>(out, includeInactive);
     }
     void SetSceneRecursive(Scene* scene);
+    bool ComputeActiveInHierarchy() const;
+    /// Every change of an object's activeSelf_ or parent_ calls this: it spoils the kept answers.
+    static void HierarchyChanged() { ++hierarchyEpoch_; }
 
+    static constinit inline uint64_t hierarchyEpoch_ = 1;
+    mutable uint64_t activeEpoch_ = 0;  // the epoch activeInHierarchy_ was worked out in; 0: never
+    mutable bool activeInHierarchy_ = false;
     Transform* transform_ = nullptr;
     std::string tag_ = "Untagged";
     int layer_ = 0;

@@ -18,6 +18,7 @@ public:
         copy->tag_ = source.tag_;
         copy->layer_ = source.layer_;
         copy->activeSelf_ = source.activeSelf_;
+        GameObject::HierarchyChanged();
         scope_.Map(source.Id(), copy->Id());
 
         const Transform& st = source.transform();
@@ -37,6 +38,7 @@ public:
         for (const auto& child : source.children_) {
             auto cc = Copy(*child);
             cc->parent_ = copy.get();
+            GameObject::HierarchyChanged();
             copy->children_.push_back(std::move(cc));
         }
         return copy;

@@ -6,26 +6,24 @@
 #include <vector>
 
 namespace rm {
-namespace {
-
-struct Slot {
-    Object* object = nullptr;
-    uint32_t generation = 1;
-    uint32_t nextFree = 0;  // index of the next free slot when this one is free
-};
-
-struct Registry {
+struct ObjectRegistry::Registry {
     std::vector<Slot> slots = std::vector<Slot>(1);  // slot 0 is never used: it is the null id
     uint32_t firstFree = 0;
     std::size_t live = 0;
 };
 
-Registry& TheRegistry() {
-    static Registry registry;
-    return registry;
+// Never destroyed: objects held by other statics (a content library kept for the whole run) die
+// at exit in an order nobody chose, and each still gives its slot back.
+ObjectRegistry::Registry& ObjectRegistry::TheRegistry() {
+    static Registry* const registry = new Registry;
+    if (!slots_) Publish(*registry);
+    return *registry;
 }
 
-}  // namespace
+void ObjectRegistry::Publish(const Registry& r) {
+    slots_ = const_cast<Slot*>(r.slots.data());
+    slotCount_ = static_cast<uint32_t>(r.slots.size());
+}
 
 ObjectId ObjectRegistry::Add(Object* object) {
     Registry& r = TheRegistry();
@@ -35,6 +33,7 @@ ObjectId ObjectRegistry::Add(Object* object) {
     } else {
         index = static_cast<uint32_t>(r.slots.size());
         r.slots.emplace_back();
+        Publish(r);
     }
     Slot& s = r.slots[index];
     s.object = object;
@@ -52,18 +51,6 @@ void ObjectRegistry::Remove(ObjectId id) {
     s.nextFree = r.firstFree;
     r.firstFree = id.index;
     --r.live;
-}
-
-Object* ObjectRegistry::Find(ObjectId id) {
-    Registry& r = TheRegistry();
-    // The null id names nothing.
-    if (id.index == 0) return nullptr;
-    // An index past the table was never handed out.
-    if (id.index >= r.slots.size()) return nullptr;
-    const Slot& s = r.slots[id.index];
-    // A different generation means the object died and the slot may serve another.
-    if (s.generation != id.generation) return nullptr;
-    return s.object;
 }
 
 void ObjectRegistry::Exchange(Object& a, Object& b) {

@@ -75,6 +75,7 @@ void SceneManager::DontDestroyOnLoad(GameObject& object) {
     if (!owned) return;
     owned->SetSceneRecursive(s.persistent.get());
     owned->parent_ = nullptr;
+    GameObject::HierarchyChanged();
     s.persistent->roots_.push_back(std::move(owned));
 }
 

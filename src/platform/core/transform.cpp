@@ -38,9 +38,24 @@ Mat4 Transform::localToWorldMatrix() const {
     return world_;
 }
 
+Mat4 Transform::worldToLocalMatrix() const {
+    const Transform* p = ParentOf(*this);
+    if (inverseStamp_ == changeStamp_ && inverseParent_ == p) return inverse_;
+    inverse_ = glm::inverse(localToWorldMatrix());
+    inverseStamp_ = changeStamp_;
+    inverseParent_ = p;
+    return inverse_;
+}
+
 Vec3 Transform::position() const {
     const Transform* p = ParentOf(*this);
-    return p ? p->TransformPoint(localPosition_) : localPosition_;
+    if (!p) return localPosition_;
+    if (positionStamp_ == changeStamp_ && positionParent_ == p) return position_;
+    position_ = p->TransformPoint(localPosition_);
+    positionStamp_ = changeStamp_;
+    NoteRead();
+    positionParent_ = p;
+    return position_;
 }
 
 void Transform::SetPosition(const Vec3& world) {
@@ -79,8 +94,15 @@ void Transform::NoteRead() const {
 }
 
 Quat Transform::rotation() const {
+    const Transform* parent = ParentOf(*this);
+    if (!parent) return localRotation_;
+    if (rotationStamp_ == changeStamp_ && rotationParent_ == parent) return rotation_;
     Quat q = localRotation_;
-    for (const Transform* p = ParentOf(*this); p; p = ParentOf(*p)) q = p->localRotation_ * q;
+    for (const Transform* p = parent; p; p = ParentOf(*p)) q = p->localRotation_ * q;
+    rotation_ = q;
+    rotationStamp_ = changeStamp_;
+    NoteRead();
+    rotationParent_ = parent;
     return q;
 }
 
@@ -179,6 +201,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     // Leaving activity runs while the tree still looks as it did.
     if (wasActive && !willBeActive) {
         self.parent_ = nullptr;  // detached for the moment; LeaveActive only walks down
+        GameObject::HierarchyChanged();
         Engine::Current().world().LeaveActive(self);
     }
 

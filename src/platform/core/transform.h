@@ -1,6 +1,8 @@
 #pragma once
 // Transform: an object's placement. Local position, rotation and scale relative to the parent;
-// world values are composed through the parent chain on demand.
+// world values are composed through the parent chain on demand, and each is kept until the
+// change stamp moves (a change of this transform, of a parent, or a new parent), so reading a
+// placement again costs a comparison. A kept value is the one composing would give, bit for bit.
 
 #include <cstdint>
 #include <string_view>
@@ -49,7 +51,7 @@ public:
     void SetForward(const Vec3& f) { SetRotation(math::LookRotation(f)); }
 
     Mat4 localToWorldMatrix() const;
-    Mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+    Mat4 worldToLocalMatrix() const;
     Vec3 TransformPoint(const Vec3& local) const { return Vec3(localToWorldMatrix() * Vec4(local, 1)); }
     Vec3 InverseTransformPoint(const Vec3& world) const { return Vec3(worldToLocalMatrix() * Vec4(world, 1)); }
     /// Rotates a direction from local to world space (scale not applied).
@@ -95,6 +97,17 @@ private:
     mutable uint64_t worldStamp_ = 0;  // the stamp world_ was composed at; 0: never
     mutable const Transform* worldParent_ = nullptr;
     mutable Mat4 world_{1.f};
+    // The same for the world position and rotation (of a transform with a parent; a root's are
+    // its local ones) and the inverse of world_.
+    mutable uint64_t positionStamp_ = 0;
+    mutable const Transform* positionParent_ = nullptr;
+    mutable Vec3 position_{0, 0, 0};
+    mutable uint64_t rotationStamp_ = 0;
+    mutable const Transform* rotationParent_ = nullptr;
+    mutable Quat rotation_{1, 0, 0, 0};
+    mutable uint64_t inverseStamp_ = 0;
+    mutable const Transform* inverseParent_ = nullptr;
+    mutable Mat4 inverse_{1.f};
     Vec3 localPosition_{0, 0, 0};
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1, 1, 1};

@@ -180,6 +180,7 @@ std::unique_ptr<GameObject> World::DetachFromOwner(GameObject& object) {
                 auto owned = std::move(*it);
                 p->children_.erase(it);
                 owned->parent_ = nullptr;
+                GameObject::HierarchyChanged();
                 return owned;
             }
         return nullptr;

@@ -122,6 +122,14 @@ struct PhysicsWorld::Impl {
     std::size_t arrivals = 0;  // joins, starts and stops of this step
     uint64_t rebuildAt = 0;
 
+    // Bullet's own rebuild splits top-down only down to 128 leaves and pairs the rest bottom-up,
+    // a search of every pair for every join: most of a step that rebuilds a level's tree. Split
+    // top-down all the way to a handful of leaves instead.
+    static constexpr int kBottomUpLeaves = 8;
+    void Rebuild() {
+        for (btDbvt& tree : broadphase.m_sets) tree.optimizeTopDown(kBottomUpLeaves);
+    }
+
     bool Valid(int slot) const { return slot >= 0 && slot < static_cast<int>(entries.size()); }
     /// The collider in SLOT if it is still the one that joined with ORDER.
     Collider* Side(int slot, uint64_t order) const {
@@ -422,7 +430,7 @@ void PhysicsWorld::Step(float dt) {
     m.awake.clear();
     const bool burst = m.arrivals >= 64 && m.arrivals * 32 >= m.inWorldCount;
     if (burst) m.rebuildAt = m.stepIndex + btDbvtBroadphase::STAGECOUNT + 1;
-    if (burst || m.stepIndex == m.rebuildAt) m.broadphase.optimize();
+    if (burst || m.stepIndex == m.rebuildAt) m.Rebuild();
     m.arrivals = 0;
 
     m.FindContacts(m.contacts.BeginStep());
