@@ -59,7 +59,8 @@ TEST(IconAtlas, KnowsTheContentsSpritesAndNoOthers) {
                              "dev",           "economy",
                              "unlock_ring",   "unlock_frame",
                              "upgrade_firerate",
-                             "upgrade_range", "upgrade_capacity"})
+                             "upgrade_range", "upgrade_capacity",
+                             "upgrade_damage"})
         EXPECT_NE(atlas.Find(name), nullptr) << name;
     EXPECT_EQ(atlas.Find("no such sprite"), nullptr);
     EXPECT_EQ(atlas.Find(""), nullptr);

@@ -81,7 +81,10 @@ void RegisterRunnerGateTypes(rm::TypeRegistry& r) {
         .Field("levelCompleteDelay", &G::levelCompleteDelay, 1.2f);
 
     using P = RunnerPlayerController;
-    r.Component<P>().Field("platformLimits", &P::platformLimits).Field("gun", &P::gun);
+    r.Component<P>()
+        .Field("platformLimits", &P::platformLimits)
+        .Field("gun", &P::gun)
+        .Field("startCam", &P::startCam);
     r.Component<RunnerGunController>()
         .Field("bulletPrefab", &RunnerGunController::bulletPrefab)
         .Field("muzzle", &RunnerGunController::muzzle);

@@ -51,6 +51,7 @@ void RunnerPlayerController::SetOff() {
         if (const rm::Spline* track = f->spline.get()) LevelSliderController::maxValue = track->Length();
     }
     if (RunnerGunController* g = gun.get()) g->canShoot = true;
+    if (rm::GameObject* cam = startCam.get()) cam->SetActive(false);
 }
 
 void RunnerPlayerController::Steer() {

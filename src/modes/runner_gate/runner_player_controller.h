@@ -23,6 +23,9 @@ public:
     // Editor-set.
     rm::Ref<ClampVariable> platformLimits;  // sideways limits of the local x
     rm::Ref<RunnerGunController> gun;
+    // The camera of the start panel, framing the runner above the upgrade cards; it goes when the
+    // run sets off and the run's camera takes over.
+    rm::Ref<rm::GameObject> startCam;
 
     // Run-time.
     rm::Ref<rm::SplineFollower> follower;  // the parent's

@@ -1,5 +1,7 @@
 #include "modes/runner_gate/stackable_controller.h"
 
+#include <cmath>
+
 #include "foundation/number_format.h"
 #include "foundation/quorl_extensions.h"
 #include "platform/render/text_mesh_3d.h"
@@ -39,7 +41,9 @@ void StackableController::SetSlider(float fillAmount, float duration, bool shoul
 
 void StackableController::SetText(float amount) {
     if (!isTextActive) return;
-    if (rm::TextMesh3D* t = text.get()) t->SetText(NumberFormat::Default(amount));
+    // Whole numbers: a hit may add a part of one (the capacity upgrade's quarters), which the
+    // bar shows; the number counts only what is filled whole.
+    if (rm::TextMesh3D* t = text.get()) t->SetText(NumberFormat::Default(std::floor(amount + 1e-4f)));
 }
 
 void StackableController::Bounce() { QuorlExtensions::QX_Bounce(transform(), startScale, 0.2f, 1.1f); }

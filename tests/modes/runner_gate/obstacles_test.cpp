@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "modes/runner/end_game_manager.h"
 #include "modes/runner/money_collectable_controller.h"
 #include "modes/runner/obstacle_controller.h"
+#include "modes/runner_gate/runner_player_controller.h"
 #include "modes/runner_gate/stackable_controller.h"
+#include "modes/runner_gate/stackable_reward.h"
 #include "platform/physics/collider.h"
 #include "runner_gate_fixture.h"
 
@@ -194,7 +198,56 @@ TEST_F(StackableTest, WithoutItsSliderTheCountAndTextStillChange) {
     Run(0.3);
     EXPECT_FLOAT_EQ(s.slider->fillAmount(), 0);
     EXPECT_FLOAT_EQ(s.currentStackCount, 2.5f);
-    EXPECT_EQ(s.text->text(), "2.5");
+    EXPECT_EQ(s.text->text(), "2") << "the number counts what is filled whole";
+}
+
+TEST_F(StackableTest, ACratePaysWhenFullOrForItsWholeFillWhenTheRunnerPassesIt) {
+    const struct {
+        const char* what;
+        std::vector<float> hits;
+        bool passed;
+        const char* shown;
+        float paid;
+    } cases[] = {
+        {"filled by its hits: all of it, at once", {4, 4, 4}, false, "12", 10},
+        {"passed at 7.5 of 10: 7", {2.5f, 2.5f, 2.5f}, true, "7", 7},
+        {"passed at a quarter short of full: 9", {5, 4.75f}, true, "9", 9},
+        {"passed without a hit: nothing", {}, true, nullptr, 0},
+        {"not yet passed: nothing yet", {2.5f}, false, "2", 0},
+    };
+    rm::GameObject& r = *rm::GameObject::Create("Runner");
+    RunnerPlayerController& runner = r.AddComponent<RunnerPlayerController>();
+    game->runner = &runner;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        rm::PlayerPrefs::SetFloat(Data::TotalCurrency, 0);
+        StackableController& s = MakeStackable(10, 0);
+        s.transform().SetPosition({0, 0, 20});
+        StackableReward& reward = s.gameObject().AddComponent<StackableReward>();
+        reward.moneyAmount = 10;
+        r.transform().SetPosition({0, 0, 10});
+        Frame();
+        for (float hit : c.hits) {
+            s.Stack(hit);
+            if (s.IsFull()) reward.Pay();  // as a bullet does
+        }
+        if (c.shown) {
+            EXPECT_EQ(s.text->text(), c.shown);
+        }
+        if (c.passed) r.transform().SetPosition({0, 0, 20 + StackableReward::kPassedBy + 0.1f});
+        Run(1.5);
+        EXPECT_FLOAT_EQ(Money(), c.paid);
+        // Hits and passes after it paid pay nothing more.
+        s.Stack(10);
+        reward.Pay();
+        r.transform().SetPosition({0, 0, 40});
+        Run(1.5);
+        if (c.passed || c.paid > 0) {
+            EXPECT_FLOAT_EQ(Money(), c.paid);
+        }
+        rm::Destroy(&s.gameObject());
+        Frame();
+    }
 }
 
 TEST_F(RunnerGateTest, AMoneyPickupIsCollectedOnce) {

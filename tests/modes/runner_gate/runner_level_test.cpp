@@ -1,6 +1,7 @@
 // Whole runner-gate levels from the shipped content, played by the bot through the pointer: a
 // run scores on the level-end field, a crash into a track block loses the level, and the better
-// gates take a run further into the field.
+// gates take a run further into the field. And the start panel as a player meets it: the upgrade
+// cards never stand over the runner, on any phone.
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,12 @@
 #include "modes/runner/obstacle_controller.h"
 #include "modes/runner_gate/runner_game_controller.h"
 #include "modes/runner_gate/runner_player_controller.h"
+#include "platform/camera/camera.h"
 #include "platform/content/scene_loader.h"
+#include "platform/core/screen.h"
+#include "platform/ui/rect_transform.h"
+#include "ui/upgrade_button_controller.h"
+#include "ui/upgrade_panel.h"
 #include "platform/core/layers.h"
 #include "platform/core/scene_manager.h"
 #include "platform/prefs/player_prefs.h"
@@ -41,6 +47,7 @@ protected:
         rm::app::InstallEngineSystems(engine);
     }
     ~RunnerLevelTest() override {
+        rm::Screen::Reset();
         rm::AnalyticsSdk::Disable();
         rm::PlayerPrefs::DeleteAll();
         rm::LayerMask::ResetToDefaults();
@@ -136,6 +143,46 @@ TEST_F(RunnerLevelTest, TheBetterGatesTakeARunFurtherIntoTheField) {
         const float worse = FieldDistance(level, rm::app::GatePick::Worst);
         EXPECT_GT(better, worse + 4) << "better gates reached " << better << ", worse ones " << worse;
         EXPECT_GT(worse, 0);
+    }
+}
+
+TEST_F(RunnerLevelTest, TheStartPanelsUpgradeCardsNeverStandOverTheRunner) {
+    std::string error;
+    library = rm::app::LoadContent(rm::test::SourceDir() + "/content/modes/runner_gate", error);
+    ASSERT_TRUE(library) << error;
+    rm::SceneManager::SetBuild(rm::ContentBuildList(library));
+    // Phones from 9:21 to 9:16, and the sizes the game is tried at.
+    for (const auto& [width, height] : {std::pair{1080, 2520}, std::pair{390, 844}, std::pair{540, 960},
+                                        std::pair{360, 640}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        rm::Screen::SetSize(width, height);
+        rm::Screen::SetSafeArea({0, 0, static_cast<float>(width), static_cast<float>(height)});
+        for (int level = 1; level <= 3; ++level) {
+            SCOPED_TRACE(level);
+            rm::SceneManager::LoadScene("Level " + std::to_string(level));
+            Frames(60);
+            ASSERT_TRUE(PanelManager::IsPanelActive<StartPanel>());
+            const RunnerGameController* game = RunnerGameController::instance.get();
+            ASSERT_TRUE(game && game->runner);
+            const rm::Camera* cam = rm::Camera::main();
+            ASSERT_NE(cam, nullptr);
+            const rm::Vec3 at = game->runner->transform().position();
+            const rm::Vec3 feet = cam->WorldToScreenPoint(at), head = cam->WorldToScreenPoint(at + rm::Vec3(0, 2, 0));
+            EXPECT_GT(head.y, feet.y);
+            EXPECT_LT(head.y, static_cast<float>(height)) << "the runner's head is on the screen";
+            int cards = 0;
+            for (const auto& ref : PanelManager::GetPanel<UpgradePanel>()->upgradeButtons) {
+                const rm::GameObject* b = ref.get();
+                if (!b || !b->activeInHierarchy() || !b->GetComponent<UpgradeButtonController>()) continue;
+                ++cards;
+                const rm::ScreenRect r = b->GetComponent<rm::RectTransform>()->screenRect();
+                const bool acrossX = feet.x > r.x - 20 && feet.x < r.x + r.width + 20;
+                EXPECT_FALSE(acrossX && feet.y < r.y + r.height && head.y > r.y)
+                    << b->name() << " from " << r.y << " to " << r.y + r.height << ", the runner from " << feet.y
+                    << " to " << head.y;
+            }
+            EXPECT_EQ(cards, 3);
+        }
     }
 }
 

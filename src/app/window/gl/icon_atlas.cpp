@@ -334,6 +334,21 @@ const std::vector<Recipe>& Recipes() {
                          // The poles' tips, lighter than the yoke once tinted.
                          p.Shade([](Vec2 q) { return q.y > 0.42f ? 1.f : 0.8f; });
                      }});
+        // A bullet striking: the runner gate's capacity, which is each bullet's damage.
+        r.push_back({"upgrade_damage", [](Painter& p) {
+                         p.Fill([](Vec2 q) {
+                             const Vec2 b = Rotate(q, -35);
+                             return std::min({Box(b, {-0.12f, -0.1f}, {0.2f, 0.42f}, 0.05f),
+                                              Circle(b, {-0.12f, 0.3f}, 0.2f)});
+                         });
+                         p.Fill([](Vec2 q) {
+                             return std::min({Segment(q, {0.42f, 0.62f}, {0.7f, 0.9f}, 0.07f),
+                                              Segment(q, {0.55f, 0.32f}, {0.92f, 0.36f}, 0.07f),
+                                              Segment(q, {0.2f, 0.78f}, {0.22f, 0.95f}, 0.07f)});
+                         });
+                         // The case's rim, darker once tinted.
+                         p.Shade([](Vec2 q) { return Rotate(q, -35).y < -0.38f ? 0.75f : 1.f; });
+                     }});
         // The developer page's pictures of the tuning assets' types.
         r.push_back({"var_int", [](Painter& p) {
                          p.Fill([](Vec2 q) {
