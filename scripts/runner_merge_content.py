@@ -14,6 +14,7 @@ GRID_COLUMNS, GRID_ROWS = 4, 5
 SPACING = 1.6
 GRID_Z = -22.0  # the grid's middle row, behind the start of the road
 GRID_SCALE = 0.01  # the grid's parent: a piece on a grid slot has a local scale of 100
+FINISH_AFTER_LAST_ROW = 14  # the finish line, this far past the last row of blocks: no empty run to it
 
 
 def write(path, data):
@@ -30,7 +31,7 @@ METAL_COLORS = ["#8d6e63", "#90a4ae", "#4dd0e1", "#ffd54f", "#ff8a65", "#ba68c8"
 
 
 def weapon_model(level, color):
-    s = 1.0 + 0.08 * level
+    s = 0.78 + 0.14 * level
     blade = mesh("RoundedBox", color, (0, 0.45 * s, 0), (0.16 * s, 0.9 * s, 0.1 * s))
     guard = mesh("RoundedBox", "#5d4037", (0, 0.02, 0), (0.5 * s, 0.1 * s, 0.14 * s))
     grip = mesh("RoundedBox", "#3e2723", (0, -0.2 * s, 0), (0.1 * s, 0.34 * s, 0.1 * s))
@@ -41,13 +42,28 @@ def weapon_model(level, color):
 
 
 def metal_model(level, color):
-    s = 0.95 + 0.08 * level
+    s = 0.78 + 0.13 * level
     plate = mesh("RoundedBox", color, (0, 0.35 * s, 0), (0.8 * s, 0.7 * s, 0.22 * s))
     rim = mesh("RoundedBox", "#eceff1", (0, 0.72 * s, 0), (0.86 * s, 0.1 * s, 0.26 * s))
     parts = [plate, rim]
     for i in range(level - 1):  # a rivet for each level past the first
         parts.append(mesh("Sphere", "#37474f", (-0.3 * s + 0.15 * s * i, 0.18 * s, -0.13 * s), (0.08, 0.08, 0.08), "Sphere"))
     return {"name": "Level%d" % level, "transform": {"rotation": [55, -90, 0]}, "children": parts}
+
+
+def pedestal_looks(group, model, colors, x):
+    """The equipped piece of one kind standing on the pedestal, one model per level (none for level
+    1, which is nothing equipped), at X on its top."""
+    # Turned as a piece on a slot is, so that it shows as it does on the grid.
+    looks = {"name": group, "transform": {"position": [x, 0.62, 0.12], "rotation": [0, 90, 0],
+                                          "scale": [0.62, 0.62, 0.62]}, "children": []}
+    for level in range(1, 7):
+        m = model(level, colors[level - 1])
+        m["active"] = False
+        if level == 1:
+            m["children"] = []
+        looks["children"].append(m)
+    return looks
 
 
 def piece_template(name, tag, kind, model, colors):
@@ -150,10 +166,15 @@ def merge_area():
                  {"type": "MeshRenderer", "mesh": "Named", "meshName": "RoundedBox", "color": "#26a69a"},
                  {"type": "RunnerHolderController", "holderType": "inGame", "localPosition": [0, 0.6, 0],
                   "gateScale": 1}],
-             "children": [{"name": "Word", "transform": {"position": [0, 0.51, 0], "rotation": [90, 0, 0]},
+             "children": [{"name": "Word", "transform": {"position": [0, 0.51, -0.36], "rotation": [90, 0, 0]},
                            "components": [{"type": "TextMesh3D", "text": "EQUIP", "color": "#ffffff", "fontSize": 4,
-                                           "boxSize": [1.1, 0.4], "alignment": "Center", "autoSize": True,
-                                           "fontSizeMin": 1, "fontSizeMax": 4}]}]}
+                                           "boxSize": [1.1, 0.3], "alignment": "Center", "autoSize": True,
+                                           "fontSizeMin": 1, "fontSizeMax": 4}]},
+                          pedestal_looks("Weapons", weapon_model, WEAPON_COLORS, -0.5),
+                          pedestal_looks("Metals", metal_model, METAL_COLORS, 0.5)]}
+    equip["components"].append({"type": "EquipPedestalController",
+                                "weaponLooks": ["Merge/21Equip/Weapons/Level%d" % i for i in range(1, 7)],
+                                "metalLooks": ["Merge/21Equip/Metals/Level%d" % i for i in range(1, 7)]})
     area = {"name": "Merge", "components": [
         {"type": "RunnerMergeAreaController"},
         {"type": "RunnerMergeGameManager", "ObjectType1": {"template": "MergeWeapon"},
@@ -169,9 +190,12 @@ def merge_area():
     return area
 
 
-def level(number, rows, coins, finish_money, length):
+def level(number, rows, coins, finish_money):
+    last_row = max(z for z, _ in rows)
+    finish_z = last_row + FINISH_AFTER_LAST_ROW
+    length = int(finish_z + 10)
     objects = [game_object("GameController")] + services() + [
-        track([[0, 0, z] for z in range(0, length + 21, 20)], -10, length + 10, 5, length),
+        track([[0, 0, z] for z in range(0, length + 21, 20)], -2, length + 10, 5, length),
         cameras({"position": [0, 13.5, GRID_Z - 6.2], "rotation": [64, 0, 0]}),
         canvas(["Weapon", "Metal", "MergeRunnerSpeed", "MergeRunnerLimits", "TotalCurrency", "SessionCurrency"]),
         runner_merge_canvas(),
@@ -188,7 +212,7 @@ def level(number, rows, coins, finish_money, length):
     objects.append({"name": "Blocks", "children": blocks})
     objects.append({"name": "Coins", "children": [
         {"template": "MoneyCoin", "name": "Coin%d" % i, "transform": {"position": [x, 1, z]}} for i, (x, z) in enumerate(coins)]})
-    objects.append({"template": "Finish", "name": "Finish", "transform": {"position": [0, 0, length - 6]},
+    objects.append({"template": "Finish", "name": "Finish", "transform": {"position": [0, 0, finish_z]},
                     "fields": [{"type": "RunFinishController", "moneyAmount": finish_money}]})
     write("scenes/level%d.json" % number, {"objects": objects})
 
@@ -211,13 +235,13 @@ def main():
                                         "InitialPrice": 10, "increasePerLevel": 5, "increaseOfIncrease": 0,
                                         "upgradePrices": [0, 0, 10, 15, 20, 25, 30, 35, 40, 45], "upgradeValues": []})
     # Level 1: a wall of health-1 blocks across the track: a level-2 weapon (two merged) breaks it.
-    level(1, [(40, [1, 1, 1, 1, 1]), (75, [0, 2, 0, 2, 0])], coin_line(0, 20, 6) + coin_line(-2, 55, 5), 40, 120)
+    level(1, [(40, [1, 1, 1, 1, 1]), (75, [0, 2, 0, 2, 0])], coin_line(0, 20, 6) + coin_line(-2, 55, 5), 40)
     # Level 2: walls of health 1 and 2: a level-3 weapon, or metal to take the blows.
     level(2, [(35, [1, 1, 1, 1, 1]), (70, [2, 2, 2, 2, 2]), (100, [0, 3, 0, 3, 0])],
-          coin_line(2, 18, 6) + coin_line(-2, 80, 6), 60, 140)
+          coin_line(2, 18, 6) + coin_line(-2, 80, 6), 60)
     # Level 3: three walls of growing health; a gap on one side of the strongest.
     level(3, [(35, [2, 2, 2, 2, 2]), (70, [3, 3, 3, 3, 3]), (105, [4, 4, 4, 4, 0])],
-          coin_line(0, 15, 6) + coin_line(3.6, 80, 8), 80, 150)
+          coin_line(0, 15, 6) + coin_line(3.6, 80, 8), 80)
     non_level_scenes(OUT, "RUNNER MERGE")
 
 

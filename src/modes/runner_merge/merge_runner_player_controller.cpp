@@ -7,6 +7,7 @@
 #include "foundation/quorl.h"
 #include "modes/runner/money_collectable_controller.h"
 #include "modes/runner/obstacle_controller.h"
+#include "modes/runner_merge/equip_pedestal_controller.h"
 #include "modes/runner_merge/run_finish_controller.h"
 #include "modes/runner_merge/runner_merge_game_manager.h"
 #include "platform/core/scene_manager.h"
@@ -54,10 +55,8 @@ void MergeRunnerPlayerController::SetPlayerSpeed() {
 }
 
 void MergeRunnerPlayerController::ResetCharacterSkin(Kind newType) {
-    const auto& looks = newType == Kind::ObjectType1 ? weaponLooks : metalLooks;
-    const int level = RunnerMergeGateController::EquippedLevel(newType);
-    for (std::size_t i = 0; i < looks.size(); ++i)
-        if (rm::GameObject* look = looks[i].get()) look->SetActive(static_cast<int>(i) == level - 1);
+    ShowEquipmentLook(newType == Kind::ObjectType1 ? weaponLooks : metalLooks,
+                      RunnerMergeGateController::EquippedLevel(newType));
 }
 
 void MergeRunnerPlayerController::Update() {

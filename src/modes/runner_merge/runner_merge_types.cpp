@@ -5,6 +5,7 @@
 #include "modes/merge/merge_holder.h"
 #include "modes/merge/merge_object.h"
 #include "modes/runner_merge/add_object_button_controller.h"
+#include "modes/runner_merge/equip_pedestal_controller.h"
 #include "modes/runner_merge/merge_runner_player_controller.h"
 #include "modes/runner_merge/run_finish_controller.h"
 #include "modes/runner_merge/runner_holder_controller.h"
@@ -42,5 +43,8 @@ void RegisterRunnerMergeTypes(rm::TypeRegistry& r) {
         .Field("metalLooks", &P::metalLooks)
         .Field("weaponReach", &P::weaponReach, 4.f)
         .Field("levelCompleteDelay", &P::levelCompleteDelay, 1.5f);
+    r.Component<EquipPedestalController>()
+        .Field("weaponLooks", &EquipPedestalController::weaponLooks)
+        .Field("metalLooks", &EquipPedestalController::metalLooks);
     r.Component<RunFinishController>().Field("moneyAmount", &RunFinishController::moneyAmount, 50.f);
 }

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 #include <memory>
 #include <string>
 
@@ -14,6 +17,11 @@
 #include "foundation/upgrade_variable.h"
 #include "modes/merge/merge_buy_button.h"
 #include "modes/runner_merge/runner_merge_gate_controller.h"
+#include "modes/runner/obstacle_controller.h"
+#include "modes/runner_merge/equip_pedestal_controller.h"
+#include "modes/runner_merge/run_finish_controller.h"
+#include "modes/runner_merge/runner_holder_controller.h"
+#include "platform/camera/camera.h"
 #include "platform/content/scene_loader.h"
 #include "platform/core/game_object.h"
 #include "platform/core/layers.h"
@@ -58,6 +66,10 @@ protected:
         const rm::ScreenRect r = object.GetComponent<rm::RectTransform>()->screenRect();
         TapAt(r.x + r.width / 2, r.y + r.height / 2);
     }
+    void Tap(const rm::Vec3& world) {
+        const rm::Vec3 p = rm::Camera::main()->WorldToScreenPoint(world);
+        TapAt(p.x, p.y);
+    }
     void TapAt(float x, float y) {
         rm::InputSystem* input = engine.GetSystem<rm::InputSystem>();
         input->Press(x, y);
@@ -87,6 +99,37 @@ protected:
             for (const auto* piece : root->GetComponentsInChildren<RunnerMergeGateController>())
                 n += piece->objectType == RunnerMergeGateController::ObjectTypes::ObjectType1;
         return n;
+    }
+
+    /// A finger pressed over FROM, slid to TO over a few frames, lifted.
+    void Drag(const rm::Vec3& from, const rm::Vec3& to) {
+        rm::InputSystem* input = engine.GetSystem<rm::InputSystem>();
+        const rm::Vec3 a = rm::Camera::main()->WorldToScreenPoint(from), b = rm::Camera::main()->WorldToScreenPoint(to);
+        input->Press(a.x, a.y);
+        Frame();
+        for (int i = 1; i <= 12; ++i) {
+            const float t = static_cast<float>(i) / 12;
+            input->MoveTo(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t);
+            Frame();
+        }
+        input->Release();
+        Frames(30);
+    }
+    rm::GameObject& Slot(const std::string& name) {
+        rm::GameObject* o = rm::GameObject::Find("Merge/Slots/" + name);
+        if (!o) o = rm::GameObject::Find("Merge/" + name);
+        EXPECT_NE(o, nullptr) << name;
+        return *o;
+    }
+    /// The levels whose look the pedestal shows for the weapon and the metal (0 for none).
+    static std::pair<int, int> OnThePedestal(const EquipPedestalController& p) {
+        const auto shown = [](const std::vector<rm::Ref<rm::GameObject>>& looks) {
+            int level = 0;
+            for (std::size_t i = 0; i < looks.size(); ++i)
+                if (looks[i] && looks[i]->activeInHierarchy() && looks[i]->childCount() > 0) level = static_cast<int>(i) + 1;
+            return level;
+        };
+        return {shown(p.weaponLooks), shown(p.metalLooks)};
     }
 
     std::shared_ptr<rm::ContentLibrary> library;
@@ -163,6 +206,49 @@ TEST_F(RunnerMergeLevelTest, TheFirstPiecesAreFreeAndTheButtonSaysSo) {
     Frames(20);
     EXPECT_EQ(Weapons(), 2);
     EXPECT_EQ(Money(), 0);
+}
+
+TEST_F(RunnerMergeLevelTest, ThePedestalShowsWhatIsEquippedAsItIsEquippedByHand) {
+    ASSERT_TRUE(library);
+    rm::SceneManager::LoadScene("Level 1");
+    StartLevel();
+    const EquipPedestalController* pedestal = rm::GameObject::Find("Merge/21Equip")->GetComponent<EquipPedestalController>();
+    ASSERT_NE(pedestal, nullptr);
+    EXPECT_EQ(OnThePedestal(*pedestal), std::make_pair(0, 0)) << "nothing equipped yet";
+    // Two free weapons, merged by hand, the level-2 weapon dropped on the pedestal.
+    Tap(Control("BuyWeapon"));
+    Frames(20);
+    Tap(Control("BuyWeapon"));
+    Frames(20);
+    ASSERT_EQ(Weapons(), 2);
+    const auto on = [](rm::GameObject& slot) { return slot.transform().position() + rm::Vec3(0, 0.1f, 0); };
+    Drag(on(Slot("01")), on(Slot("02")));
+    ASSERT_EQ(Weapons(), 1) << "merged";
+    Drag(on(Slot("02")), on(Slot("21Equip")));
+    EXPECT_EQ(RunnerMergeGateController::EquippedLevel(RunnerMergeGateController::ObjectTypes::ObjectType1), 2);
+    EXPECT_EQ(OnThePedestal(*pedestal), std::make_pair(2, 0));
+    // A press on the lit slot unequips: the pedestal is empty again.
+    Tap(Slot("02").transform().position());
+    EXPECT_EQ(OnThePedestal(*pedestal), std::make_pair(0, 0));
+}
+
+TEST_F(RunnerMergeLevelTest, TheFinishLineFollowsTheLastRowOfBlocks) {
+    ASSERT_TRUE(library);
+    for (int level = 1; level <= 3; ++level) {
+        SCOPED_TRACE(level);
+        rm::SceneManager::LoadScene("Level " + std::to_string(level));
+        Frames(2);
+        float lastRow = -1e9f, finish = 1e9f;
+        for (const auto& root : rm::SceneManager::GetActiveScene().roots()) {
+            for (const auto* block : root->GetComponentsInChildren<ObstacleController>())
+                lastRow = std::max(lastRow, block->transform().position().z);
+            for (const auto* line : root->GetComponentsInChildren<RunFinishController>())
+                finish = std::min(finish, line->transform().position().z);
+        }
+        const float speed = 8;  // the runner's track speed
+        EXPECT_GT(finish, lastRow);
+        EXPECT_LE((finish - lastRow) / speed, 2.f) << "seconds from the last row to the finish";
+    }
 }
 
 }  // namespace
