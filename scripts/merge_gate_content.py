@@ -138,7 +138,7 @@ def level(number, track_slots, coins, health_start, health_increase, rows):
         "MergeGateGameController", positiveGate="PositiveGate", gateSelectSound="GateSelect", gateDropSound="GateDrop",
         levelEndCam="Cameras/FieldCam", runner="RunnerRig/Runner", startButton="PrepCanvas/Controls/Run",
         preparationControls="PrepCanvas/Controls", runCam="Cameras/RunCam", addGateVariable="AddGate",
-        fieldMoneyPerUnit=3)] + services() + [
+        fieldMoneyPerUnit=3, payRaise="MergeGatePayRaise")] + services() + [
         track([[0, 0, z] for z in range(0, length + 1, 10)], -3, length + 10, 3.5, length, [
             {"name": "FieldFloor", "transform": {"position": [0, -0.04, (ROAD_END_Z + length) / 2],
                                                  "scale": [7, 0.12, length - ROAD_END_Z]},
@@ -147,7 +147,7 @@ def level(number, track_slots, coins, health_start, health_increase, rows):
             {"name": "FieldCam", "transform": {"position": [3, 8, ROAD_END_Z - 6], "rotation": [30, -15, 0]},
              "components": [{"type": "VirtualCamera", "priority": 1, "fieldOfView": 60, "follow": "RunnerRig/Runner",
                              "followOffset": [2, 8, -9], "lookAt": "RunnerRig/Runner", "lookAtOffset": [0, 0, 10]}]}]),
-        canvas(["AddGate", "TotalCurrency", "SessionCurrency"]),
+        canvas(["AddGate", "TotalCurrency", "SessionCurrency", "MergeGatePayRaise"]),
         merge_gate_canvas(),
         merge_area(track_slots),
         runner_rig(),

@@ -194,10 +194,11 @@ def level(number, rows, coins, finish_money):
     last_row = max(z for z, _ in rows)
     finish_z = last_row + FINISH_AFTER_LAST_ROW
     length = int(finish_z + 10)
-    objects = [game_object("GameController")] + services() + [
+    objects = [game_object("GameController", payRaise="RunnerMergePayRaise")] + services() + [
         track([[0, 0, z] for z in range(0, length + 21, 20)], -2, length + 10, 5, length),
         cameras({"position": [0, 13.5, GRID_Z - 6.2], "rotation": [64, 0, 0]}),
-        canvas(["Weapon", "Metal", "MergeRunnerSpeed", "MergeRunnerLimits", "TotalCurrency", "SessionCurrency"]),
+        canvas(["Weapon", "Metal", "MergeRunnerSpeed", "MergeRunnerLimits", "TotalCurrency", "SessionCurrency",
+                "RunnerMergePayRaise"]),
         runner_merge_canvas(),
         merge_area(),
         runner_rig(),

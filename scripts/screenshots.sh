@@ -33,15 +33,18 @@ for size in 540x960 1280x720 360x640; do
   shot sizes/play-$size --size $size --bot --seconds ${GUN_SECONDS:-13}
   shot sizes/completed-$size --size $size --bot --seconds ${DONE_SECONDS:-29.8}
 done
-# The runner-gate mode: gates in play, and the level-end field where the run stopped, its sign
-# just moved there.
+# The runner-gate mode: its start panel, the runner above the cards; gates in play; and the
+# level-end field where the run stopped, its sign just moved there.
+shot runner-gate-start --build runner_gate --frames 60
 shot runner-gate-gates --build runner_gate --bot --seconds 6
 shot runner-gate-field --build runner_gate --bot --seconds 22.4
 # The merge-clicker mode: a row in play, its landings popping what they pay.
 shot merge-clicker-row --build merge_clicker --bot --seconds 48.8
-# The runner-merge mode: a weapon dragged over its equal, its outline green; and the run, the
-# runner wearing what it equipped before a wall its weapon breaks.
+# The runner-merge mode: a weapon dragged over its equal, its outline green; the level-2 pieces
+# equipped, standing on the pedestal; and the run, the runner wearing what it equipped before a
+# wall its weapon breaks.
 shot runner-merge-grid --build runner_merge --bot --frames 112
+shot runner-merge-pedestal --build runner_merge --bot --frames 270
 shot runner-merge-run --build runner_merge --bot --seconds 9
 # The arcade-idle mode: the first level's hut half built, its needs over it; the second level
 # with one building standing finished, the character loaded at the quarry.
