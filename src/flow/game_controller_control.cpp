@@ -50,7 +50,8 @@ void GameController::StartMagnetControl() {
 void GameController::StartLevelEndControl() {
     if (levelEndStarted) return;
     if (GamePlayPanel* panel = PanelManager::GetPanel<GamePlayPanel>()) {
-        panel->ShowLevelEndPowerText(GetLevelEndMagnetInterval());
+        const float slowest = levelEndMagnetIntervals.empty() ? 0.f : levelEndMagnetIntervals.front();
+        panel->ShowLevelEndPowerText(GetLevelEndMagnetInterval(), slowest);
         panel->CloseSlider();
     }
     SetPriority(levelEndCam, 100);

@@ -26,6 +26,7 @@
 #include "shootables/shoot_target_controller.h"
 #include "shootables/shooter_gate_controller.h"
 #include "ui/gameplay_panel.h"
+#include "ui/level_slider_controller.h"
 #include "ui/panel_manager.h"
 
 namespace {
@@ -46,7 +47,9 @@ void PlayerController::Awake() {
 }
 
 void PlayerController::Update() {
-    if (!PanelManager::IsPanelActive<GamePlayPanel>() || !canMove) return;
+    if (!PanelManager::IsPanelActive<GamePlayPanel>()) return;
+    ShowProgress();
+    if (!canMove) return;
     const float pointerX = rm::Input::mousePosition().x;
     if (rm::Input::GetMouseButtonDown(0)) {
         mouseStartPos = pointerX;
@@ -71,6 +74,30 @@ void PlayerController::Update() {
     p.x = std::clamp(p.x, std::min(minX, maxX), maxX);
     t.SetLocalPosition(p);
     mouseStartPos = pointerX;
+}
+
+void PlayerController::ShowProgress() {
+    const rm::SplineFollower* f = follower.get();
+    const rm::Spline* track = f ? f->spline.get() : nullptr;
+    if (!track) return;
+    if (progressEnd <= 0.f) {
+        // The level completes where the character reaches the level-end object: the bar is full
+        // there. Found once, as the track distance nearest to it (the whole track without one).
+        progressEnd = track->Length();
+        if (const rm::GameObject* end = rm::GameObject::FindWithTag("EndGameObject")) {
+            const rm::Vec3 at = end->transform().position();
+            float nearest = 1e30f;
+            for (float d = 0.f; d <= track->Length(); d += 0.5f) {
+                const float gap = rm::math::Distance(track->PointAtDistance(d), at);
+                if (gap < nearest) {
+                    nearest = gap;
+                    progressEnd = d;
+                }
+            }
+        }
+    }
+    LevelSliderController::maxValue = progressEnd;
+    LevelSliderController::value = f->GetDistance();
 }
 
 void PlayerController::SetSplineSpeed(float speed) {

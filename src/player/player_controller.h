@@ -42,6 +42,7 @@ public:
     bool canMove = false;
     bool canShoot = false;
     rm::Ref<rm::SplineFollower> follower;  // the parent's
+    float progressEnd = 0.f;               // track distance at which the level bar is full
     bool isEndGame = false;                // the level-end sequence has started
     rm::Ref<rm::GameObject> currentGun;    // the active gun model
     std::vector<int> ammoLevelsList;       // ammo levels of the bullets held, oldest first
@@ -49,6 +50,8 @@ public:
 
     void Awake() override;
     void Update() override;
+    /// Feeds the gameplay panel's level bar: the share of the way to the level-end object run.
+    void ShowProgress();
     void OnTriggerEnter(rm::Collider& other) override;
 
     // Movement and control.

@@ -1,5 +1,7 @@
 #include "ui/gameplay_panel.h"
 
+#include <cmath>
+
 #include "flow/game_controller.h"
 #include "foundation/data.h"
 #include "foundation/number_format.h"
@@ -58,17 +60,20 @@ void GamePlayPanel::Hide() {
 void GamePlayPanel::ShowSlider() { SetActive(secondSlider, true); }
 void GamePlayPanel::CloseSlider() { SetActive(secondSlider, false); }
 
-std::string GamePlayPanel::LevelEndPowerText(float amount) {
-    const float power = 95.f - 1000.f * amount;
-    return "Power " + NumberFormat::Default(power);
+std::string GamePlayPanel::LevelEndPowerText(float amount, float slowest) {
+    // How many times faster than the slowest the gun's magnet pulls the piles' bullets: the
+    // upgrades and the level's XP earn it. A bare number ("Power 45") meant nothing to a player.
+    if (amount <= 0.f || slowest <= 0.f) return "MAGNET PULL MAX";
+    const float times = std::round(slowest / amount * 10.f) / 10.f;
+    return "MAGNET PULL x" + NumberFormat::Default(times);
 }
 
-void GamePlayPanel::ShowLevelEndPowerText(float amount) {
+void GamePlayPanel::ShowLevelEndPowerText(float amount, float slowest) {
     rm::GameObject* label = levelEndPowerText.get();
     if (!label) return;
     label->SetActive(true);
     if (rm::GameObject* first = label->GetChild(0))
-        if (auto* text = first->GetComponent<rm::Text>()) text->SetText(LevelEndPowerText(amount));
+        if (auto* text = first->GetComponent<rm::Text>()) text->SetText(LevelEndPowerText(amount, slowest));
 }
 
 void GamePlayPanel::AdjustLevelSlider() { SetActive(levelSlider, openLevelSlider); }

@@ -59,15 +59,16 @@ public:
 
     void ShowSlider();
     void CloseSlider();
-    /// Shows "Power " and 95 - 1000 x AMOUNT (the level-end magnet's pause in seconds).
-    void ShowLevelEndPowerText(float amount);
+    /// Shows how many times faster than SLOWEST the level-end magnet pulls with a pause of
+    /// AMOUNT seconds between two bullets ("MAGNET PULL x1.7").
+    void ShowLevelEndPowerText(float amount, float slowest);
     void AdjustLevelSlider();
     void AdjustLevelText();
     /// Shows the floating joystick (the arcade-idle character asks for it).
     void ActivateIdleJoystick();
 
     /// The power figure as shown: single precision, in the default number form.
-    static std::string LevelEndPowerText(float amount);
+    static std::string LevelEndPowerText(float amount, float slowest);
 
     // Fly-to-HUD (gameplay_panel_hud.cpp).
     /// A coin picture flies from the world point to slidePoint; the caller credits the money.

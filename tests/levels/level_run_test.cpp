@@ -18,6 +18,7 @@
 #include "support/source_dir.h"
 #include "ui/gameplay_panel.h"
 #include "ui/level_completed_panel.h"
+#include "ui/level_slider_controller.h"
 #include "ui/start_panel.h"
 #include "ui/panel_manager.h"
 
@@ -54,10 +55,20 @@ TEST_P(LevelRunTest, RunsToTheLevelEndWithoutInput) {
     Frame();
     input->Release();
     bool completed = false;
+    // The level bar fills with the run (a knockback takes it back a little) and is full by the
+    // time the level completes.
+    float lastFill = 0;
     for (int i = 0; i < 60 * 240 && !completed; ++i) {
         Frame();
         completed = PanelManager::IsPanelActive<LevelCompletedPanel>();
+        if (completed) break;
+        lastFill = LevelSliderController::Fill();
+        if (i == 600) {
+            EXPECT_GT(lastFill, 0.1f);
+            EXPECT_LT(lastFill, 0.9f);
+        }
     }
+    EXPECT_GT(lastFill, 0.97f);
     GameObject* player = GameObject::Find("Player/Player");
     EXPECT_TRUE(completed) << "the character stopped at z " << (player ? player->transform().position().z : -1.f);
     for (const LogLine& line : log.Lines())

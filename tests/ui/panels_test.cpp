@@ -19,11 +19,16 @@ namespace {
 
 using rm::PlayerPrefs;
 
-TEST(GamePlayPanelTest, LevelEndPowerIs95LessAThousandTimesThePause) {
-    const std::pair<float, const char*> cases[] = {
-        {0.f, "Power 95"}, {0.05f, "Power 45"}, {0.0475f, "Power 47.5"}, {0.1f, "Power -5"}, {0.01f, "Power 85"},
+// The level-end power reads as how many times faster than the slowest pause the magnet pulls.
+TEST(GamePlayPanelTest, LevelEndPowerSaysHowManyTimesFasterTheMagnetPulls) {
+    const struct {
+        float pause, slowest;
+        const char* text;
+    } cases[] = {
+        {0.05f, 0.05f, "MAGNET PULL x1"}, {0.04f, 0.05f, "MAGNET PULL x1.3"}, {0.02f, 0.05f, "MAGNET PULL x2.5"},
+        {0.f, 0.05f, "MAGNET PULL MAX"},  {0.03f, 0.f, "MAGNET PULL MAX"},
     };
-    for (const auto& [pause, text] : cases) EXPECT_EQ(GamePlayPanel::LevelEndPowerText(pause), text) << pause;
+    for (const auto& c : cases) EXPECT_EQ(GamePlayPanel::LevelEndPowerText(c.pause, c.slowest), c.text) << c.pause;
 }
 
 // A level scene's two first panels, wired as content wires them.
