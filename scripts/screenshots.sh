@@ -25,6 +25,10 @@ shot magnet-control --bot --seconds 7
 shot gun-control --bot --seconds ${GUN_SECONDS:-13}
 shot level-end --bot --seconds ${END_SECONDS:-24}
 shot level-completed --bot --seconds ${DONE_SECONDS:-29.8}
+# The second magnet phase, after the first gun phase: the character still in view behind the
+# magnet. And the third level's completed panel: the unlock ring full, a new look worn.
+shot magnet-after-gun --bot --seconds ${MAGNET_AGAIN_SECONDS:-11.5}
+shot look-unlocked --bot --levels 3-3 --seconds ${UNLOCK_SECONDS:-34}
 # The same game in windows of other shapes: a smaller phone, and a landscape desktop window where
 # the portrait game is pillarboxed.
 mkdir -p docs/sizes
