@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang (libFuzzer, AddressSanitizer, UBSan) and runs each over a
-# fixed number of inputs from its seed corpus: the content reader (tests/fuzz/content_fuzz.cpp),
-# the preference store's file (tests/fuzz/store_fuzz.cpp) and recordings, a session's and the
+# fixed number of inputs from its seed corpus: the content reader and the model files' reader
+# (tests/fuzz/content_fuzz.cpp), the preference store's file and the remote values
+# (tests/fuzz/store_fuzz.cpp) and recordings, a session's and the
 # input's (tests/fuzz/recording_fuzz.cpp).
 # Usage: scripts/fuzz-content.sh [RUNS]    (RUNS inputs for each target)
 # Exits 77 (skipped) where clang++ is not installed.
@@ -56,8 +57,10 @@ content_sources=(src/platform/core/*.cpp src/platform/math/*.cpp src/platform/co
 content_sources=("${content_sources[@]/src\/platform\/content\/platform_types.cpp/}")
 build_target content-fuzz 'src/platform/content/* tests/fuzz/content_fuzz.cpp' \
   "${content_sources[@]}" tests/fuzz/content_fuzz.cpp
-build_target store-fuzz 'src/platform/prefs/store_format.cpp tests/fuzz/store_fuzz.cpp' \
-  src/platform/prefs/store_format.cpp src/platform/core/json_nesting.cpp tests/fuzz/store_fuzz.cpp
+# The data folder's files: the store's and the remote values' (the analytics stand-in reads them).
+build_target store-fuzz 'src/platform/prefs/store_format.cpp src/platform/services/analytics_sdk.cpp tests/fuzz/store_fuzz.cpp' \
+  src/platform/prefs/store_format.cpp src/platform/services/analytics_sdk.cpp src/platform/core/json_nesting.cpp \
+  src/platform/core/log.cpp src/platform/core/regular_file.cpp tests/fuzz/store_fuzz.cpp
 # The state digest (which the session's reader shares) reads scenes and the store: the engine's
 # core and the store come along, unguided.
 build_target recording-fuzz \

@@ -1,16 +1,20 @@
 // libFuzzer target for content reading: the input is read as a scene, as a template, as an
 // asset and as a model. Whatever the bytes, reading must end with errors or a tree, never a crash, a leak or a
-// sanitizer report, and a refused read must leave no object behind.
+// sanitizer report, and a refused read must leave no object behind. A model file that is accepted
+// is also made at every level, within the count its cap was judged by.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
+#include "platform/content/content_files.h"
 #include "platform/content/content_validator.h"
+#include "platform/content/model_reader.h"
 #include "platform/content/scene_loader.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
+#include "platform/render/model_description.h"
 #include "platform/content/content_types.h"
 
 namespace {
@@ -52,5 +56,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                    errors);
     }
     if (rm::ObjectRegistry::LiveCount() != liveBefore) std::abort();  // something outlived its owner
+    {
+        // The model file's reader on its own, and the meshes of what it accepts.
+        rm::Json j;
+        std::vector<rm::ContentError> errors;
+        if (rm::ParseContentJson(rm::ContentFile{"models/Fuzz.json", "models/Fuzz.json", text}, j, errors)) {
+            rm::ReadContext ctx(library.types(), "models/Fuzz.json");
+            rm::ModelDescription model;
+            if (rm::ReadModelDescription(j, ctx, model)) {
+                if (!ctx.ok() || model.parts.size() > rm::kMaxModelParts) std::abort();
+                for (int d = 0; d < rm::kMeshDetailCount; ++d) {
+                    const auto detail = static_cast<rm::MeshDetail>(d);
+                    const std::size_t most = rm::ModelVertexCount(model, detail);
+                    if (most > rm::kMaxModelVertices || rm::BuildModel(model, detail).vertices.size() > most) std::abort();
+                }
+            } else if (ctx.ok()) {
+                std::abort();  // a refusal says why
+            }
+        }
+    }
     return 0;
 }
