@@ -261,6 +261,13 @@ add_test(NAME source_include_rules_find_breaks
 && echo \"$out\" | grep -qF 'flow/level.cpp:2:#include \"app/window/window.h\": game code includes the front ends (app/)'"
     ${CMAKE_CURRENT_SOURCE_DIR}/source/include_rules.sh ${CMAKE_CURRENT_SOURCE_DIR}/source/bad_tree)
 set_tests_properties(source_include_rules_find_breaks PROPERTIES LABELS source)
+# Test programs find the source tree through support/source_dir.h, so that they also run by hand:
+# none reads the variable itself.
+add_test(NAME source_tests_find_the_tree_through_source_dir
+  COMMAND bash -c "hits=$(grep -rn --include=*.cpp --include=*.h 'getenv(\"RAILMAG_SOURCE_DIR\")' \"$0\" | grep -v '/support/source_dir.h:'); \
+[ -z \"$hits\" ] || { echo \"$hits\"; echo 'use rm::test::SourceDir() (support/source_dir.h)'; exit 1; }"
+    ${CMAKE_CURRENT_SOURCE_DIR})
+set_tests_properties(source_tests_find_the_tree_through_source_dir PROPERTIES LABELS source)
 # --- end source ---
 
 # --- float text: the stand-in for floating-point to_chars that the web build runs, tested here ---

@@ -31,6 +31,7 @@
 #include "platform/ui/event_trigger.h"
 #include "platform/ui/rect_transform.h"
 #include "support/engine_fixture.h"
+#include "support/source_dir.h"
 #include "ui/gameplay_panel.h"
 #include "ui/panel_manager.h"
 #include "ui/start_panel.h"
@@ -44,7 +45,7 @@ protected:
         rm::AnalyticsSdk::Open("", "");
         rm::app::InstallEngineSystems(engine);
         std::string error;
-        library = rm::app::LoadContent(std::string(std::getenv("RAILMAG_SOURCE_DIR")) + "/content/modes/arcade_idle", error);
+        library = rm::app::LoadContent(rm::test::SourceDir() + "/content/modes/arcade_idle", error);
         EXPECT_TRUE(library) << error;
         if (library) rm::SceneManager::SetBuild(rm::ContentBuildList(library));
     }
