@@ -3,6 +3,7 @@
 #include "flow/game_controller.h"
 #include "foundation/data.h"
 #include "platform/audio/audio_listener.h"
+#include "platform/input/input_system.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/services/analytics_sdk.h"
 #include "support/engine_fixture.h"
@@ -74,6 +75,33 @@ TEST_F(GameControllerTest, NextLevelCyclesThroughTheLevelScenesAndSaysWhich) {
         EXPECT_EQ(SceneManager::GetActiveScene().name(), c.scene) << c.stored;
         EXPECT_TRUE(log.Contains(c.line)) << c.line;
     }
+}
+
+// One finger: a level's controller turns multi-touch off. Level rounds count whole passes over
+// the level scenes (three here, between the loader and the last scene).
+TEST_F(GameControllerTest, CreationTurnsMultiTouchOffAndRoundsCountWholePasses) {
+    rm::InputSystem& input = engine.AddSystem<rm::InputSystem>();
+    ASSERT_TRUE(input.multiTouchEnabled());  // as an engine starts
+    Load("Level 1");
+    EXPECT_FALSE(input.multiTouchEnabled());
+    for (const auto& [stored, round] : {std::pair{1, 0}, {3, 0}, {4, 1}, {6, 1}, {7, 2}}) {
+        PlayerPrefs::SetInt(Data::Level, stored);
+        EXPECT_EQ(GameController::LevelCycle(), round) << "level " << stored;
+    }
+}
+
+// A build of the loader and one level has no level scenes to wrap around: the next level is
+// the one level again.
+TEST_F(GameControllerTest, ABuildOfOneLevelPlaysItAgain) {
+    SceneManager::SetBuild({{"Loader", [](rm::Scene&, std::string&) { return true; }}, {"Level 1", BuildLevel}});
+    GameController& controller = Load("Level 1");
+    controller.passLevel = true;
+    PlayerPrefs::SetInt(Data::Level, 2);
+    log.Clear();
+    controller.LoadNextLevel();
+    Frame();
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Level 1");
+    EXPECT_TRUE(log.Contains("Check 2: Real Level - 1 , Scene Count - 2"));
 }
 
 TEST_F(GameControllerTest, WithoutPassLevelNextLevelReloadsTheScene) {

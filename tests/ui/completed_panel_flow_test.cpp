@@ -95,5 +95,13 @@ TEST_F(CompletedPanelFlowTest, ADoubleClickOnNextAdvancesOneLevelAndLeavesTheNex
     EXPECT_EQ(Current(), gameplay);
 }
 
+// The panel names the level it completed when it is set to.
+TEST_F(CompletedPanelFlowTest, ThePanelNamesTheLevelWhenItShowsIt) {
+    completed->activateShowLevelText = true;
+    Complete(7);
+    EXPECT_TRUE(completed->level->activeSelf());
+    EXPECT_EQ(completed->levelText->text(), "Level 7");
+}
+
 }  // namespace
 }  // namespace rm::test

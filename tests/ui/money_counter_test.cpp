@@ -197,4 +197,31 @@ TEST_F(MoneyCounterTest, AnXPPictureStopsTheBarWhereItStandsUntilItArrives) {
     EXPECT_FLOAT_EQ(xpFill->fillAmount(), stood);
 }
 
+// An XP picture flies from where the XP was caught to the bar, and counts when it lands.
+TEST_F(MoneyCounterTest, AnXPPictureFliesToTheBarAndCountsWhenItLands) {
+    const float xp = controller->additionalXP;
+    gameplay->SlideXPImageOnScreen({0, 0, 0}, coinPicture, 0.25f);
+    Run(0.1);
+    EXPECT_EQ(CoinsInFlight(), 1);
+    EXPECT_FLOAT_EQ(controller->additionalXP, xp);
+    Run(0.3);
+    EXPECT_EQ(CoinsInFlight(), 0);
+    EXPECT_FLOAT_EQ(controller->additionalXP, xp + 1);
+}
+
+// A coin caught in the world (not stacked on the counter) joins the level's earnings once its
+// picture has flown, half a second on; one that is saved goes to the store instead.
+TEST_F(MoneyCounterTest, ACoinCaughtInTheWorldJoinsTheLevelsEarningsAsItsPictureLands) {
+    Play();
+    controller->moneyCollectSelection = MoneyCollectSelection::onGameObject;
+    earned.Value = 3;
+    rm::GameObject* coin = rm::GameObject::Create("Coin");
+    controller->Collect(*coin, 5, false, true);
+    Run(0.3);
+    EXPECT_FLOAT_EQ(earned.Value, 3);
+    Run(0.3);
+    EXPECT_FLOAT_EQ(earned.Value, 8);
+    EXPECT_FLOAT_EQ(Stored(), 0);
+}
+
 }  // namespace

@@ -216,7 +216,10 @@ TEST_F(MergeGateLevelTest, EachGateAddsItsPowerAndEachBlockOnTheFieldCostsItsHea
             gate->GatePlaced(&track[i]->gameObject());
         }
         Frames(20);
+        ASSERT_TRUE(game->runCam);
+        EXPECT_FALSE(game->runCam->activeSelf()) << "the preparation screen's camera shows until the run";
         game->StartRun();
+        EXPECT_TRUE(game->runCam->activeSelf()) << "the run's camera takes over when the run starts";
         GateRunnerController* runner = game->runner.get();
         ASSERT_NE(runner, nullptr);
         float powerAtField = -1;

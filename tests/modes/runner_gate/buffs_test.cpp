@@ -36,6 +36,8 @@ TEST_F(RunnerGateTest, EachBuffGoesToTheSpeedOrTheGun) {
     // The field pays by distance, rounded; nothing for a stop before it.
     EXPECT_EQ(game->FieldMoney(12.6f), 13);
     EXPECT_EQ(game->FieldMoney(-2), 0);
+    game->fieldMoneyPerUnit = 2;  // a unit of distance pays that many
+    EXPECT_EQ(game->FieldMoney(12.6f), 25);
 }
 
 }  // namespace

@@ -145,6 +145,7 @@ TEST_F(FieldTest, TheSignMovesOncePerRunToAFurtherStopAndStoresIt) {
 }
 
 TEST_F(FieldTest, WithoutTheSignNothingMoves) {
+    rm::PlayerPrefs::SetFloat(Data::HighscoreZPos, 12.5f);  // a best distance that would place it
     manager->useHighscorePost = false;
     ObstacleController& far = MakeObstacle(5, field);
     far.transform().SetLocalPosition({0, 0, 30});
@@ -153,7 +154,7 @@ TEST_F(FieldTest, WithoutTheSignNothingMoves) {
     far.EndGameOnLevelEnd();
     Run(0.5);
     EXPECT_FLOAT_EQ(sign->transform().localPosition().z, 0);
-    EXPECT_FLOAT_EQ(rm::PlayerPrefs::GetFloat(Data::HighscoreZPos, 0), 0);
+    EXPECT_FLOAT_EQ(rm::PlayerPrefs::GetFloat(Data::HighscoreZPos, 0), 12.5f);
 }
 
 class StackableTest : public RunnerGateTest {
