@@ -145,6 +145,17 @@ TEST_F(ArcadeIdleTest, LiftingTheFingerStopsTheCharacterInThatStepWithTheStickSt
     EXPECT_EQ(body.constraints(), 116);
 }
 
+// Content may list more kinds a building needs than counts: the kinds without a count need none
+// (and the list of counts is never read past its end).
+TEST_F(ArcadeIdleTest, AKindWithoutACountIsNotNeeded) {
+    auto& building = MakeBuilding({{&wood, 5}, {&stone, 4}});
+    building.neededResourceCounts.pop_back();
+    building.Awake();
+    ASSERT_EQ(building.neededResources.size(), 2u);
+    EXPECT_EQ(building.neededResources[0].need, 5);
+    EXPECT_EQ(building.neededResources[1].need, 0);
+}
+
 TEST_F(ArcadeIdleTest, TheFullSignShowsOnTheLastPickUpAndHidesOnTheNextHandOver) {
     auto& building = MakeBuilding({{&wood, 5}});
     GiveResource(wood);

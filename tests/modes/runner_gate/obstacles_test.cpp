@@ -252,6 +252,16 @@ TEST_F(StackableTest, ACratePaysWhenFullOrForItsWholeFillWhenTheRunnerPassesIt) 
 }
 
 TEST_F(RunnerGateTest, AMoneyPickupIsCollectedOnce) {
+    // Touched on the frame it appears, before its own first frame, it is still collected once.
+    {
+        rm::GameObject& early = *rm::GameObject::Create("Early money");
+        early.AddComponent<rm::BoxCollider>().SetIsTrigger(true);
+        auto& money = early.AddComponent<MoneyCollectableController>();
+        money.MoneyCollected();
+        money.MoneyCollected();
+        EXPECT_EQ(collectableSound.plays, 1);
+        collectableSound.plays = 0;
+    }
     rm::GameObject& o = *rm::GameObject::Create("Money");
     auto& box = o.AddComponent<rm::BoxCollider>();
     box.SetIsTrigger(true);
@@ -264,7 +274,7 @@ TEST_F(RunnerGateTest, AMoneyPickupIsCollectedOnce) {
     EXPECT_EQ(collectableSound.plays, 1);
     EXPECT_EQ(collectableSound.lastHost, &money);
     Run(1);
-    EXPECT_FLOAT_EQ(Money(), 3);
+    EXPECT_FLOAT_EQ(Money(), 3 + 1);  // the early one's default amount and this one's
     EXPECT_EQ(rm::GameObject::Find("Money"), nullptr);
 }
 
