@@ -15,6 +15,7 @@
 #include "platform/ui/rect_transform.h"
 #include "player/player_controller.h"
 #include "support/engine_fixture.h"
+#include "support/source_dir.h"
 #include "ui/upgrade_button_controller.h"
 
 namespace rm {
@@ -41,7 +42,7 @@ TEST_P(StartFramingTest, TheCharacterStandsAboveTheUpgradeCards) {
     const auto [width, height] = GetParam();
     Screen::SetSize(width, height);
     std::string error;
-    auto library = app::LoadContent(std::string(std::getenv("RAILMAG_SOURCE_DIR")) + "/content", error);
+    auto library = app::LoadContent(rm::test::SourceDir() + "/content", error);
     ASSERT_TRUE(library) << error;
     SceneManager::SetBuild(ContentBuildList(library));
     for (int level = 1; level <= 5; ++level) {
