@@ -15,6 +15,7 @@ void RegisterFlowTypes(rm::TypeRegistry& r) {
         .Field("sessionCurrency", &G::sessionCurrency)
         .Field("totalCurrency", &G::totalCurrency)
         .Field("payRaise", &G::payRaise)
+        .Field("priceRaise", &G::priceRaise)
         .Field("audioSource", &G::audioSource)
         .Field("passLevel", &G::passLevel)
         .Field("splineFollowerSpeed", &G::splineFollowerSpeed)

@@ -51,6 +51,9 @@ public:
     // The share of its pay a level pays more for each time the level scenes have cycled: with
     // 0.5, the second round of scenes pays 1.5 times the first, the third twice. None: no raise.
     rm::Ref<FloatVariable> payRaise;
+    // The same for what the level's purchases cost (a build whose money is spent within the
+    // level, as the clicker's, rises by both). None: prices as the upgrades give them.
+    rm::Ref<FloatVariable> priceRaise;
     rm::Ref<rm::AudioSource> audioSource;
     bool passLevel = false;
     float splineFollowerSpeed = 7.5f;
@@ -167,6 +170,8 @@ public:
     static int LevelCycle();
     /// AMOUNT as the running level pays it: raised by payRaise for each cycle of the scenes.
     float LevelPay(float amount) const;
+    /// PRICE as the running level asks it: raised by priceRaise for each cycle of the scenes.
+    float LevelPrice(float price) const;
     /// Adds AMOUNT to the stored money, saves and tells the counters; needs no live controller.
     static void StoreMoney(float amount);
     void CollectLevelEndMoney(int amount, const rm::Vec3& position);

@@ -113,6 +113,13 @@ int GameController::LevelCycle() {
     return (Data::StoredLevel(Data::Level) - 1) / scenes;
 }
 
+float GameController::LevelPrice(float price) const {
+    const FloatVariable* raise = priceRaise.get();
+    if (!raise || price <= 0) return price;
+    // Whole coins, as prices show.
+    return std::round(price * (1.f + raise->Value * static_cast<float>(LevelCycle())));
+}
+
 float GameController::LevelPay(float amount) const {
     const FloatVariable* raise = payRaise.get();
     if (!raise || amount <= 0) return amount;

@@ -53,6 +53,7 @@ void UpgradeButtonController::CheckAvailability() {
     currentUpgradePrice = level >= 1 && static_cast<std::size_t>(level - 1) < prices.size()
                               ? prices[static_cast<std::size_t>(level - 1)]
                               : CalculateCurrentPrice(level);
+    if (const GameController* game = GameController::instance.get()) currentUpgradePrice = game->LevelPrice(currentUpgradePrice);
     if (money >= currentUpgradePrice) EnableButton();
     else DisableButton();
 }

@@ -6,6 +6,8 @@
 
 #include "flow/game_controller.h"
 #include "foundation/data.h"
+#include "foundation/variable_assets.h"
+#include "platform/core/scene_manager.h"
 #include "platform/prefs/player_prefs.h"
 #include "support/engine_fixture.h"
 
@@ -132,6 +134,38 @@ TEST_F(ProgressionTest, StoredLevelsAreReadOnTheFirstFrame) {
     EXPECT_EQ(controller->fireRateLevel, 1);
     EXPECT_TRUE(controller->isMagnetControlling);
     EXPECT_FLOAT_EQ(controller->GetRange(), 40);
+}
+
+}  // namespace
+
+namespace {
+
+// Pay and prices rise each time the level scenes have cycled: a build of five level scenes
+// (and the loader and one other) plays its second round from stored level 6.
+TEST_F(ProgressionTest, PayAndPricesRiseByTheRaiseForEachCycleOfTheScenes) {
+    rm::BuildList build;
+    for (const char* name : {"Loader", "Level 1", "Level 2", "Level 3", "Level 4", "Level 5", "Scene2"})
+        build.push_back({name, [](rm::Scene&, std::string&) { return true; }});
+    rm::SceneManager::SetBuild(build);
+    FloatVariable pay, price;
+    pay.Value = 0.5f;
+    price.Value = 0.25f;
+    EXPECT_FLOAT_EQ(controller->LevelPay(10), 10);  // no raise named: as the level gives it
+    EXPECT_FLOAT_EQ(controller->LevelPrice(40), 40);
+    controller->payRaise = &pay;
+    controller->priceRaise = &price;
+    struct Case {
+        int level, cycle;
+        float pay, price;
+    } cases[] = {{1, 0, 10, 40}, {5, 0, 10, 40}, {6, 1, 15, 50}, {11, 2, 20, 60}, {30, 5, 35, 90}};
+    for (const Case& c : cases) {
+        rm::PlayerPrefs::SetInt(Data::Level, c.level);
+        EXPECT_EQ(GameController::LevelCycle(), c.cycle) << c.level;
+        EXPECT_FLOAT_EQ(controller->LevelPay(10), c.pay) << c.level;
+        EXPECT_FLOAT_EQ(controller->LevelPrice(40), c.price) << c.level;
+    }
+    EXPECT_FLOAT_EQ(controller->LevelPay(-5), -5);  // what leaves the store is never raised
+    rm::SceneManager::SetBuild({});
 }
 
 }  // namespace
