@@ -65,12 +65,12 @@ TEST_F(MusicPlayerTest, OneTuneLoopsOnAcrossLevelScenes) {
     }
 }
 
-// The tune is whole bars that join end to start: its length is four bars at 120 beats a minute,
-// and it is as quiet at its end as at its start, so the loop does not click.
-TEST_F(MusicPlayerTest, TheTuneIsFourWholeBarsThatJoinUp) {
+// The tune is whole bars that join end to start: 32 bars at 120 beats a minute, over a minute
+// before it repeats, and it is as quiet at its end as at its start, so the loop does not click.
+TEST_F(MusicPlayerTest, TheTuneIsAMinuteOfWholeBarsThatJoinUp) {
     const std::shared_ptr<const rm::AudioClip> music = rm::SoundBank::Get("music");
     ASSERT_TRUE(music);
-    EXPECT_NEAR(music->Length(), 8.0, 1e-3);
+    EXPECT_NEAR(music->Length(), 64.0, 1e-3);
     EXPECT_LT(std::fabs(music->Samples().back()), 0.02f);
     EXPECT_LT(std::fabs(music->Samples().front()), 0.02f);
 }
