@@ -247,7 +247,8 @@ endif()
 # --- end modes ---
 
 # --- source: the layers' include rules over src/ (label "source") ---
-# The engine includes and declares nothing of the game's; the game never includes app/.
+# The engine includes and declares nothing of the game's; the game never includes app/; the main
+# game includes no mode, and a mode no other mode but the shared ones.
 add_test(NAME source_include_rules
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/source/include_rules.sh ${CMAKE_SOURCE_DIR}/src)
 set_tests_properties(source_include_rules PROPERTIES LABELS source)
@@ -261,6 +262,16 @@ add_test(NAME source_include_rules_find_breaks
 && echo \"$out\" | grep -qF 'flow/level.cpp:2:#include \"app/window/window.h\": game code includes the front ends (app/)'"
     ${CMAKE_CURRENT_SOURCE_DIR}/source/include_rules.sh ${CMAKE_CURRENT_SOURCE_DIR}/source/bad_tree)
 set_tests_properties(source_include_rules_find_breaks PROPERTIES LABELS source)
+# ...and the modes' rules in the same tree: the main game including a mode is a break, and so is
+# a mode including another mode, while a mode including itself or the shared modes/merge and
+# modes/runner is not.
+add_test(NAME source_include_rules_find_mode_breaks
+  COMMAND bash -c "out=$(bash \"$0\" \"$1\"); code=$?; echo \"$out\"; [ $code -eq 1 ] \
+&& [ $(echo \"$out\" | grep -c ': the main game\\|: the mode ') -eq 2 ] \
+&& echo \"$out\" | grep -qF 'flow/mode_pick.cpp:2:#include \"modes/runner_gate/gate_controller.h\": the main game includes a mode (modes/)' \
+&& echo \"$out\" | grep -qF 'modes/runner_gate/gate_controller.h:5:#include \"modes/merge_gate/gate_runner.h\": the mode runner_gate includes another mode'\"'\"'s folder (modes/merge_gate)'"
+    ${CMAKE_CURRENT_SOURCE_DIR}/source/include_rules.sh ${CMAKE_CURRENT_SOURCE_DIR}/source/bad_tree)
+set_tests_properties(source_include_rules_find_mode_breaks PROPERTIES LABELS source)
 # Test programs find the source tree through support/source_dir.h, so that they also run by hand:
 # none reads the variable itself.
 add_test(NAME source_tests_find_the_tree_through_source_dir

@@ -3,7 +3,10 @@
 #   - nothing under platform/ (the engine) includes a header outside platform/, nor declares a
 #     type that a game folder defines (a forward declaration would reach the game around the
 #     first rule);
-#   - the game's folders (every folder beside platform/ and app/) never include app/.
+#   - the game's folders (every folder beside platform/ and app/) never include app/;
+#   - the main game (every game folder but modes/) never includes modes/;
+#   - a mode (a folder under modes/) includes no other mode's folder, save the two that every
+#     mode shares, modes/merge and modes/runner.
 # Prints one line per break ("FILE:LINE: what") and exits 1 when there is any.
 # usage: include_rules.sh SRC_DIR
 set -euo pipefail
@@ -50,6 +53,29 @@ if [ ${#game_dirs[@]} -gt 0 ]; then
   while IFS= read -r hit; do
     report "$hit: game code includes the front ends (app/)"
   done < <(sources "${game_dirs[@]}" | xargs -r grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"app/' || true)
+fi
+
+# 4. The main game never includes a mode.
+main_dirs=()
+for d in "${game_dirs[@]}"; do [ "$d" = modes ] || main_dirs+=("$d"); done
+if [ ${#main_dirs[@]} -gt 0 ]; then
+  while IFS= read -r hit; do
+    report "$hit: the main game includes a mode (modes/)"
+  done < <(sources "${main_dirs[@]}" | xargs -r grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"modes/' || true)
+fi
+
+# 5. A mode includes only itself and the shared folders.
+shared_modes="merge runner"
+if [ -d modes ]; then
+  for m in modes/*/; do
+    m=${m#modes/}; m=${m%/}
+    while IFS= read -r hit; do
+      other=$(echo "$hit" | sed -E 's/.*#[[:space:]]*include[[:space:]]*"modes\/([^/"]+).*/\1/')
+      [ "$other" = "$m" ] && continue
+      case " $shared_modes " in *" $other "*) continue ;; esac
+      report "$hit: the mode $m includes another mode's folder (modes/$other)"
+    done < <(sources "modes/$m" | xargs -r grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"modes/' || true)
+  done
 fi
 
 if [ "$broken" -ne 0 ]; then

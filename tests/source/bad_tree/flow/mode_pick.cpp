@@ -1,0 +1,2 @@
+#include "platform/ui/button.h"
+#include "modes/runner_gate/gate_controller.h"

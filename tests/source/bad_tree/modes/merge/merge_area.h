@@ -1,0 +1,3 @@
+#pragma once
+#include "modes/runner/runner_player.h"
+struct MergeArea {};
