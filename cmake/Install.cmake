@@ -13,13 +13,13 @@ set(RAILMAG_MAINTAINER "Railmag developers <maintainers@railmag.invalid>" CACHE 
 
 # In the build tree share/railmag/content is the source tree's content folder itself, so an edit
 # to a scene shows at the next run without a build.
-file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/share/railmag)
-file(CREATE_LINK ${PROJECT_SOURCE_DIR}/content ${CMAKE_BINARY_DIR}/share/railmag/content SYMBOLIC)
+file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/share/railmag)
+file(CREATE_LINK ${PROJECT_SOURCE_DIR}/content ${PROJECT_BINARY_DIR}/share/railmag/content SYMBOLIC)
 
 # The menu icons are painted by code at build time, at every size the desktop themes ask for.
 set(railmag_icons)
 foreach(size 16 22 24 32 48 64 128 256 512)
-  set(dir ${CMAKE_BINARY_DIR}/share/icons/hicolor/${size}x${size}/apps)
+  set(dir ${PROJECT_BINARY_DIR}/share/icons/hicolor/${size}x${size}/apps)
   add_custom_command(OUTPUT ${dir}/railmag.png
     COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
     COMMAND railmag-icon ${dir}/railmag.png ${size}
@@ -38,9 +38,9 @@ if(HELP2MAN)
   set(summary_railmag "one-finger 3D runner game")
   set(summary_railmag-headless "the Railmag game without a display: bot, replay, balance report")
   foreach(program railmag railmag-headless)
-    set(page ${CMAKE_BINARY_DIR}/share/man/man6/${program}.6)
+    set(page ${PROJECT_BINARY_DIR}/share/man/man6/${program}.6)
     add_custom_command(OUTPUT ${page}.gz
-      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/share/man/man6
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/share/man/man6
       COMMAND ${HELP2MAN} --no-info --section=6 --source=Railmag "--name=${summary_${program}}"
               --output=${page} $<TARGET_FILE:${program}>
       COMMAND gzip -9nf ${page}
@@ -54,11 +54,11 @@ if(HELP2MAN)
 endif()
 
 # Debian wants a native package's changelog compressed with no time stamp in it.
-set(railmag_changelog ${CMAKE_BINARY_DIR}/share/doc/railmag/changelog.gz)
+set(railmag_changelog ${PROJECT_BINARY_DIR}/share/doc/railmag/changelog.gz)
 add_custom_command(OUTPUT ${railmag_changelog}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/share/doc/railmag
-  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/packaging/changelog ${CMAKE_BINARY_DIR}/share/doc/railmag/changelog
-  COMMAND gzip -9nf ${CMAKE_BINARY_DIR}/share/doc/railmag/changelog
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/share/doc/railmag
+  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/packaging/changelog ${PROJECT_BINARY_DIR}/share/doc/railmag/changelog
+  COMMAND gzip -9nf ${PROJECT_BINARY_DIR}/share/doc/railmag/changelog
   DEPENDS ${PROJECT_SOURCE_DIR}/packaging/changelog
   COMMENT "Compressing the changelog")
 add_custom_target(railmag_changelog ALL DEPENDS ${railmag_changelog})

@@ -12,14 +12,14 @@ if(TARGET railmag_window)
   endif()
   add_executable(png-stats ${CMAKE_CURRENT_SOURCE_DIR}/window/tools/png_stats.cpp)
   target_link_libraries(png-stats PRIVATE PkgConfig::STB railmag_warnings)
-  set_target_properties(png-stats PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  set_target_properties(png-stats PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
   # window_script(NAME SCRIPT ARGS... [LABELS LABEL...]): the script SCRIPT of window/ run by bash
   # from the source tree, so that the game plays the shipped content; labelled "window" and
   # LABELS, skipped (exit 77) where a tool it needs is missing.
   function(window_script name script)
     cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "LABELS")
     add_test(NAME ${name} COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/window/${script} ${arg_UNPARSED_ARGUMENTS}
-             WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+             WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
     set(labels window ${arg_LABELS})
     set_tests_properties(${name} PROPERTIES LABELS "${labels}" SKIP_RETURN_CODE 77 TIMEOUT ${window_script_timeout})
   endfunction()
@@ -27,7 +27,7 @@ if(TARGET railmag_window)
   window_script(window_screenshot screenshot_smoke.sh $<TARGET_FILE:railmag> $<TARGET_FILE:png-stats> ${window_out})
   # Plays edits of a copy of the shipped content; the copy lives in the build tree.
   window_script(window_hot_reload hot_reload.sh $<TARGET_FILE:railmag> $<TARGET_FILE:png-stats>
-                ${CMAKE_SOURCE_DIR}/content ${window_out})
+                ${PROJECT_SOURCE_DIR}/content ${window_out})
   window_script(window_start_press start_press.sh $<TARGET_FILE:railmag> $<TARGET_FILE:png-stats> ${window_out})
   window_script(window_play_level play_level.sh $<TARGET_FILE:railmag> ${window_out})
   window_script(window_pause_and_settings pause_and_settings.sh $<TARGET_FILE:railmag> ${window_out})
@@ -45,7 +45,7 @@ if(TARGET railmag_window)
   window_script(window_paused_game_stops_drawing paused_still.sh $<TARGET_FILE:railmag> ${window_out})
   # The level editor: a gate dragged along the track with the mouse and saved.
   window_script(window_level_editor_drag level_editor_drag.sh $<TARGET_FILE:railmag> $<TARGET_FILE:railmag-headless>
-                ${CMAKE_SOURCE_DIR}/content ${window_out})
+                ${PROJECT_SOURCE_DIR}/content ${window_out})
   # With no display the window stops with exit 4 before the store is opened, so nothing is
   # written.
   add_test(NAME window_without_display_exits_4_writing_nothing
@@ -61,7 +61,7 @@ endif()
 if(TARGET railmag-headless)
   add_test(NAME content_validates
     COMMAND railmag-headless --validate content
-    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
   set_tests_properties(content_validates PROPERTIES LABELS content)
   # The validator reports the bad scene and fails: exit 1 (not a crash), the fault with its file
   # and JSON pointer on stderr, the count on stdout.
@@ -101,17 +101,17 @@ out=$(\"$h\" --seconds 0x10 --data-dir \"$d\" 2>&1); [ $? -eq 2 ] || { echo \"$o
   add_test(NAME content_bad_input_is_refused
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/app/bad_input.sh $<TARGET_FILE:railmag-headless>
             ${CMAKE_CURRENT_BINARY_DIR}/bad_input
-    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
   set_tests_properties(content_bad_input_is_refused PROPERTIES LABELS content TIMEOUT 300)
   # Levels as copies of templates: the built-scene dump, and the script that writes copies.
   add_test(NAME content_level_copies
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/app/level_copies.sh $<TARGET_FILE:railmag-headless>
-            ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_BINARY_DIR}/level_copies)
+            ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_BINARY_DIR}/level_copies)
   set_tests_properties(content_level_copies PROPERTIES LABELS content SKIP_RETURN_CODE 77 TIMEOUT 60)
   # Every shipped scene of every build goes through the level editor and back unchanged.
   add_test(NAME content_resave_is_byte_identical
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/app/resave.sh $<TARGET_FILE:railmag-headless>
-            ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_BINARY_DIR}/resave)
+            ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_BINARY_DIR}/resave)
   set_tests_properties(content_resave_is_byte_identical PROPERTIES LABELS content TIMEOUT 60)
 endif()
 # --- end content ---
@@ -122,12 +122,12 @@ if(TARGET railmag-headless)
   add_test(NAME session_record_replay
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/app/session/replay_program.sh $<TARGET_FILE:railmag-headless>
             ${CMAKE_CURRENT_BINARY_DIR}/session
-    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
   set_tests_properties(session_record_replay PROPERTIES LABELS session TIMEOUT 600)
   add_test(NAME session_made_data_dirs_are_removed
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/app/session/made_data_dirs.sh $<TARGET_FILE:railmag-headless>
             ${CMAKE_CURRENT_BINARY_DIR}/made_data_dirs
-    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
   set_tests_properties(session_made_data_dirs_are_removed PROPERTIES LABELS session TIMEOUT 600)
 endif()
 if(TARGET railmag_window AND TARGET railmag-headless)
@@ -154,7 +154,7 @@ echo \"$out\" | awk 'BEGIN { n = 0; bad = 0 } \
   if (v + 0 < 95) { print \"the runner out of view: \" $0; bad = 1 } } \
 END { if (n != 5) { print \"expected 5 level lines, got \" n; bad = 1 } exit bad }'"
       $<TARGET_FILE:railmag-headless>
-    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
   set_tests_properties(bot_plays_levels_1_to_5 PROPERTIES LABELS bot TIMEOUT 120)
 endif()
 # --- end bot ---
@@ -163,8 +163,8 @@ endif()
 if(TARGET railmag-headless)
   add_test(NAME balance_run_is_reproducible
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/app/balance/balance_run.sh $<TARGET_FILE:railmag-headless>
-            ${CMAKE_CURRENT_BINARY_DIR}/balance_run ${CMAKE_SOURCE_DIR}
-    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+            ${CMAKE_CURRENT_BINARY_DIR}/balance_run ${PROJECT_SOURCE_DIR}
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
   set_tests_properties(balance_run_is_reproducible PROPERTIES LABELS bot TIMEOUT 120)
   add_test(NAME balance_shards_merge_into_the_whole_run
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/app/balance/balance_shards.sh $<TARGET_FILE:railmag-headless>
@@ -179,7 +179,7 @@ if(TARGET railmag-headless AND NOT RAILMAG_SANITIZE)
   add_test(NAME store_survives_kills_during_play
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/app/kill_during_play.sh $<TARGET_FILE:railmag-headless>
             ${CMAKE_CURRENT_BINARY_DIR}/kill_during_play 200
-    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
   set_tests_properties(store_survives_kills_during_play PROPERTIES LABELS store TIMEOUT 300)
 endif()
 if(TARGET railmag-headless)
@@ -193,7 +193,7 @@ out=$(timeout 60 \"$0\" --seconds 2 --data-dir \"$d\" 2>&1); code=$?; [ $code -e
 echo \"$out\" | grep -q 'progress could not be saved' || { echo \"$out\"; exit 1; }; \
 [ -p \"$d/prefs.json\" ] && [ -p \"$d/remote_config.json\" ] && [ $(ls \"$d\" | grep -c prefs) -eq 1 ]"
       $<TARGET_FILE:railmag-headless> ${CMAKE_CURRENT_BINARY_DIR}/store_pipe_data
-    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
   set_tests_properties(store_pipe_never_blocks_start_up PROPERTIES LABELS store TIMEOUT 90)
   # The bot too plays its level in memory over a store it cannot read, and its exit says the
   # level it printed was never stored.
@@ -202,7 +202,7 @@ echo \"$out\" | grep -q 'progress could not be saved' || { echo \"$out\"; exit 1
 out=$(timeout 60 \"$0\" --bot --levels 1-1 --data-dir \"$d\" 2>/dev/null); code=$?; echo \"$out\"; \
 [ $code -eq 6 ] || { echo \"exit $code, expected 6\"; exit 1; }; echo \"$out\" | grep -q '^Level 1: completed'"
       $<TARGET_FILE:railmag-headless> ${CMAKE_CURRENT_BINARY_DIR}/store_unreadable_bot_data
-    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
   set_tests_properties(store_unreadable_fails_a_bot_run PROPERTIES LABELS store TIMEOUT 90)
   # Levels at the ends of the int range, as a damaged or hand-edited store may hold them: the game
   # plays on (under the sanitizers too, where an overflow would stop it).
@@ -213,7 +213,7 @@ out=$(timeout 60 \"$0\" --bot --levels 1-1 --data-dir \"$d\" 2>/dev/null); code=
 ' \"RangeLevel\": {\"int\": -2147483648}, \"CapacityLevel\": {\"int\": 2147483647}}}' > \"$d/prefs.json\"; \
 \"$0\" --seconds 6 --data-dir \"$d\""
       $<TARGET_FILE:railmag-headless> ${CMAKE_CURRENT_BINARY_DIR}/store_limits_data
-    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
   set_tests_properties(store_levels_at_the_int_limits_play PROPERTIES LABELS store TIMEOUT 120)
 endif()
 # --- end store ---
@@ -223,25 +223,25 @@ if(TARGET railmag-headless)
   foreach(mode runner_gate runner_merge merge_gate merge_clicker)
     add_test(NAME mode_${mode}_validates
       COMMAND railmag-headless --validate content/modes/${mode}
-      WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+      WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
     set_tests_properties(mode_${mode}_validates PROPERTIES LABELS "content;modes")
     add_test(NAME mode_${mode}_bot_plays_levels_1_to_3
       COMMAND bash -c "out=$(\"$0\" --build $1 --bot --levels 1-3 2>/dev/null); code=$?; echo \"$out\"; [ $code -eq 0 ] || exit 1; \
 [ $(echo \"$out\" | grep -cE '^Level [1-3]: completed in [0-9.]+ s, money [+-][0-9.]+ \\(total [0-9.e+]+\\), xp [0-9.e+]+, bullets fired [1-9][0-9]* hit [1-9][0-9]*, upgrades [0-9]+$') -eq 3 ]"
         $<TARGET_FILE:railmag-headless> ${mode}
-      WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+      WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
     set_tests_properties(mode_${mode}_bot_plays_levels_1_to_3 PROPERTIES LABELS "bot;modes" TIMEOUT 120)
   endforeach()
   # The arcade-idle mode fires nothing: its level lines show no shots.
   add_test(NAME mode_arcade_idle_validates
     COMMAND railmag-headless --validate content/modes/arcade_idle
-    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
   set_tests_properties(mode_arcade_idle_validates PROPERTIES LABELS "content;modes")
   add_test(NAME mode_arcade_idle_bot_plays_levels_1_to_3
     COMMAND bash -c "out=$(\"$0\" --build arcade_idle --bot --levels 1-3 2>/dev/null); code=$?; echo \"$out\"; [ $code -eq 0 ] || exit 1; \
 [ $(echo \"$out\" | grep -cE '^Level [1-3]: completed in [0-9.]+ s, ') -eq 3 ]"
       $<TARGET_FILE:railmag-headless>
-    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
   set_tests_properties(mode_arcade_idle_bot_plays_levels_1_to_3 PROPERTIES LABELS "bot;modes" TIMEOUT 120)
 endif()
 # --- end modes ---
@@ -250,7 +250,7 @@ endif()
 # The engine includes and declares nothing of the game's; the game never includes app/; the main
 # game includes no mode, and a mode no other mode but the shared ones.
 add_test(NAME source_include_rules
-  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/source/include_rules.sh ${CMAKE_SOURCE_DIR}/src)
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/source/include_rules.sh ${PROJECT_SOURCE_DIR}/src)
 set_tests_properties(source_include_rules PROPERTIES LABELS source)
 # ...and the check finds each kind of break in a small tree that has one of each, while a name
 # the engine defines itself (Button) may be declared by it.
@@ -283,10 +283,10 @@ set_tests_properties(source_tests_find_the_tree_through_source_dir PROPERTIES LA
 
 # --- float text: the stand-in for floating-point to_chars that the web build runs, tested here ---
 add_executable(test_float_text_portable ${CMAKE_CURRENT_SOURCE_DIR}/platform/core/float_text_test.cpp
-               ${CMAKE_SOURCE_DIR}/src/platform/core/float_text.cpp)
+               ${PROJECT_SOURCE_DIR}/src/platform/core/float_text.cpp)
 target_compile_definitions(test_float_text_portable PRIVATE RAILMAG_PORTABLE_FLOAT_TEXT)
-target_include_directories(test_float_text_portable PRIVATE ${CMAKE_SOURCE_DIR}/src)
+target_include_directories(test_float_text_portable PRIVATE ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(test_float_text_portable PRIVATE GTest::gtest_main railmag_warnings)
-set_target_properties(test_float_text_portable PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+set_target_properties(test_float_text_portable PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
 gtest_discover_tests(test_float_text_portable TEST_PREFIX "portable." DISCOVERY_MODE PRE_TEST)
 # --- end float text ---

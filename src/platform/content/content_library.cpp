@@ -149,6 +149,10 @@ void ReadBuildFile(const Json& j, ReadContext& ctx, std::vector<SceneEntry>& sce
     }
 }
 
+// Whether an asset read anew is the same kind as the one held under its name (taken as
+// references, so that typeid reads the objects and nothing else).
+bool SameAssetKind(const Asset& held, const Asset& fresh) { return typeid(held) == typeid(fresh); }
+
 }  // namespace
 
 ContentLibrary::ContentLibrary() : registry_(std::make_shared<TypeRegistry>()), store_(std::make_unique<Store>()) {}
@@ -441,7 +445,7 @@ bool ContentLibrary::Reload(const std::vector<ContentFile>& files, std::vector<C
         Store& next = *fresh->store_;
         for (auto& [name, asset] : next.assets) {
             auto held = store_->assets.find(name);
-            if (held == store_->assets.end() || typeid(*held->second) != typeid(*asset)) continue;
+            if (held == store_->assets.end() || !SameAssetKind(*held->second, *asset)) continue;
             newReferences.Map(asset->Id(), held->second->Id());
             keptAssets.emplace_back(held->second.get(), asset.get());
         }
@@ -461,7 +465,7 @@ bool ContentLibrary::Reload(const std::vector<ContentFile>& files, std::vector<C
     std::vector<std::unique_ptr<Asset>> twins;
     for (auto& [name, asset] : store_->assets) {
         auto held = previous->assets.find(name);
-        if (held == previous->assets.end() || typeid(*held->second) != typeid(*asset)) continue;
+        if (held == previous->assets.end() || !SameAssetKind(*held->second, *asset)) continue;
         twins.push_back(std::move(asset));
         asset = std::move(held->second);
     }

@@ -70,8 +70,8 @@ void MeshCache::UploadOne(std::size_t k) {
                  GL_STATIC_DRAW);
     m.indexCount = static_cast<GLsizei>(g.indices.size());
     if (!fresh) return;
-    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
-    auto attribute = [stride](GLuint location, GLint size, std::size_t offset) {
+    constexpr auto stride = static_cast<GLsizei>(sizeof(Vertex));
+    auto attribute = [](GLuint location, GLint size, std::size_t offset) {
         glEnableVertexAttribArray(location);
         glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, stride,
                               reinterpret_cast<const void*>(offset));
