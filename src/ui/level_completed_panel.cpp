@@ -60,14 +60,14 @@ void LevelCompletedPanel::Hide() {
 }
 
 void LevelCompletedPanel::FillProgressSlider(float perLevel) {
-    const int level = Data::StoredLevel(Data::Level);
+    const int storedLevel = Data::StoredLevel(Data::Level);
     // Shown again for the same level (back from the settings): the same picture, counted once.
-    const bool counted = progressCountedLevel == level;
+    const bool counted = progressCountedLevel == storedLevel;
     const int unlocked = counted ? progressPicture : PlayerPrefs::GetInt(Data::CurrentCharacter, 0);
-    progressCountedLevel = level;
+    progressCountedLevel = storedLevel;
     progressPicture = unlocked;
     const float step = 1.f / perLevel;
-    float target = std::fmod(static_cast<float>(level), perLevel) * step;
+    float target = std::fmod(static_cast<float>(storedLevel), perLevel) * step;
     if (target == 0.f) target = 1.f;
     rm::GameObject* bar = progressSlider.get();
     rm::Text* look = lookText.get();
@@ -136,9 +136,9 @@ void LevelCompletedPanel::NextLevelButtonPressed() {
     if (nextLevelPressed || JustShown()) return;
     nextLevelPressed = true;
     nextLevelPressTime = rm::Time::unscaledTime();
-    const int level = Data::StoredLevel(Data::Level);
-    EventController::SendLevelCompletedEvent(level);
-    PlayerPrefs::SetInt(Data::Level, level + 1);
+    const int storedLevel = Data::StoredLevel(Data::Level);
+    EventController::SendLevelCompletedEvent(storedLevel);
+    PlayerPrefs::SetInt(Data::Level, storedLevel + 1);
     GameController* controller = GameController::instance.get();
     const float earned = controller && controller->sessionCurrency ? controller->sessionCurrency->Value : 0.f;
     PlayerPrefs::SetFloat(Data::TotalCurrency, PlayerPrefs::GetFloat(Data::TotalCurrency, 0) + earned);

@@ -231,12 +231,12 @@ int RunBalance(const BalanceOptions& o, const BotOptions& levels, const RunOptio
             int status = 0;
             waitpid(w.pid, &status, 0);
             if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-                char why[160];
-                std::snprintf(why, sizeof why, "player %ld (profile seed %u) stopped: %s %d", w.player,
+                char stopped[160];
+                std::snprintf(stopped, sizeof stopped, "player %ld (profile seed %u) stopped: %s %d", w.player,
                               PlayerSeed(run.seed, w.player),
                               WIFEXITED(status) ? "exit" : "signal",
                               WIFEXITED(status) ? WEXITSTATUS(status) : WTERMSIG(status));
-                faults.push_back(why);
+                faults.push_back(stopped);
             }
             workers.erase(workers.begin() + static_cast<long>(i));
             ++playersDone;

@@ -305,9 +305,9 @@ int main(int argc, char** argv) {
     if (bot.enabled) {
         // A start past level 1 writes the first-run values, which come from the content.
         std::string contentError;
-        const auto library =
+        const auto firstRunContent =
             bot.first > 1 ? app::LoadContent(app::ContentDirOf(run.build, content.dir), contentError) : nullptr;
-        app::PrepareBotStore(bot.first, library.get());
+        app::PrepareBotStore(bot.first, firstRunContent.get());
     }
 
     OpenLinksThroughSdl();

@@ -26,7 +26,7 @@ bool ArcadeIdleGameController::CheckBuildings() {
 }
 
 int ArcadeIdleGameController::StillWanted(const rm::Ref<ArcadeIdleResources>& kind,
-                                          const IdlePlayerController* player) const {
+                                          const IdlePlayerController* carrier) const {
     int wanted = 0;
     for (const rm::Ref<rm::GameObject>& target : buildingTargets) {
         const rm::GameObject* building = target.get();
@@ -34,8 +34,8 @@ int ArcadeIdleGameController::StillWanted(const rm::Ref<ArcadeIdleResources>& ki
             for (const GenerateZoneController::NeededResources& n : zone->neededResources)
                 if (n.resource == kind && n.need > 0) wanted += n.need;
     }
-    if (player)
-        for (const ResourcePair& carried : player->collectedResources)
+    if (carrier)
+        for (const ResourcePair& carried : carrier->collectedResources)
             if (carried.second == kind) --wanted;
     return wanted;
 }

@@ -39,10 +39,10 @@ public:
     /// The buildings have all they need and the level is done.
     bool completed() const { return completed_; }
 
-    /// How many of KIND the buildings still need, beyond what PLAYER (if any) carries already: a
+    /// How many of KIND the buildings still need, beyond what CARRIER (if any) carries already: a
     /// collect zone gives only while this is above 0, so the character never carries what no
     /// building will take.
-    int StillWanted(const rm::Ref<ArcadeIdleResources>& kind, const IdlePlayerController* player) const;
+    int StillWanted(const rm::Ref<ArcadeIdleResources>& kind, const IdlePlayerController* carrier) const;
 
     /// VELOCITY for a body at POSITION over one step of STEP seconds, cut so that the step ends
     /// inside the map (a body outside is brought back in).

@@ -114,9 +114,9 @@ struct VectorCodec {
     }
     static Json Write(const V& v, const TypeRegistry&) { return codec::WriteVector(&v[0], N); }
 };
-template <> struct FieldCodec<Vec2> : VectorCodec<2, FieldKind::Vec2> {};
-template <> struct FieldCodec<Vec3> : VectorCodec<3, FieldKind::Vec3> {};
-template <> struct FieldCodec<Vec4> : VectorCodec<4, FieldKind::Vec4> {};
+template <> struct FieldCodec<Vec2> : VectorCodec<2, FieldKind::Vector2> {};
+template <> struct FieldCodec<Vec3> : VectorCodec<3, FieldKind::Vector3> {};
+template <> struct FieldCodec<Vec4> : VectorCodec<4, FieldKind::Vector4> {};
 
 template <>
 struct FieldCodec<Color> {

@@ -8,9 +8,9 @@ std::string FieldType::Describe() const {
         case FieldKind::Int: return "int";
         case FieldKind::Float: return "float";
         case FieldKind::String: return "string";
-        case FieldKind::Vec2: return "2D vector";
-        case FieldKind::Vec3: return "3D vector";
-        case FieldKind::Vec4: return "4D vector";
+        case FieldKind::Vector2: return "2D vector";
+        case FieldKind::Vector3: return "3D vector";
+        case FieldKind::Vector4: return "4D vector";
         case FieldKind::Color: return "colour";
         case FieldKind::Enum: return typeName;
         case FieldKind::LayerMask: return "layer mask";

@@ -14,9 +14,9 @@ enum class FieldKind {
     Int,
     Float,
     String,
-    Vec2,
-    Vec3,
-    Vec4,
+    Vector2,
+    Vector3,
+    Vector4,
     Color,
     Enum,          // a member by name; typeName is the enum's registered name
     LayerMask,     // a list of layer names

@@ -56,14 +56,14 @@ float ChooseRunnerX(float runnerX, float runnerZ, const RunnerView& view, const 
         untilZ = best->z;
     } else {
         // The nearest money ahead that can be reached without running into anything.
-        const TrackThing* pick = nullptr;
+        const TrackThing* money = nullptr;
         for (const TrackThing& m : view.money)
             if (m.z > runnerZ && m.z < ahead && !Blocked(m.x, runnerZ, m.z + 0.5f, view.obstacles) &&
-                (!pick || m.z < pick->z))
-                pick = &m;
-        if (pick) {
-            wanted = pick->x;
-            untilZ = pick->z + 0.5f;
+                (!money || m.z < money->z))
+                money = &m;
+        if (money) {
+            wanted = money->x;
+            untilZ = money->z + 0.5f;
         }
     }
     wanted = std::clamp(wanted, lane.minX, lane.maxX);

@@ -28,9 +28,9 @@ GLuint Compile(GLenum stage, const char* source, std::string& log) {
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
     if (!ok) {
-        char text[2048] = {};
-        glGetShaderInfoLog(shader, sizeof text, nullptr, text);
-        log = std::string(stage == GL_VERTEX_SHADER ? "vertex" : "fragment") + " shader: " + text;
+        char why[2048] = {};
+        glGetShaderInfoLog(shader, sizeof why, nullptr, why);
+        log = std::string(stage == GL_VERTEX_SHADER ? "vertex" : "fragment") + " shader: " + why;
         glDeleteShader(shader);
         return 0;
     }
