@@ -19,10 +19,10 @@ void WriteDeveloperPageSavesBack(std::shared_ptr<const ContentLibrary> library) 
     // Held weakly: the page's event is static, and the library must go when the run lets it go
     // (its templates' objects before the engine's registry of objects).
     SetVariables::OnAssetSaved.Add(&kWriteBack, [weak = std::weak_ptr<const ContentLibrary>(library)](Asset& asset) {
-        const std::shared_ptr<const ContentLibrary> library = weak.lock();
-        if (!library) return;
+        const std::shared_ptr<const ContentLibrary> held = weak.lock();
+        if (!held) return;
         std::string file;
-        const std::string why = WriteAssetBack(*library, asset, file);
+        const std::string why = WriteAssetBack(*held, asset, file);
         if (why.empty()) Log::Info("developer page: " + asset.name() + " written to " + file);
         else Log::Error("developer page: " + asset.name() + " not written to its file: " + why);
     });
