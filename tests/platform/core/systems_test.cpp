@@ -5,7 +5,7 @@
 namespace rm {
 namespace {
 
-struct Counter : EngineSystem {
+struct CountingSystem : EngineSystem {
     int polls = 0;
     int ends = 0;
     void PollInput(Engine&) override { ++polls; }
@@ -16,7 +16,7 @@ struct Counter : EngineSystem {
 struct Spawner : EngineSystem {
     int spawned = 0;
     void PollInput(Engine& engine) override {
-        for (int i = 0; i < 8; ++i) engine.AddSystem<Counter>();
+        for (int i = 0; i < 8; ++i) engine.AddSystem<CountingSystem>();
         spawned += 8;
     }
 };
@@ -26,7 +26,7 @@ TEST(EngineSystemsTest, ASystemAddedDuringAHookJoinsFromTheNextHook) {
     Engine engine;
     Spawner& spawner = engine.AddSystem<Spawner>();
     engine.Step(1.0 / 60);
-    Counter* first = engine.GetSystem<Counter>();
+    CountingSystem* first = engine.GetSystem<CountingSystem>();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->polls, 0);  // added during the input hook: not polled this frame
     EXPECT_EQ(first->ends, 1);   // but it sees the end of the frame
