@@ -1,5 +1,6 @@
 #include "app/bot/bot_run.h"
 
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -17,15 +18,18 @@ namespace {
 /// Frames one level may run at most, whatever the clock does (a pause would hold game time).
 constexpr long kFramesPerLevel = 60L * 60 * 20;
 
+// To the cent: a level's pay raised by a share (x1.3) sums to 53.0001 in floats.
+double Cents(float amount) {
+    const double cents = std::round(static_cast<double>(amount) * 100) / 100;
+    return cents == 0 ? 0.0 : cents;  // never "-0"
+}
 std::string Money(float amount) {
     char text[32];
-    std::snprintf(text, sizeof text, "%g", static_cast<double>(amount));
+    std::snprintf(text, sizeof text, "%g", Cents(amount));
     return text;
 }
 // "+96", "-43", "+0": the sign once, whichever way the money went.
-std::string SignedMoney(float amount) {
-    return amount < 0 ? Money(amount) : "+" + Money(amount == 0 ? 0.f : amount);
-}
+std::string SignedMoney(float amount) { return Cents(amount) < 0 ? Money(amount) : "+" + Money(amount); }
 }  // namespace
 
 std::string ParseLevelRange(const std::string& text, long& first, long& last) {

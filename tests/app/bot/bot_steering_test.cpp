@@ -134,7 +134,8 @@ TEST(BotLevels, FormatsTheLevelLine) {
               "Level 3: completed in 33.2 s, money +40 (total 89.5), xp 3, bullets fired 28 hit "
               "14, upgrades 1, runner in view 95%");
     // A level that cost more than it paid (a runner-merge level of buys) shows the sign once.
-    for (const auto& [earned, shown] : {std::pair{-43.f, "money -43 "}, {0.f, "money +0 "}, {-0.f, "money +0 "}}) {
+    for (const auto& [earned, shown] : {std::pair{-43.f, "money -43 "}, {0.f, "money +0 "}, {-0.f, "money +0 "},
+                                       {53.0001f, "money +53 "}, {90.1001f, "money +90.1 "}, {-0.001f, "money +0 "}}) {
         r.moneyEarned = earned;
         EXPECT_NE(FormatLevelLine(r).find(shown), std::string::npos) << FormatLevelLine(r);
     }
