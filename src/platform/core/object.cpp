@@ -1,9 +1,11 @@
 #include "platform/core/object.h"
 
-#include <cassert>
 #include <typeinfo>
 #include <utility>
 #include <vector>
+
+#include "platform/core/check.h"
+#include "platform/core/quoted.h"
 
 namespace rm {
 struct ObjectRegistry::Registry {
@@ -55,8 +57,14 @@ void ObjectRegistry::Remove(ObjectId id) {
 
 void ObjectRegistry::Exchange(Object& a, Object& b) {
     Registry& r = TheRegistry();
-    // A Ref<T> casts what it finds to T: handing it an object of another type would be a lie.
-    assert(typeid(a) == typeid(b) && "Exchange needs two objects of the same type");
+    // A Ref<T> casts what it finds to T: handing it an object of another type would be a lie,
+    // so a release build leaves both where they are.
+    const bool sameType = typeid(a) == typeid(b);
+    RM_CHECK(sameType, "ObjectRegistry::Exchange needs two objects of the same type, not " +
+                           Quoted(a.name()) + " (" + typeid(a).name() + ") and " + Quoted(b.name()) +
+                           " (" + typeid(b).name() + ")");
+    if (!sameType) return;
+    // An object exchanged with itself keeps its identity.
     if (&a == &b) return;
     r.slots[a.id_.index].object = &b;
     r.slots[b.id_.index].object = &a;

@@ -3,10 +3,12 @@
 // generation, never its address, so it reads as null once the target is destroyed.
 // Every stored link from one object to another is a Ref; raw pointers live inside one call.
 
+#include <string>
 #include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
 
+#include "platform/core/check.h"
 #include "platform/core/object.h"
 
 namespace rm {
@@ -37,6 +39,11 @@ private:
     static thread_local RefRemapScope* active_;
 };
 
+/// The check message for a Ref<TYPE> to ID that was dereferenced but names no live object.
+std::string DeadRefMessage(std::string_view type, ObjectId id);
+/// The check message for a Ref<TYPE> to ID whose slot holds an object of another type.
+std::string WrongTypeRefMessage(std::string_view type, ObjectId id, const Object& found);
+
 template <class T>
 class Ref {
 public:
@@ -53,9 +60,18 @@ public:
     ~Ref() { if (auto* s = RefRemapScope::Active()) s->Forget(&id_); }
 
     /// The target, or null when it was destroyed or never set. Valid until the next destroy.
-    T* get() const { return static_cast<T*>(ObjectRegistry::Find(id_)); }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    T* get() const {
+        Object* found = ObjectRegistry::Find(id_);
+        RM_CHECK(!found || dynamic_cast<T*>(found), WrongTypeRefMessage(TypeName<T>(), id_, *found));
+        return static_cast<T*>(found);
+    }
+    /// The target, which must live (a debug build stops here, naming the reference, when not).
+    T* operator->() const {
+        T* target = get();
+        RM_CHECK(target, DeadRefMessage(TypeName<T>(), id_));
+        return target;
+    }
+    T& operator*() const { return *operator->(); }
     /// True while the target lives.
     explicit operator bool() const { return get() != nullptr; }
 
