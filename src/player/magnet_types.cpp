@@ -4,7 +4,6 @@
 #include "platform/render/text_mesh_3d.h"
 #include "player/ammo_controller.h"
 #include "player/ammo_field_controller.h"
-#include "player/bullet_holder_controller.h"
 #include "player/magnet_controller.h"
 #include "player/magnet_effect_controller.h"
 #include "player/negative_magnet_controller.h"
@@ -27,5 +26,4 @@ void RegisterMagnetTypes(rm::TypeRegistry& r) {
         .Field("amountText", &AmmoFieldController::amountText)
         .Field("fieldPower", &AmmoFieldController::fieldPower, 0);
     r.Component<NegativeMagnetController>().Field("pullPositions", &NegativeMagnetController::pullPositions);
-    r.Component<BulletHolderController>().Field("initialLevel", &BulletHolderController::initialLevel, 0);
 }

@@ -23,10 +23,6 @@ void EndGameManager::Start() {
     WriteSignText();
 }
 
-void EndGameManager::CreateLevelEnd() {
-    if (!rm::Application::isEditor()) return;
-}
-
 LevelEndSettings EndGameManager::Settings() const {
     LevelEndSettings s;
     s.obstacleStartHealth = obstacleStartHealth;

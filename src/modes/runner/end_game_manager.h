@@ -39,9 +39,6 @@ public:
 
     void Start() override;
 
-    /// The authoring command: only inside an editor, which the game never runs in; the shipped
-    /// fields come from the field builder.
-    void CreateLevelEnd();
     /// A run ended at ZPOS (world z): the sign moves there and the distance is stored, when it
     /// is further than the sign and the sign has not moved yet in this run.
     void SetHighscorePosition(float zPos);

@@ -37,12 +37,6 @@ void GateController::RunCreationSteps() {
     AssignGateModel();
 }
 
-void GateController::Update() {
-    if (!rm::Application::isEditor() || !editOnEditor) return;
-    QuorlExtensions::QX_Print(".alışır");
-    AssignGateText();
-}
-
 std::string GateController::PlainText(float amount, GateBuffType type) {
     std::string text = amount >= 0 ? "+" : "";
     text += QuorlExtensions::QX_ConvertNumberToString(amount, false);

@@ -23,7 +23,6 @@ class DoubleGateManager;
 class GateController : public GroupedGate {
 public:
     // Editor-set. The four "materials" are the colours the looks are tinted with.
-    bool editOnEditor = false;
     GateBuffType currentGateBuffType = GateBuffType::Speed;
     float BuffAmount = 0;  // 0 counts as positive
     bool shouldIncreaseAmountPerLevel = false;
@@ -47,7 +46,6 @@ public:
     rm::Ref<DoubleGateManager> doubleGateManager;
 
     void Awake() override;
-    void Update() override;
 
     /// Timed raise, for calling every frame while something stays in the gate: adds AMOUNT once
     /// COOLDOWN seconds have gathered.

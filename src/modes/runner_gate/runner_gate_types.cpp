@@ -21,8 +21,7 @@ namespace {
 // The fields every runner gate has, for the registration of each concrete kind.
 template <class T>
 void GateFields(rm::TypeBuilder<T>& b) {
-    b.Field("editOnEditor", &T::editOnEditor, false)
-        .Field("currentGateBuffType", &T::currentGateBuffType)
+    b.Field("currentGateBuffType", &T::currentGateBuffType)
         .Field("BuffAmount", &T::BuffAmount, 0.f).Range(-20, 25)
         .Field("shouldIncreaseAmountPerLevel", &T::shouldIncreaseAmountPerLevel, false)
         .Field("numOfIncreasePerLevel", &T::numOfIncreasePerLevel, 4).Range(4, 10)

@@ -15,8 +15,6 @@ public:
     /// Frames per second the front end aims for; -1 means its default.
     static int targetFrameRate();
     static void SetTargetFrameRate(int fps);
-    /// The game never runs inside an editor.
-    static constexpr bool isEditor() { return false; }
     static bool isFocused();
     /// Clears the quit request and settings (a new engine starts clean).
     static void Reset();
