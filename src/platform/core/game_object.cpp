@@ -99,6 +99,8 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 
 void GameObject::SetSceneRecursive(Scene* scene) {
     HierarchyChanged();  // every caller has just given the tree a new parent or none
+    // A new parent is a new world placement: whatever was kept of the old one goes.
+    transform_->Restamp();
     scene_ = scene;
     for (auto& c : children_) c->SetSceneRecursive(scene);
 }

@@ -85,7 +85,14 @@ public:
 
 private:
     friend class Instantiator;
+    friend class GameObject;
     void MarkChanged();
+    /// A stamp nobody has seen, whatever this one was: for a tree linked under a new parent
+    /// without SetParent (the parent's own stamp then says nothing about it).
+    void Restamp() {
+        changeStamp_ = NextStamp();
+        stampUnseen_ = true;
+    }
     void NoteRead() const;
     static uint64_t NextStamp() { return ++stampCounter_; }
     inline static uint64_t stampCounter_ = 0;
