@@ -52,7 +52,8 @@ content_sources=(src/platform/core/*.cpp src/platform/math/*.cpp src/platform/co
                  src/platform/services/link_opener.cpp src/platform/render/model_description.cpp
                  src/platform/render/mesh.cpp src/platform/render/mesh_builder.cpp src/platform/render/mesh_stitch.cpp
                  src/platform/render/primitive_meshes.cpp src/platform/render/mesh_data.cpp
-                 src/platform/render/model_library.cpp)
+                 src/platform/render/model_library.cpp
+                 src/platform/prefs/store_file.cpp)  # the asset writer saves through the atomic write
 # The engine's own component list pulls in every subsystem; the fuzzer reads into test types.
 content_sources=("${content_sources[@]/src\/platform\/content\/platform_types.cpp/}")
 build_target content-fuzz 'src/platform/content/* tests/fuzz/content_fuzz.cpp' \
