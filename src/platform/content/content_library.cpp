@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <mutex>
 
+#include "platform/content/build_list.h"
 #include "platform/content/model_reader.h"
 #include "platform/content/object_reader.h"
 #include "platform/content/template_takeover.h"
@@ -68,87 +69,6 @@ int TreeHeight(const GameObject& o) {
     return below + 1;
 }
 
-void ReadBuildFile(const Json& j, ReadContext& ctx, std::vector<SceneEntry>& scenes,
-                   std::map<std::string, int, std::less<>>& layers) {
-    if (!j.is_object()) {
-        ctx.Expected("an object {\"scenes\": [...], \"layers\": {...}}", j);
-        return;
-    }
-    for (const auto& [key, value] : j.items()) {
-        auto at = ctx.At(key);
-        if (key == "scenes") {
-            if (!value.is_array()) {
-                ctx.Expected("a list of scenes", value);
-                continue;
-            }
-            for (std::size_t i = 0; i < value.size(); ++i) {
-                auto atScene = ctx.At(i);
-                const Json& s = value[i];
-                if (!s.is_object() || s.size() != 2 || !s.contains("name") || !s.contains("file")) {
-                    ctx.Expected("a scene {\"name\": ..., \"file\": \"scenes/...json\"}", s);
-                    continue;
-                }
-                SceneEntry e;
-                {
-                    auto atName = ctx.At("name");
-                    if (!s["name"].is_string() || s["name"].get_ref<const std::string&>().empty()) {
-                        ctx.Expected("a scene name", s["name"]);
-                        continue;
-                    }
-                    e.name = s["name"].get<std::string>();
-                    for (const SceneEntry& other : scenes)
-                        if (other.name == e.name) ctx.Error("scene " + Quoted(e.name) + " is listed twice");
-                }
-                auto atFile = ctx.At("file");
-                const Json& file = s["file"];
-                if (!file.is_string() || ContentFolder(file.get_ref<const std::string&>()) != "scenes" ||
-                    file.get_ref<const std::string&>().find("..") != std::string::npos) {
-                    ctx.Expected("a file in scenes/ (\"scenes/level1.json\")", file);
-                    continue;
-                }
-                e.file = file.get<std::string>();
-                scenes.push_back(std::move(e));
-            }
-        } else if (key == "layers") {
-            if (!value.is_object()) {
-                ctx.Expected("an object of layer names and numbers {\"Player\": 8}", value);
-                continue;
-            }
-            for (const auto& [name, number] : value.items()) {
-                auto atLayer = ctx.At(name);
-                if (!number.is_number_integer() || number.get<long long>() < 0 || number.get<long long>() > 31) {
-                    ctx.Expected("a layer number from 0 to 31", number);
-                    continue;
-                }
-                const int n = number.get<int>();
-                // A layer collides with the engine's own layers and with the list's others; what
-                // an earlier build defined does not count, as the build's list replaces it.
-                int existing = -1;
-                for (int i = 0; i < 32 && existing < 0; ++i)
-                    if (LayerMask::BuiltInName(i) == name) existing = i;
-                std::string holder = LayerMask::BuiltInName(n);
-                for (const auto& [other, on] : layers) {
-                    if (other == name) existing = on;
-                    if (on == n && holder.empty()) holder = other;
-                }
-                if (name.empty()) ctx.Error("a layer needs a name");
-                else if (existing >= 0 && existing != n)
-                    ctx.Error("layer " + Quoted(name) + " is layer " + std::to_string(existing) + " already");
-                else if (!holder.empty() && holder != name)
-                    ctx.Error("layer " + std::to_string(n) + " is " + Quoted(holder) + " already");
-                else
-                    layers[name] = n;
-            }
-        } else if (key == "base") {
-            // Read with the folder's files (see ReadContentFolder); only its form is checked here.
-            if (!value.is_string() || value.get_ref<const std::string&>().empty())
-                ctx.Expected("a content folder relative to this one (\"../..\")", value);
-        } else {
-            ctx.Error("unknown key " + Quoted(key) + " (build.json has scenes, layers, base)");
-        }
-    }
-}
-
 // Whether an asset read anew is the same kind as the one held under its name (taken as
 // references, so that typeid reads the objects and nothing else).
 bool SameAssetKind(const Asset& held, const Asset& fresh) { return typeid(held) == typeid(fresh); }
@@ -172,38 +92,76 @@ bool ContentLibrary::LoadFolder(const std::string& root, std::vector<ContentErro
     return Load(files, errors, root);
 }
 
-bool ContentLibrary::Load(const std::vector<ContentFile>& files, std::vector<ContentError>& errors,
-                          const std::string& shownRoot) {
-    ContentLibrary staging;
-    staging.registry_ = registry_;
-    Store& s = *staging.store_;
-    s.root = shownRoot;
-    const TypeRegistry& registry = *registry_;
-    std::vector<std::unique_ptr<ReadContext>> contexts;
-    auto newContext = [&](const ContentFile& f) -> ReadContext& {
-        contexts.push_back(std::make_unique<ReadContext>(registry, f.shown));
-        return *contexts.back();
-    };
+/// One load of content into a staging library, in the steps that Load takes in order. Nothing
+/// here changes the library in use, the layer table or the shared models until Accept.
+class ContentLibrary::Loading {
+public:
+    Loading(ContentLibrary& staging, const std::string& shownRoot)
+        : staging_(staging), s_(*staging.store_), registry_(*staging.registry_) {
+        s_.root = shownRoot;
+    }
 
+    /// Parses FILES and sorts them by folder, reading the build list on the way; the other
+    /// folders' files wait for the steps below.
+    void SortFiles(const std::vector<ContentFile>& files, std::vector<ContentError>& errors);
+    /// The layer names templates may use: the engine's and the build list's.
+    void NameLayers();
+    /// Reads models/, reserving each accepted model's name in the shared library.
+    void ReadModels();
+    /// Every file reads with the layer and model names above.
+    void ShareNames();
+    /// Every asset made and every template's JSON kept before any field is read, so that they
+    /// may name each other.
+    void CreateAssets();
+    void KeepTemplateSources();
+    /// Fields and trees; references wait until everything exists.
+    void ReadAssetFields();
+    void CheckNamingFields();
+    void ReadTemplateTrees();
+    void ResolveReferences();
+    /// Appends every file's errors to ERRORS; false when there are any, with the model names
+    /// reserved above given back.
+    bool Succeeded(std::vector<ContentError>& errors);
+    /// The shared model library and the layer table take the staged content.
+    void Accept();
+
+private:
     struct Pending {
         ReadContext* ctx;
         Json json;
         std::string name;
     };
-    std::vector<Pending> assetFiles, templateFiles, modelFiles;
-    std::map<std::string, std::string> shownByName;  // duplicate names across sub-folders
-    bool buildOk = true;
+    ReadContext& NewContext(const ContentFile& f);
+    void ReadModel(Pending& p, ReadContext::ModelNames& names, std::size_t& buildVertices);
+    void CreateAsset(Pending& p);
 
+    ContentLibrary& staging_;
+    Store& s_;
+    const TypeRegistry& registry_;
+    std::vector<std::unique_ptr<ReadContext>> contexts_;
+    std::vector<Pending> assetFiles_, templateFiles_, modelFiles_;
+    bool buildOk_ = true;
+    std::shared_ptr<ReadContext::LayerNumbers> layers_;
+    std::size_t modelIdsBefore_ = 0;
+};
+
+ReadContext& ContentLibrary::Loading::NewContext(const ContentFile& f) {
+    contexts_.push_back(std::make_unique<ReadContext>(registry_, f.shown));
+    return *contexts_.back();
+}
+
+void ContentLibrary::Loading::SortFiles(const std::vector<ContentFile>& files, std::vector<ContentError>& errors) {
+    std::map<std::string, std::string> shownByName;  // duplicate names across sub-folders
     for (const ContentFile& f : files) {
         const std::string folder = ContentFolder(f.relative);
         const bool isBuild = f.relative == "build.json";
         if (!isBuild && folder != "assets" && folder != "templates" && folder != "models") continue;
         Json j;
         if (!ParseContentJson(f, j, errors)) continue;
-        ReadContext& ctx = newContext(f);
+        ReadContext& ctx = NewContext(f);
         if (isBuild) {
-            ReadBuildFile(j, ctx, s.scenes, s.layers);
-            buildOk = ctx.ok();
+            ReadBuildList(j, ctx, s_.scenes, s_.layers);
+            buildOk_ = ctx.ok();
             continue;
         }
         const std::string name = ContentName(f.relative);
@@ -213,112 +171,130 @@ bool ContentLibrary::Load(const std::vector<ContentFile>& files, std::vector<Con
             continue;
         }
         shownByName[key] = f.shown;
-        (folder == "assets" ? assetFiles : folder == "models" ? modelFiles : templateFiles)
+        (folder == "assets" ? assetFiles_ : folder == "models" ? modelFiles_ : templateFiles_)
             .push_back({&ctx, std::move(j), name});
     }
+}
 
-    // Layers first: templates name them. They are read from the build list's own table, and
-    // the table in use takes them only once the content is accepted, so that a refused edit
-    // leaves every layer where it was.
-    // Only a fault of the build list keeps them from being named: one in another file (a name
-    // taken twice) would otherwise add an error to every template on a layer of the build's.
-    std::shared_ptr<ReadContext::LayerNumbers> layers;
-    if (buildOk && !s.layers.empty()) {
-        layers = std::make_shared<ReadContext::LayerNumbers>();
-        for (int n = 0; n < 32; ++n)
-            if (std::string builtIn = LayerMask::BuiltInName(n); !builtIn.empty()) (*layers)[builtIn] = n;
-        for (const auto& [name, n] : s.layers) (*layers)[name] = n;
-    }
-    // Names reserved for the models read below are given back when the content is refused.
-    const std::size_t modelIdsBefore = ModelLibrary::Shared().Count();
+// Layers first: templates name them. They are read from the build list's own table, and the
+// table in use takes them only once the content is accepted, so that a refused edit leaves every
+// layer where it was.
+// Only a fault of the build list keeps them from being named: one in another file (a name taken
+// twice) would otherwise add an error to every template on a layer of the build's.
+void ContentLibrary::Loading::NameLayers() {
+    if (!buildOk_ || s_.layers.empty()) return;
+    layers_ = std::make_shared<ReadContext::LayerNumbers>();
+    for (int n = 0; n < 32; ++n)
+        if (std::string builtIn = LayerMask::BuiltInName(n); !builtIn.empty()) (*layers_)[builtIn] = n;
+    for (const auto& [name, n] : s_.layers) (*layers_)[name] = n;
+}
 
-    // Models next (after the layers, so that a bad model file does not hide them): templates
-    // and scenes name them. A model that code adds keeps its name.
+// Models next (after the layers, so that a bad model file does not hide them): templates and
+// scenes name them. A model that code adds keeps its name.
+void ContentLibrary::Loading::ReadModels() {
+    // Names reserved for the models read here are given back when the content is refused.
+    modelIdsBefore_ = ModelLibrary::Shared().Count();
     auto modelNames = std::make_shared<ReadContext::ModelNames>();
     std::size_t buildVertices = 0;
-    for (Pending& p : modelFiles) {
-        ReadContext& ctx = *p.ctx;
-        modelNames->insert(p.name);  // named by what reads it, even when it is refused
-        if (const ModelOrigin* origin = ModelLibrary::Shared().OriginOf(p.name); origin && !origin->content) {
-            ctx.Error("the name " + Quoted(p.name) + " is taken by a model that code adds already (" +
-                      origin->place + ")");
-            continue;
-        }
-        auto description = std::make_shared<ModelDescription>();
-        if (!ReadModelDescription(p.json, ctx, *description)) continue;
-        // A window makes every model's mesh before it plays: the folder's together are capped too.
-        buildVertices += ModelVertexCount(*description, MeshDetail::High);
-        if (buildVertices > kMaxBuildModelVertices) {
-            auto at = ctx.At("parts");
-            ctx.Error("the models of this folder come to " + std::to_string(buildVertices) +
-                      " vertices at the High level with this one, more than a build may have (" +
-                      std::to_string(kMaxBuildModelVertices) + ")");
-            continue;
-        }
-        s.models.emplace(p.name, ContentModel{ctx.file(), std::move(description)});
-        ModelLibrary::Shared().Reserve(p.name);  // meshes read below keep its id
-    }
-    s.modelNames = modelNames;
-    for (const auto& c : contexts) {
-        c->SetDescribedModels(modelNames);
-        c->SetLayers(layers);
-    }
+    for (Pending& p : modelFiles_) ReadModel(p, *modelNames, buildVertices);
+    s_.modelNames = modelNames;
+}
 
-    // Every asset exists before any field is read, so that they may name each other.
-    for (Pending& p : assetFiles) {
-        ReadContext& ctx = *p.ctx;
-        if (!p.json.is_object() || !p.json.contains("type")) {
-            ctx.Expected("an asset {\"type\": ..., fields...}", p.json);
-            continue;
-        }
-        auto at = ctx.At("type");
-        const Json& type = p.json["type"];
-        const TypeInfo* info = type.is_string() ? registry.Find(type.get_ref<const std::string&>()) : nullptr;
-        if (!type.is_string()) ctx.Expected("an asset type name", type);
-        else if (!info) ctx.Error("unknown asset type " + DescribeValue(type));
-        else if (info->category != TypeCategory::Asset) ctx.Error(DescribeValue(type) + " is a component type, not an asset");
-        else if (!info->create) ctx.Error(DescribeValue(type) + " cannot be made: it is abstract");
-        else {
-            auto asset = info->create();
-            asset->set_name(p.name);
-            s.assets.emplace(p.name, std::move(asset));
-        }
+void ContentLibrary::Loading::ShareNames() {
+    for (const auto& c : contexts_) {
+        c->SetDescribedModels(s_.modelNames);
+        c->SetLayers(layers_);
     }
-    for (Pending& p : templateFiles) {
+}
+
+void ContentLibrary::Loading::ReadModel(Pending& p, ReadContext::ModelNames& names, std::size_t& buildVertices) {
+    ReadContext& ctx = *p.ctx;
+    names.insert(p.name);  // named by what reads it, even when it is refused
+    if (const ModelOrigin* origin = ModelLibrary::Shared().OriginOf(p.name); origin && !origin->content) {
+        ctx.Error("the name " + Quoted(p.name) + " is taken by a model that code adds already (" +
+                  origin->place + ")");
+        return;
+    }
+    auto description = std::make_shared<ModelDescription>();
+    if (!ReadModelDescription(p.json, ctx, *description)) return;
+    // A window makes every model's mesh before it plays: the folder's together are capped too.
+    buildVertices += ModelVertexCount(*description, MeshDetail::High);
+    if (buildVertices > kMaxBuildModelVertices) {
+        auto at = ctx.At("parts");
+        ctx.Error("the models of this folder come to " + std::to_string(buildVertices) +
+                  " vertices at the High level with this one, more than a build may have (" +
+                  std::to_string(kMaxBuildModelVertices) + ")");
+        return;
+    }
+    s_.models.emplace(p.name, ContentModel{ctx.file(), std::move(description)});
+    ModelLibrary::Shared().Reserve(p.name);  // meshes read below keep its id
+}
+
+void ContentLibrary::Loading::CreateAssets() {
+    for (Pending& p : assetFiles_) CreateAsset(p);
+}
+
+void ContentLibrary::Loading::CreateAsset(Pending& p) {
+    ReadContext& ctx = *p.ctx;
+    if (!p.json.is_object() || !p.json.contains("type")) {
+        ctx.Expected("an asset {\"type\": ..., fields...}", p.json);
+        return;
+    }
+    auto at = ctx.At("type");
+    const Json& type = p.json["type"];
+    const TypeInfo* info = type.is_string() ? registry_.Find(type.get_ref<const std::string&>()) : nullptr;
+    if (!type.is_string()) ctx.Expected("an asset type name", type);
+    else if (!info) ctx.Error("unknown asset type " + DescribeValue(type));
+    else if (info->category != TypeCategory::Asset) ctx.Error(DescribeValue(type) + " is a component type, not an asset");
+    else if (!info->create) ctx.Error(DescribeValue(type) + " cannot be made: it is abstract");
+    else {
+        auto asset = info->create();
+        asset->set_name(p.name);
+        s_.assets.emplace(p.name, std::move(asset));
+    }
+}
+
+void ContentLibrary::Loading::KeepTemplateSources() {
+    for (Pending& p : templateFiles_) {
         ReadContext& ctx = *p.ctx;
         if (!p.json.is_object() || p.json.size() != 1 || !p.json.contains("object")) {
             ctx.Expected("a template {\"object\": {...}}", p.json);
             continue;
         }
-        s.sources.emplace(p.name, TemplateSource{ctx.file(), p.json["object"]});
+        s_.sources.emplace(p.name, TemplateSource{ctx.file(), p.json["object"]});
     }
+}
 
-    // Fields and trees; references wait until everything exists.
-    for (Pending& p : assetFiles) {
-        auto it = s.assets.find(p.name);
-        if (it == s.assets.end()) continue;
+void ContentLibrary::Loading::ReadAssetFields() {
+    for (Pending& p : assetFiles_) {
+        auto it = s_.assets.find(p.name);
+        if (it == s_.assets.end()) continue;
         ReadContext& ctx = *p.ctx;
         Asset& asset = *it->second;
-        const TypeInfo& info = *registry.TypeOf(asset);
-        for (const FieldInfo* f : registry.AllFields(info))
+        const TypeInfo& info = *registry_.TypeOf(asset);
+        for (const FieldInfo* f : registry_.AllFields(info))
             if (!f->defaultValue.is_null() && !p.json.contains(f->name)) f->read(asset, f->defaultValue, ctx);
         for (const auto& [key, value] : p.json.items()) {
             if (key == "type") continue;
             auto at = ctx.At(key);
-            const FieldInfo* field = registry.FindField(info, key);
+            const FieldInfo* field = registry_.FindField(info, key);
             if (!field) ctx.Error("unknown field " + Quoted(key) + " of " + info.name);
             else field->read(asset, value, ctx);
         }
     }
-    // Fields that name a thing (a stored key, a row of the developer page) must name one thing.
+}
+
+// Fields that name a thing (a stored key, a row of the developer page) must name one thing; then
+// each asset type's own checks.
+void ContentLibrary::Loading::CheckNamingFields() {
     std::map<std::string, std::string> takenBy;  // group and value -> the file that gave it
-    for (Pending& p : assetFiles) {
-        auto it = s.assets.find(p.name);
-        if (it == s.assets.end()) continue;
+    for (Pending& p : assetFiles_) {
+        auto it = s_.assets.find(p.name);
+        if (it == s_.assets.end()) continue;
         ReadContext& ctx = *p.ctx;
-        for (const FieldInfo* f : registry.AllFields(*registry.TypeOf(*it->second))) {
+        for (const FieldInfo* f : registry_.AllFields(*registry_.TypeOf(*it->second))) {
             if (!f->notEmptyBecause.empty()) {
-                const Json v = f->write(*it->second, registry);
+                const Json v = f->write(*it->second, registry_);
                 if (v.is_string() && v.get_ref<const std::string&>().empty()) {
                     auto at = ctx.At(f->name);
                     ctx.Error(f->name + " must not be empty: " + f->notEmptyBecause);
@@ -332,48 +308,76 @@ bool ContentLibrary::Load(const std::vector<ContentFile>& files, std::vector<Con
             auto at = ctx.At(f->name);
             ctx.Error(f->name + " " + DescribeValue(given) + " is taken by " + slot->second + " already");
         }
-        for (const auto& check : registry.TypeOf(*it->second)->checks) check(*it->second, ctx);
+        for (const auto& check : registry_.TypeOf(*it->second)->checks) check(*it->second, ctx);
     }
-    for (Pending& p : templateFiles) {
-        auto src = s.sources.find(p.name);
-        if (src == s.sources.end()) continue;
+}
+
+void ContentLibrary::Loading::ReadTemplateTrees() {
+    for (Pending& p : templateFiles_) {
+        auto src = s_.sources.find(p.name);
+        if (src == s_.sources.end()) continue;
         ReadContext& ctx = *p.ctx;
         auto at = ctx.At("object");
-        ObjectReader reader(ctx, &staging);
+        ObjectReader reader(ctx, &staging_);
         std::unique_ptr<GameObject> root = reader.ReadTemplateRoot(src->second.json, p.name);
         if (!root) continue;
-        s.templates.emplace(p.name, std::move(root));
+        s_.templates.emplace(p.name, std::move(root));
     }
-    AssetResolver assetResolver(&staging);
-    for (Pending& p : assetFiles) p.ctx->ResolveDeferred(assetResolver);
-    for (Pending& p : templateFiles) {
-        auto t = s.templates.find(p.name);
-        if (t == s.templates.end()) continue;
-        TemplateResolver resolver(*t->second, &staging);
+}
+
+void ContentLibrary::Loading::ResolveReferences() {
+    AssetResolver assetResolver(&staging_);
+    for (Pending& p : assetFiles_) p.ctx->ResolveDeferred(assetResolver);
+    for (Pending& p : templateFiles_) {
+        auto t = s_.templates.find(p.name);
+        if (t == s_.templates.end()) continue;
+        TemplateResolver resolver(*t->second, &staging_);
         p.ctx->ResolveDeferred(resolver);
-        TemplateSource& source = s.sources.find(p.name)->second;
+        TemplateSource& source = s_.sources.find(p.name)->second;
         source.namesItself = resolver.namesItself;
         source.height = TreeHeight(*t->second);
     }
+}
 
+bool ContentLibrary::Loading::Succeeded(std::vector<ContentError>& errors) {
     bool ok = true;
-    for (const auto& c : contexts) {
+    for (const auto& c : contexts_) {
         errors.insert(errors.end(), c->errors().begin(), c->errors().end());
         ok = ok && c->ok();
     }
-    if (!ok) {
-        ModelLibrary::Shared().ReleaseReservations(modelIdsBefore);
-        return false;
-    }
-    // Accepted: the layer table takes the build's layers, and the models join the shared library, each under the file that describes it.
-    for (const auto& [name, model] : s.models)
+    if (!ok) ModelLibrary::Shared().ReleaseReservations(modelIdsBefore_);
+    return ok;
+}
+
+void ContentLibrary::Loading::Accept() {
+    // Each model joins the shared library under the file that describes it.
+    for (const auto& [name, model] : s_.models)
         ModelLibrary::Shared().Add(name, [description = model.description](MeshDetail detail) {
             return BuildModel(*description, detail);
         }, ModelOrigin::File(model.file));
-    if (layers) {
+    if (layers_) {
         LayerMask::ResetToDefaults();
-        for (const auto& [name, n] : s.layers) LayerMask::Define(n, name);
+        for (const auto& [name, n] : s_.layers) LayerMask::Define(n, name);
     }
+}
+
+bool ContentLibrary::Load(const std::vector<ContentFile>& files, std::vector<ContentError>& errors,
+                          const std::string& shownRoot) {
+    ContentLibrary staging;
+    staging.registry_ = registry_;
+    Loading load(staging, shownRoot);
+    load.SortFiles(files, errors);
+    load.NameLayers();
+    load.ReadModels();
+    load.ShareNames();
+    load.CreateAssets();
+    load.KeepTemplateSources();
+    load.ReadAssetFields();
+    load.CheckNamingFields();
+    load.ReadTemplateTrees();
+    load.ResolveReferences();
+    if (!load.Succeeded(errors)) return false;
+    load.Accept();
     store_ = std::move(staging.store_);
     staging.store_ = std::make_unique<Store>();
     return true;

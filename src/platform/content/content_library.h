@@ -109,6 +109,7 @@ public:
 
 private:
     struct Store;
+    class Loading;  // the steps of Load
     std::shared_ptr<TypeRegistry> registry_;
     std::unique_ptr<Store> store_;
 };

@@ -15,7 +15,8 @@
 // at "object" (a path inside the copy); "type" may name a base of the component's type. A copy
 // may also go without objects of its template ("remove": ["Chains/Chain9"]), have more ("add":
 // [{"under": "Chains", "name": "Chain10", ...}]) and place objects inside it anew ("objects":
-// [{"object": "Chains/Chain0", "transform": {...}}]); docs/modes.md has the rules.
+// [{"object": "Chains/Chain0", "transform": {...}}]); TemplateCopyReader (template_copy.h) reads
+// those keys, and docs/modes.md has the rules.
 //
 // Rotation is local Euler angles in degrees; every key may be left out. References are resolved
 // by the caller once the whole tree exists (ReadContext::ResolveDeferred with a TreeResolver).
@@ -69,6 +70,8 @@ public:
     std::unique_ptr<GameObject> ReadTemplateRoot(const Json& j, const std::string& name);
 
 private:
+    friend class TemplateCopyReader;  // reads what a copy adds as objects, and their placements
+
     void ReadObject(const Json& j, GameObject& object, int depth, bool isTemplateCopy);
     GameObject* ReadChild(const Json& j, GameObject& parent, int depth);
     void ReadTransform(const Json& j, GameObject& object);
@@ -77,13 +80,6 @@ private:
     bool ReadPlacementKey(const std::string& key, const Json& value, GameObject& o);
     /// name, components, children or fields into O.
     void ReadContentKey(const std::string& key, const Json& value, GameObject& o, int depth);
-    void ReadFieldOverrides(const Json& j, GameObject& copy);
-    /// FIELDS: the copy's "fields" (null when it has none), which may name anew what is removed.
-    void ReadRemovals(const Json& j, const Json* fields, GameObject& copy);
-    void ReadAdditions(const Json& j, GameObject& copy, int depth);
-    void ReadPlacements(const Json& j, GameObject& copy);
-    /// The object at PATH inside COPY, or null with the error reported.
-    GameObject* PartOfCopy(const Json& path, GameObject& copy);
     /// Builds a copy of template NAME under PARENT (or as a root of SCENE).
     GameObject* CopyTemplate(const Json& j, GameObject* parent, Scene* scene, int depth);
 
