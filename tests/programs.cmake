@@ -170,6 +170,10 @@ if(TARGET railmag-headless)
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/app/balance/balance_shards.sh $<TARGET_FILE:railmag-headless>
             ${CMAKE_CURRENT_BINARY_DIR}/balance_shards)
   set_tests_properties(balance_shards_merge_into_the_whole_run PROPERTIES LABELS bot TIMEOUT 120)
+  add_test(NAME headless_profile_writes_a_row_a_frame
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/app/common/profile_csv.sh $<TARGET_FILE:railmag-headless>
+            ${CMAKE_CURRENT_BINARY_DIR}/profile_csv)
+  set_tests_properties(headless_profile_writes_a_row_a_frame PROPERTIES TIMEOUT 60)
 endif()
 # --- end balance ---
 

@@ -53,6 +53,11 @@ void AddRunFlags(CommandLine& cl, RunOptions& o, const std::string& secondsHelp)
                  "keep the temporary data directory a --bot run or a replay without --data-dir makes "
                  "(removed when the run ends otherwise)",
                  [&o] { o.keepData = true; });
+    cl.AddValue("--profile", "FILE", "write every frame's phase times (ms) to FILE as CSV", [&o](const std::string& v) {
+        if (v.empty()) return std::string("expected a file name");
+        o.profile = v;
+        return std::string();
+    });
 }
 
 bool UseFreshDataDir(RunOptions& run, const std::string& flag) {

@@ -19,6 +19,7 @@ struct RunOptions {
     bool devPage = false;   // the start panel offers the developer tuning page
     bool keepData = false;  // keep a data directory made for the run (madeDataDir) after it
     std::string madeDataDir;  // the temporary data directory UseFreshDataDir made; "" for none
+    std::string profile;      // --profile: where every frame's phase times go as CSV; "" for nowhere
 };
 
 /// Adds --build, --seconds, --data-dir and --seed to CL, writing into OPTIONS (which must outlive

@@ -9,6 +9,7 @@
 
 #include "app/balance/balance_merge.h"
 #include "app/balance/balance_run.h"
+#include "app/common/profile_csv.h"
 #include "app/bot/bot.h"
 #include "app/bot/bot_run.h"
 #include "app/common/builds.h"
@@ -176,6 +177,12 @@ int main(int argc, char** argv) {
     Engine& engine = *engineOwner;
     app::InstallEngineSystems(engine);
     if (o.devPage) app::ShowDeveloperPageButton();
+    if (std::string why; !o.profile.empty() && !app::ProfileCsv::Start(engine, o.profile, why)) {
+        std::fprintf(stderr, "railmag-headless: %s\n", why.c_str());
+        engineOwner.reset();
+        PlayerPrefs::Close();
+        return 2;
+    }
     engine.AddSystem<app::RunReport>();
     app::SessionRecorder* recorder = nullptr;
     if (!session.record.empty() &&

@@ -11,7 +11,43 @@ SdlWindow::~SdlWindow() {
     Close();
 }
 
-bool SdlWindow::Open(const WindowConfig& config, std::string& error) {
+namespace {
+
+bool IsSoftwareRenderer(const std::string& renderer) {
+    for (const char* name : {"llvmpipe", "softpipe", "swrast", "SwiftShader", "Software"})
+        if (renderer.find(name) != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace
+
+bool SdlWindow::Open(const WindowConfig& asked, std::string& error) {
+    WindowConfig config = asked;
+    if (config.multisamples == WindowConfig::kAutomatic) config.multisamples = 4;
+    if (!OpenWith(config, error)) return false;
+    multisamplesAutomatic_ = asked.multisamples == WindowConfig::kAutomatic;
+    if (multisamplesAutomatic_ && softwareRenderer_ && multisamples_ > 0) {
+        // A software renderer spends most of a frame on the samples: draw without them. (The
+        // window keeps the framebuffer it was made with: a second window and context would leave
+        // the renderer's threads of the first behind.)
+        StopMultisampling();
+        glDescription_ += ", left out on a software renderer";
+    }
+    return true;
+}
+
+bool SdlWindow::StopMultisampling() {
+#if defined(RAILMAG_GLES)
+    return false;
+#else
+    if (multisamples_ == 0) return true;
+    glDisable(GL_MULTISAMPLE);
+    multisamples_ = 0;
+    return true;
+#endif
+}
+
+bool SdlWindow::OpenWith(const WindowConfig& config, std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("no display could be opened (SDL: ") + SDL_GetError() + ")";
         return false;
@@ -100,6 +136,7 @@ bool SdlWindow::Open(const WindowConfig& config, std::string& error) {
     // GLES multisamples whenever the framebuffer has samples; desktop GL is asked to.
     if (multisamples_) glEnable(GL_MULTISAMPLE);
 #endif
+    softwareRenderer_ = IsSoftwareRenderer(text(GL_RENDERER));
     glDescription_ = "OpenGL " + text(GL_VERSION) + " / " + text(GL_RENDERER) +
                      (multisamples_ ? ", " + std::to_string(multisamples_) + "x multisampling" : ", no multisampling");
     // Typed text for the input fields (a desktop keyboard; SDL usually has this on already).

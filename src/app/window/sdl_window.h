@@ -13,9 +13,11 @@ struct WindowConfig {
     int width = 540;  // window points; shrunk to fit a smaller desktop, keeping the shape
     int height = 960;
     bool vsync = true;
-    /// Samples per pixel for anti-aliasing; the window falls back to fewer, then to none, where
-    /// the driver offers no such framebuffer.
-    int multisamples = 4;
+    /// Samples per pixel for anti-aliasing (0, 2, 4); the window falls back to fewer, then to
+    /// none, where the driver offers no such framebuffer. kAutomatic: 4 on a graphics card,
+    /// none on a software renderer (the GL renderer's name tells), where 4x is most of a frame.
+    static constexpr int kAutomatic = -1;
+    int multisamples = kAutomatic;
 };
 
 class SdlWindow {
@@ -40,17 +42,27 @@ public:
     float Dpi() const;
     /// True when the swap waits for the display's refresh.
     bool vsync() const { return vsync_; }
-    /// Samples per pixel of the window's framebuffer (0: no multisampling).
+    /// Samples per pixel the window draws with (0: no multisampling).
     int multisamples() const { return multisamples_; }
+    /// True when the samples were chosen by the window (no number was asked for).
+    bool multisamplesAutomatic() const { return multisamplesAutomatic_; }
+    /// True when GL draws on the processor (llvmpipe, softpipe, SwiftShader).
+    bool softwareRenderer() const { return softwareRenderer_; }
+    /// Stops multisampling for the rest of the run; false where it cannot be (OpenGL ES keeps
+    /// the samples its context was made with).
+    bool StopMultisampling();
     /// "OpenGL 4.5 (Core Profile) Mesa ... / llvmpipe", for the log.
     const std::string& glDescription() const { return glDescription_; }
     SDL_Window* handle() const { return window_; }
 
 private:
+    bool OpenWith(const WindowConfig& config, std::string& error);
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool vsync_ = false;
     int multisamples_ = 0;
+    bool multisamplesAutomatic_ = false;
+    bool softwareRenderer_ = false;
     bool ownsVideo_ = false;
     std::string glDescription_;
 };

@@ -9,6 +9,7 @@
 #include "app/web/browser_page.h"
 #endif
 #include "app/window/notice_view.h"
+#include "app/window/profile_view.h"
 #include "app/window/scene_view.h"
 #include "app/window/screenshot.h"
 #include "platform/core/application.h"
@@ -116,6 +117,9 @@ void WindowSystem::Handle(Engine& engine, const SDL_Event& e) {
         }
     }
     switch (e.type) {
+        case SDL_KEYDOWN:
+            if (e.key.keysym.sym == SDLK_F3 && !e.key.repeat) ShowProfile(engine, !profileShown_);
+            break;
         case SDL_QUIT:
             closeRequested_ = true;
             Application::Quit();
@@ -155,6 +159,12 @@ void WindowSystem::DrawNow(Engine& engine) {
     GatherScene(engine, viewport_.width, viewport_.height, list_);
     if (notice_) AppendNotice(notice_(), viewport_.width, viewport_.height, list_);
     if (overlay_) overlay_(list_, viewport_.width, viewport_.height);
+    if (profileShown_) {
+        // The counts are the last frame's: this one's are known only once it is drawn.
+        ProfileCounts counts{ObjectRegistry::LiveCount(), renderer_.drawCalls(), renderer_.meshTriangles(),
+                             window_.multisamples()};
+        AppendProfile(ProfileLines(engine.profile().Summarise(2.0), counts), viewport_.width, viewport_.height, list_);
+    }
     renderer_.Render(list_, viewport_, mapping_.drawableWidth);
     if (!screenshotPath_.empty()) {
         // The picture is the whole window, bars and all, as the player sees it.
@@ -165,7 +175,32 @@ void WindowSystem::DrawNow(Engine& engine) {
             Log::Error(screenshotResult_);
         screenshotPath_.clear();
     }
+    const auto beforeSwap = std::chrono::steady_clock::now();
     window_.SwapBuffers();
+    const auto now = std::chrono::steady_clock::now();
+    engine.profile().NoteSwap(std::chrono::duration<double>(now - beforeSwap).count());
+    if (lastDraw_ != std::chrono::steady_clock::time_point{} && window_.multisamplesAutomatic() &&
+        window_.multisamples() > 0 &&
+        multisampleBudget_.Note(std::chrono::duration<double>(now - lastDraw_).count())) {
+        const int samples = window_.multisamples();
+        if (window_.StopMultisampling())
+            Log::Info("window: frames ran over budget for a second with " + std::to_string(samples) +
+                      "x multisampling; drawing without it");
+    }
+    lastDraw_ = now;
+}
+
+void WindowSystem::ShowProfile(Engine& engine, bool shown) {
+    if (shown == profileShown_) return;
+    FrameProfile& profile = engine.profile();
+    if (shown) {
+        profileForCsv_ = profile.enabled();
+        profile.SetEnabled(true);
+    } else if (!profileForCsv_) {
+        profile.SetEnabled(false);
+    }
+    profileShown_ = shown;
+    Log::Info(std::string("window: frame profiler ") + (shown ? "shown (F3 hides it)" : "hidden"));
 }
 
 }  // namespace rm::app

@@ -12,6 +12,7 @@
 #include "app/common/key_input.h"
 #include "app/window/app_pause_tracker.h"
 #include "app/window/gl/draw_list.h"
+#include "app/window/multisample_budget.h"
 #include "app/window/game_viewport.h"
 #include "app/window/gl/gl_renderer.h"
 #include "app/window/pointer_mapping.h"
@@ -59,6 +60,11 @@ public:
     DrawList& drawList() { return list_; }
     const GameViewport& viewport() const { return viewport_; }
 
+    /// Shows or hides the frame profiler's overlay (F3 toggles it); the engine's profile runs
+    /// while it shows.
+    void ShowProfile(Engine& engine, bool shown);
+    bool profileShown() const { return profileShown_; }
+
     /// Lines shown over the game in a band at the top, asked each drawn frame; none for no band.
     void SetNotice(std::function<std::vector<std::string>()> lines) { notice_ = std::move(lines); }
     /// Adds what is drawn over everything else (no part of any scene) to each drawn frame's list,
@@ -104,6 +110,10 @@ private:
     std::string screenshotResult_ = "pending";
     bool closeRequested_ = false;
     bool still_ = false;
+    bool profileShown_ = false;
+    bool profileForCsv_ = false;  // the profile was on before the overlay (--profile FILE)
+    MultisampleBudget multisampleBudget_{1.0 / 60};
+    std::chrono::steady_clock::time_point lastDraw_{};
     int64_t framesDrawn_ = 0;
     std::chrono::steady_clock::time_point lastEvent_ = std::chrono::steady_clock::now();
 };

@@ -63,9 +63,12 @@ void Engine::Step(double realDelta) {
     c.deltaTime = std::min(static_cast<float>(realDelta), c.maximumDeltaTime) * c.timeScale;
     c.time += c.deltaTime;
     routines_.SetClock(c.time, c.unscaledTime, c.frameCount);
+    FrameProfile& profile = profile_;
+    profile.BeginFrame();
 
     // 1. input
     ForEachSystem([this](EngineSystem& s) { s.PollInput(*this); });
+    profile.EndPhase(FramePhase::Input);
 
     // 2. starts, then the fixed steps that game time asks for
     world_.RunPendingStarts();
@@ -82,28 +85,36 @@ void Engine::Step(double realDelta) {
     }
     // Past the cap the missed steps are dropped, as a slow frame would drop them.
     if (steps == c.maxFixedStepsPerFrame) c.fixedAccumulator = std::min<double>(c.fixedAccumulator, c.fixedDeltaTime);
+    profile.EndPhase(FramePhase::FixedSteps);
 
     // 3. Update
     world_.RunPendingStarts();
     world_.UpdateAll();
+    profile.EndPhase(FramePhase::Update);
 
     // 4. routines
     routines_.ResumeDue(c.time, c.unscaledTime, c.frameCount);
+    profile.EndPhase(FramePhase::Routines);
 
     // 5. tweens
     ForEachSystem([this](EngineSystem& s) { s.AdvanceTweens(*this); });
+    profile.EndPhase(FramePhase::Tweens);
 
     // 6. LateUpdate, then the camera
     world_.LateUpdateAll();
     ForEachSystem([this](EngineSystem& s) { s.AfterLateUpdate(*this); });
+    profile.EndPhase(FramePhase::LateUpdate);
 
     // 7. draw
     ForEachSystem([this](EngineSystem& s) { s.Draw(*this); });
+    profile.EndPhase(FramePhase::Draw);
 
     // 8. end of frame
     world_.FlushDestroyed(c.time);
     RunScenePhase();
     ForEachSystem([this](EngineSystem& s) { s.EndOfFrame(*this); });
+    profile.EndPhase(FramePhase::EndOfFrame);
+    profile.EndFrame(c.frameCount);
 }
 
 void Engine::RunScenePhase() {

@@ -17,6 +17,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "platform/core/frame_profile.h"
 #include "platform/core/routine_scheduler.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/time.h"
@@ -82,6 +83,8 @@ public:
     RoutineScheduler& routines() { return routines_; }
     Clock& clock() { return clock_; }
     SceneState& scenes() { return *scenes_; }
+    /// The frame's phase times, kept while switched on (the profiler overlay, --profile).
+    FrameProfile& profile() { return profile_; }
 
 private:
     void RunScenePhase();
@@ -97,6 +100,7 @@ private:
         std::unique_ptr<EngineSystem> system;
     };
     Clock clock_;
+    FrameProfile profile_;
     World world_;
     RoutineScheduler routines_;
     std::unique_ptr<SceneState> scenes_;
