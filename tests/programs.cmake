@@ -25,6 +25,7 @@ if(TARGET railmag_window)
   endfunction()
   set(window_out ${CMAKE_CURRENT_BINARY_DIR}/window)
   window_script(window_screenshot screenshot_smoke.sh $<TARGET_FILE:railmag> $<TARGET_FILE:png-stats> ${window_out})
+  window_script(window_profile_overlay profile_overlay.sh $<TARGET_FILE:railmag> $<TARGET_FILE:png-stats> ${window_out})
   # Plays edits of a copy of the shipped content; the copy lives in the build tree.
   window_script(window_hot_reload hot_reload.sh $<TARGET_FILE:railmag> $<TARGET_FILE:png-stats>
                 ${PROJECT_SOURCE_DIR}/content ${window_out})

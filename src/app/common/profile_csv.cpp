@@ -1,5 +1,8 @@
 #include "app/common/profile_csv.h"
 
+#include <cerrno>
+#include <cstring>
+
 namespace rm::app {
 
 std::string ProfileCsvHeader() {
@@ -24,7 +27,7 @@ std::string ToProfileCsvLine(const FrameTimes& f) {
 bool ProfileCsv::Start(Engine& engine, const std::string& path, std::string& error) {
     std::FILE* file = std::fopen(path.c_str(), "w");
     if (!file) {
-        error = "--profile " + path + " cannot be written";
+        error = "--profile " + path + " cannot be written (" + std::strerror(errno) + ")";
         return false;
     }
     engine.AddSystem<ProfileCsv>(engine, path, file);

@@ -30,6 +30,7 @@
 #include "app/window/editor/editor_window.h"
 #endif
 #include "app/window/frame_loop.h"
+#include "app/window/frame_options.h"
 #include "app/window/frame_pacer.h"
 #include "app/window/gl/gl_renderer.h"
 #include "app/window/notice_view.h"
@@ -72,8 +73,6 @@ struct WindowOptions {
     long frameLimit = 0;  // 0: the rate the game asks for (60)
     bool watch = false;
     long insetTop = 0, insetBottom = 0;  // points a pretended notch and home bar take
-    int multisamples = app::WindowConfig::kAutomatic;
-    bool profileOverlay = false;
 };
 
 std::string ParseSize(const std::string& v, long& w, long& h) {
@@ -177,16 +176,8 @@ int main(int argc, char** argv) {
                  "play the content folder's edits as they are saved; a refused edit shows its "
                  "first error over the game until it is fixed",
                  [&] { o.watch = true; });
-    cl.AddValue("--msaa", "N",
-                "multisampling: 0, 2 or 4 samples a pixel (default: 4, none on a software renderer, "
-                "and none after a second of frames over budget)",
-                [&](const std::string& v) {
-                    if (v != "0" && v != "2" && v != "4") return std::string("expected 0, 2 or 4");
-                    o.multisamples = std::stoi(v);
-                    return std::string();
-                });
-    cl.AddSwitch("--profile-overlay", "show the frame profiler from the start (F3 shows and hides it)",
-                 [&] { o.profileOverlay = true; });
+    app::FrameOptions frameOptions;
+    app::AddFrameFlags(cl, frameOptions);
     cl.AddSwitch("--no-vsync",
                  "do not wait for the display's refresh (the frame limiter still holds 60 fps)",
                  [&] { o.vsync = false; });
@@ -301,7 +292,7 @@ int main(int argc, char** argv) {
     config.width = static_cast<int>(o.width);
     config.height = static_cast<int>(o.height);
     config.vsync = o.vsync && !o.fixedStep && o.frameLimit == 0;
-    config.multisamples = o.multisamples;
+    config.multisamples = frameOptions.multisamples;
     if (!window.Open(config, error)) {
         std::fprintf(stderr, "railmag: %s; railmag-headless runs the game without a display\n",
                      error.c_str());
@@ -345,7 +336,7 @@ int main(int argc, char** argv) {
         PlayerPrefs::Close();
         return 2;
     }
-    if (o.profileOverlay) view.ShowProfile(engine, true);
+    if (frameOptions.profileOverlay) view.ShowProfile(engine, true);
     engine.AddSystem<app::RunReport>();
     app::SessionRecorder* recorder = nullptr;
     if (!session.record.empty()) {

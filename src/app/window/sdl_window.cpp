@@ -1,5 +1,7 @@
 #include "app/window/sdl_window.h"
 
+#include "app/window/multisample_choice.h"
+
 #include <SDL.h>
 #include "app/window/gl/gl_api.h"
 
@@ -11,22 +13,14 @@ SdlWindow::~SdlWindow() {
     Close();
 }
 
-namespace {
-
-bool IsSoftwareRenderer(const std::string& renderer) {
-    for (const char* name : {"llvmpipe", "softpipe", "swrast", "SwiftShader", "Software"})
-        if (renderer.find(name) != std::string::npos) return true;
-    return false;
-}
-
-}  // namespace
-
 bool SdlWindow::Open(const WindowConfig& asked, std::string& error) {
     WindowConfig config = asked;
-    if (config.multisamples == WindowConfig::kAutomatic) config.multisamples = 4;
+    // The renderer is known only once there is a context: ask for the graphics card's 4x, then
+    // leave the samples out where the renderer turns out to be the processor.
+    if (config.multisamples == WindowConfig::kAutomatic) config.multisamples = kCardMultisamples;
     if (!OpenWith(config, error)) return false;
     multisamplesAutomatic_ = asked.multisamples == WindowConfig::kAutomatic;
-    if (multisamplesAutomatic_ && softwareRenderer_ && multisamples_ > 0) {
+    if (multisamplesAutomatic_ && AutomaticMultisamples(renderer_) == 0 && multisamples_ > 0) {
         // A software renderer spends most of a frame on the samples: draw without them. (The
         // window keeps the framebuffer it was made with: a second window and context would leave
         // the renderer's threads of the first behind.)
@@ -136,7 +130,8 @@ bool SdlWindow::OpenWith(const WindowConfig& config, std::string& error) {
     // GLES multisamples whenever the framebuffer has samples; desktop GL is asked to.
     if (multisamples_) glEnable(GL_MULTISAMPLE);
 #endif
-    softwareRenderer_ = IsSoftwareRenderer(text(GL_RENDERER));
+    renderer_ = text(GL_RENDERER);
+    softwareRenderer_ = IsSoftwareRenderer(renderer_);
     glDescription_ = "OpenGL " + text(GL_VERSION) + " / " + text(GL_RENDERER) +
                      (multisamples_ ? ", " + std::to_string(multisamples_) + "x multisampling" : ", no multisampling");
     // Typed text for the input fields (a desktop keyboard; SDL usually has this on already).

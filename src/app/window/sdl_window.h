@@ -63,6 +63,7 @@ private:
     int multisamples_ = 0;
     bool multisamplesAutomatic_ = false;
     bool softwareRenderer_ = false;
+    std::string renderer_;  // GL_RENDERER's text
     bool ownsVideo_ = false;
     std::string glDescription_;
 };

@@ -12,7 +12,7 @@
 #include "app/common/key_input.h"
 #include "app/window/app_pause_tracker.h"
 #include "app/window/gl/draw_list.h"
-#include "app/window/multisample_budget.h"
+#include "app/window/multisample_choice.h"
 #include "app/window/game_viewport.h"
 #include "app/window/gl/gl_renderer.h"
 #include "app/window/pointer_mapping.h"

@@ -46,12 +46,15 @@ void FrameProfile::EndFrame(int64_t frame) {
     pendingSwap_ = 0;
     current_.frame = frame;
     current_.wallSeconds = std::chrono::duration<double>(mark_ - started_).count();
-    history_.push_back(current_);
-    while (!history_.empty() && history_.front().wallSeconds < current_.wallSeconds - kHistorySeconds)
-        history_.pop_front();
     const FrameTimes done = current_;
     current_ = FrameTimes{};
-    onFrame.Raise(done);
+    Record(done);
+}
+
+void FrameProfile::Record(const FrameTimes& frame) {
+    history_.push_back(frame);
+    while (history_.front().wallSeconds < frame.wallSeconds - kHistorySeconds) history_.pop_front();
+    onFrame.Raise(frame);
 }
 
 FrameProfile::Summary FrameProfile::Summarise(double seconds) const {

@@ -55,6 +55,10 @@ public:
         if (enabled_) pendingSwap_ += seconds;
     }
 
+    /// Keeps FRAME as the latest (EndFrame's last step; a test's frames of known times), forgets
+    /// the frames more than a few seconds older and raises onFrame.
+    void Record(const FrameTimes& frame);
+
     /// The frames of the last few seconds, oldest first.
     const std::deque<FrameTimes>& history() const { return history_; }
     /// Raised at the end of every frame profiled, with its times.
