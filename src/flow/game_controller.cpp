@@ -26,9 +26,7 @@
 using rm::PlayerPrefs;
 using rm::SceneManager;
 
-void GameController::Awake() { RunCreationSteps(); }
-
-void GameController::RunCreationSteps() {
+void GameController::Awake() {
     Singleton<GameController>::Awake();
     if (IsDuplicate()) return;  // on its way out: it must not subscribe to anything
 

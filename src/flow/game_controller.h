@@ -180,8 +180,4 @@ public:
 
 private:
     rm::Routine CompleteLevelRoutine(float seconds);
-
-protected:
-    /// The creation steps; derived mode controllers run them before registering themselves.
-    void RunCreationSteps();
 };

@@ -3,12 +3,6 @@
 #include "modes/arcade_idle/generate_zone_controller.h"
 #include "modes/arcade_idle/idle_player_controller.h"
 
-void ArcadeIdleGameController::Awake() {
-    RunCreationSteps();
-    if (IsDuplicate()) return;
-    instance = this;
-}
-
 bool ArcadeIdleGameController::CheckBuildings() {
     for (const rm::Ref<rm::GameObject>& target : buildingTargets) {
         const rm::GameObject* building = target.get();

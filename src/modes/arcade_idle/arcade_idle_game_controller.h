@@ -13,12 +13,9 @@
 class AudioEvent;
 class IdlePlayerController;
 
-class ArcadeIdleGameController : public GameController {
+class ArcadeIdleGameController : public Singleton<ArcadeIdleGameController, GameController> {
     RM_COMPONENT(ArcadeIdleGameController)
 public:
-    /// The arcade-idle game controller of the loaded scene (null when there is none).
-    inline static rm::Ref<ArcadeIdleGameController> instance;
-
     // Editor-set.
     std::vector<rm::Ref<rm::GameObject>> buildingTargets;  // each carries a GenerateZoneController
     float resourceCollectTime = 0.25f;  // one pick-up or hand-over, and the pause between two
@@ -30,8 +27,6 @@ public:
     rm::Vec2 mapMin{-8, -6};
     rm::Vec2 mapMax{8, 10};
     float levelCompleteDelay = 1.f;  // seconds from the last hand-over to the completed panel
-
-    void Awake() override;
 
     /// False while any building still needs something; otherwise completes the level (once, after
     /// levelCompleteDelay) and returns true.

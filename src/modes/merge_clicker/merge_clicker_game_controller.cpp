@@ -20,9 +20,8 @@ const rm::Vec3 MergeClickerGameController::kMergePoint{0, 1.5f, -3};
 const rm::Vec3 MergeClickerGameController::kPopOffset{0, 0.45f, -0.4f};
 
 void MergeClickerGameController::Awake() {
-    RunCreationSteps();
+    Singleton<MergeClickerGameController, GameController>::Awake();
     if (IsDuplicate()) return;
-    instance = this;
     for (auto& list : ballsInGame) list.clear();
     availablePositions = {};
     // Pushed from the right, so the first ball takes the leftmost home.

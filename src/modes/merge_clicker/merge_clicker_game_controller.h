@@ -13,11 +13,9 @@
 #include "modes/merge_clicker/ball_controller.h"
 #include "platform/core/routine.h"
 
-class MergeClickerGameController : public GameController {
+class MergeClickerGameController : public Singleton<MergeClickerGameController, GameController> {
     RM_COMPONENT(MergeClickerGameController)
 public:
-    /// The merge-clicker game controller of the loaded scene (null when there is none).
-    inline static rm::Ref<MergeClickerGameController> instance;
     /// Raised after a ball is created and after a merge completes.
     inline static rm::Event<> OnUpgradeButtonPressedCompleted;
 

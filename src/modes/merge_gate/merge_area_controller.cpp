@@ -3,11 +3,6 @@
 #include "modes/merge/merge_holder.h"
 #include "modes/merge_gate/merge_gate_game_controller.h"
 
-void MergeAreaController::Awake() {
-    MergeArea::Awake();
-    instance = this;
-}
-
 rm::GameObject* MergeAreaController::CreateNewGate() { return MergeArea::CreateNewGate(objectPrefab.get()); }
 
 rm::GameObject* MergeAreaController::PressOnSlot(MergeHolder& slot) {

@@ -4,17 +4,14 @@
 // the area's own gate template on the first free grid slot. Once the run has started nothing is
 // lifted any more.
 
+#include "foundation/singleton.h"
 #include "modes/merge/merge_area.h"
 
-class MergeAreaController : public MergeArea {
+class MergeAreaController : public Singleton<MergeAreaController, MergeArea> {
     RM_COMPONENT(MergeAreaController)
 public:
-    inline static rm::Ref<MergeAreaController> instance;
-
     // Editor-set.
     rm::Ref<rm::GameObject> objectPrefab;  // the gate a purchase creates
-
-    void Awake() override;
 
     /// A level-one gate on the first free grid slot; none when every grid slot is taken.
     rm::GameObject* CreateNewGate();

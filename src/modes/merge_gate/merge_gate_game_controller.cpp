@@ -10,9 +10,8 @@
 #include "ui/panel_manager.h"
 
 void MergeGateGameController::Awake() {
-    RunCreationSteps();
+    Singleton<MergeGateGameController, GameController>::Awake();
     if (IsDuplicate()) return;
-    instance = this;
     runStarted = false;
     if (addGateVariable) rm::PlayerPrefs::SetInt(addGateVariable->LevelKey(), 1);
     merge_preparation::Listen(this, startButton.get(), preparationControls.get(), [this] { StartRun(); },

@@ -14,12 +14,9 @@ class Button;
 }
 class GateRunnerController;
 
-class MergeGateGameController : public GameController {
+class MergeGateGameController : public Singleton<MergeGateGameController, GameController> {
     RM_COMPONENT(MergeGateGameController)
 public:
-    /// The merge-gate game controller of the loaded scene (null when there is none).
-    inline static rm::Ref<MergeGateGameController> instance;
-
     // Editor-set.
     rm::Ref<AudioEvent> gateSelectSound;
     rm::Ref<AudioEvent> gateDropSound;

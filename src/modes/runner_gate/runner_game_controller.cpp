@@ -9,9 +9,8 @@
 #include "ui/panel_manager.h"
 
 void RunnerGameController::Awake() {
-    RunCreationSteps();
+    Singleton<RunnerGameController, GameController>::Awake();
     if (IsDuplicate()) return;
-    instance = this;
     additionalSpeed = 0;
 }
 

@@ -9,12 +9,9 @@
 
 class RunnerPlayerController;
 
-class RunnerGameController : public GameController {
+class RunnerGameController : public Singleton<RunnerGameController, GameController> {
     RM_COMPONENT(RunnerGameController)
 public:
-    /// The runner game controller of the loaded scene (null when there is none).
-    inline static rm::Ref<RunnerGameController> instance;
-
     // Editor-set.
     rm::Ref<RunnerPlayerController> runner;
     float minimumRunnerSpeed = 3;  // speed gates never slow the runner below this

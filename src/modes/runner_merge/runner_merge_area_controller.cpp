@@ -2,11 +2,6 @@
 
 #include "modes/runner_merge/runner_holder_controller.h"
 
-void RunnerMergeAreaController::Awake() {
-    MergeArea::Awake();
-    instance = this;
-}
-
 void RunnerMergeAreaController::OnHoldersRegistered() { RunnerMergeAreaControllerInstantiated.Raise(); }
 
 rm::GameObject* RunnerMergeAreaController::PressOnSlot(MergeHolder& slot) {

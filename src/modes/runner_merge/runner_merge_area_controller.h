@@ -2,17 +2,15 @@
 // RunnerMergeAreaController: the runner-merge grid's slots and drag loop. A press on the slot of
 // the equipped piece unequips it instead of lifting it; a second press lifts it.
 
+#include "foundation/singleton.h"
 #include "modes/merge/merge_area.h"
 #include "platform/core/event.h"
 
-class RunnerMergeAreaController : public MergeArea {
+class RunnerMergeAreaController : public Singleton<RunnerMergeAreaController, MergeArea> {
     RM_COMPONENT(RunnerMergeAreaController)
 public:
-    inline static rm::Ref<RunnerMergeAreaController> instance;
     /// Raised once the slots are registered.
     inline static rm::Event<> RunnerMergeAreaControllerInstantiated;
-
-    void Awake() override;
 
 protected:
     void OnHoldersRegistered() override;

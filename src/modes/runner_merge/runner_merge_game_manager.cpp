@@ -9,7 +9,8 @@
 #include "platform/ui/button.h"
 
 void RunnerMergeGameManager::Awake() {
-    instance = this;
+    Singleton<RunnerMergeGameManager>::Awake();
+    if (IsDuplicate()) return;
     slideActive = false;
     merge_preparation::Listen(this, startButton.get(), preparationControls.get(), [this] { StartGameButton(); },
                               [this] { return slideActive; });

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/core/behaviour.h"
+#include "foundation/singleton.h"
 #include "platform/core/game_object.h"
 #include "platform/math/math.h"
 
@@ -14,11 +14,9 @@ namespace rm {
 class Button;
 }
 
-class RunnerMergeGameManager : public rm::Behaviour {
+class RunnerMergeGameManager : public Singleton<RunnerMergeGameManager> {
     RM_COMPONENT(RunnerMergeGameManager)
 public:
-    inline static rm::Ref<RunnerMergeGameManager> instance;
-
     // Editor-set.
     rm::Ref<rm::GameObject> ObjectType2;  // template of the second kind (metal)
     rm::Ref<rm::GameObject> ObjectType1;  // template of the first kind (weapons)
