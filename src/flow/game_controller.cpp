@@ -30,10 +30,10 @@ void GameController::Awake() {
     Singleton<GameController>::Awake();
     if (IsDuplicate()) return;  // on its way out: it must not subscribe to anything
 
-    LevelCompletedPanel::OnNextLevelButtonPressed.Add(this, [this] { LoadNextLevel(); });
-    PanelManager::OnPanelsInitialized.Add(this, [this] { ResetCollectable(); });
-    GamePlayPanel::OnLevelRestart.Add(this, [this] { RestartGame(); });
-    GameOverPanel::OnRestartButtonPressed.Add(this, [this] { RestartGame(); });
+    subscriptions_.Add(LevelCompletedPanel::OnNextLevelButtonPressed, [this] { LoadNextLevel(); });
+    subscriptions_.Add(PanelManager::OnPanelsInitialized, [this] { ResetCollectable(); });
+    subscriptions_.Add(GamePlayPanel::OnLevelRestart, [this] { RestartGame(); });
+    subscriptions_.Add(GameOverPanel::OnRestartButtonPressed, [this] { RestartGame(); });
 
     rm::Input::SetMultiTouchEnabled(false);
     rm::Application::SetTargetFrameRate(60);
@@ -53,13 +53,6 @@ void GameController::Awake() {
 
 // The first frame reads the stored upgrade levels and puts the level into magnet control.
 void GameController::Start() { SetGameVariables(); }
-
-void GameController::OnDestroy() {
-    LevelCompletedPanel::OnNextLevelButtonPressed.Remove(this);
-    PanelManager::OnPanelsInitialized.Remove(this);
-    GamePlayPanel::OnLevelRestart.Remove(this);
-    GameOverPanel::OnRestartButtonPressed.Remove(this);
-}
 
 void GameController::ApplySettings() {
     rm::AudioListener::SetVolume(Data::IsSoundEnabled() ? 1.f : 0.f);

@@ -113,7 +113,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
     // Level flow.
     void LevelCompleted();
@@ -180,4 +179,5 @@ public:
 
 private:
     rm::Routine CompleteLevelRoutine(float seconds);
+    rm::Subscriptions subscriptions_;  // the panels' buttons this controller answers
 };

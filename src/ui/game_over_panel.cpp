@@ -14,14 +14,12 @@ using rm::PlayerPrefs;
 
 void GameOverPanel::Initialize() {
     // A purchase on the upgrade panel beside this one changes the stored money shown here.
-    GameController::OnTotalMoneyChanged.Add(this, [this] {
+    subscriptions_.Add(GameController::OnTotalMoneyChanged, [this] {
         if (activateCollectable) AdjustCollectable();
     });
-    if (rm::Button* b = tapToRestartButton.get()) b->onClick.Add(this, [this] { TapToRestartButtonClicked(); });
-    if (rm::Button* b = settingsButton.get()) b->onClick.Add(this, [this] { SettingButtonClicked(); });
+    if (rm::Button* b = tapToRestartButton.get()) subscriptions_.Add(b->onClick, [this] { TapToRestartButtonClicked(); });
+    if (rm::Button* b = settingsButton.get()) subscriptions_.Add(b->onClick, [this] { SettingButtonClicked(); });
 }
-
-void GameOverPanel::OnDestroy() { GameController::OnTotalMoneyChanged.Remove(this); }
 
 void GameOverPanel::Show() {
     Panel::Show();

@@ -29,7 +29,6 @@ public:
     bool activateShowLevelText = false;
 
     void Initialize() override;
-    void OnDestroy() override;
     void Show() override;
     void Hide() override;
 

@@ -26,12 +26,10 @@ void SetActive(const rm::Ref<rm::GameObject>& object, bool active) {
 
 void GamePlayPanel::Initialize() {
     // The arcade-idle player's joystick request joins with that mode.
-    GameController::OnTotalMoneyChanged.Add(this, [this] { SetCollectableText(); });
-    if (rm::Button* retry = retryButton.get()) retry->onClick.Add(this, [this] { RetryButtonClicked(); });
-    if (rm::Button* pause = pauseButton.get()) pause->onClick.Add(this, [this] { PauseButtonClicked(); });
+    subscriptions_.Add(GameController::OnTotalMoneyChanged, [this] { SetCollectableText(); });
+    if (rm::Button* retry = retryButton.get()) subscriptions_.Add(retry->onClick, [this] { RetryButtonClicked(); });
+    if (rm::Button* pause = pauseButton.get()) subscriptions_.Add(pause->onClick, [this] { PauseButtonClicked(); });
 }
-
-void GamePlayPanel::OnDestroy() { GameController::OnTotalMoneyChanged.Remove(this); }
 
 // Hidden for the pause, the settings or the level's end, or unloaded with the scene.
 void GamePlayPanel::OnDisable() { CreditInterruptedCounter(); }

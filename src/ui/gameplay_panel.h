@@ -55,7 +55,6 @@ public:
     void Hide() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
     void ShowSlider();
     void CloseSlider();

@@ -34,14 +34,12 @@ rm::Text* PercentTextOf(rm::GameObject* bar) {
 
 void LevelCompletedPanel::Initialize() {
     // A purchase on the upgrade panel beside this one changes the stored money shown here.
-    GameController::OnTotalMoneyChanged.Add(this, [this] {
+    subscriptions_.Add(GameController::OnTotalMoneyChanged, [this] {
         if (activateCollectable) SetCollectableText();
     });
-    if (rm::Button* b = settingsButton.get()) b->onClick.Add(this, [this] { SettingsButtonClicked(); });
-    if (rm::Button* b = nextLevelButton.get()) b->onClick.Add(this, [this] { NextLevelButtonPressed(); });
+    if (rm::Button* b = settingsButton.get()) subscriptions_.Add(b->onClick, [this] { SettingsButtonClicked(); });
+    if (rm::Button* b = nextLevelButton.get()) subscriptions_.Add(b->onClick, [this] { NextLevelButtonPressed(); });
 }
-
-void LevelCompletedPanel::OnDestroy() { GameController::OnTotalMoneyChanged.Remove(this); }
 
 void LevelCompletedPanel::Show() {
     Panel::Show();

@@ -50,7 +50,6 @@ public:
     bool nextLevelPressed = false;  // since the last show: a second press must not skip a level
 
     void Initialize() override;
-    void OnDestroy() override;
     void Show() override;
     void Hide() override;
 

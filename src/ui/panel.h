@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "platform/core/behaviour.h"
+#include "platform/core/event.h"
 
 class Panel : public rm::Behaviour {
 public:
@@ -23,13 +24,16 @@ public:
     /// none). Set by content, per level scene.
     float ignorePressesFor = 0;
 
-    /// One-time set-up: button listeners and event subscriptions.
+    /// One-time set-up: button listeners and event subscriptions (kept in subscriptions_).
     virtual void Initialize() = 0;
     virtual void Hide();
     virtual void Show();
 
     /// Shown less than ignorePressesFor ago: a press now was meant for what was there before.
     bool JustShown() const;
+
+protected:
+    rm::Subscriptions subscriptions_;  // what the panel listens to; let go with it
 
 private:
     double shownAt_ = -1e9;  // real time of the last Show

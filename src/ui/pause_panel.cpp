@@ -9,8 +9,8 @@
 #include "ui/settings_panel.h"
 
 void PausePanel::Initialize() {
-    if (rm::Button* b = tapToContinue.get()) b->onClick.Add(this, [this] { TapToContinueButtonClicked(); });
-    if (rm::Button* b = settingsButton.get()) b->onClick.Add(this, [this] { SettingButtonClicked(); });
+    if (rm::Button* b = tapToContinue.get()) subscriptions_.Add(b->onClick, [this] { TapToContinueButtonClicked(); });
+    if (rm::Button* b = settingsButton.get()) subscriptions_.Add(b->onClick, [this] { SettingButtonClicked(); });
 }
 
 void PausePanel::OnEnable() {

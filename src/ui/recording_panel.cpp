@@ -10,8 +10,8 @@
 
 void RecordingPanel::Subscribe() {
     auto follow = [this](rm::Event<>& shown, rm::Event<>& hidden) {
-        shown.Add(this, [this] { Show(); });
-        hidden.Add(this, [this] { Hide(); });
+        subscriptions_.Add(shown, [this] { Show(); });
+        subscriptions_.Add(hidden, [this] { Hide(); });
     };
     const int flags = recordingPanelShownPanels;
     if (flags & startPanel) follow(StartPanel::OnStartPanelShown, StartPanel::OnStartPanelHide);
@@ -24,16 +24,6 @@ void RecordingPanel::Subscribe() {
 void RecordingPanel::Initialize() {
     // Without a recording the overlay follows nothing, so it never shows.
     if (recordingMode) Subscribe();
-}
-
-// Every side panel's events are left, whatever the flags say now, so no callback outlives the panel.
-void RecordingPanel::OnDestroy() {
-    for (rm::Event<>* e : {&StartPanel::OnStartPanelShown, &StartPanel::OnStartPanelHide,
-                           &GamePlayPanel::OnGamePlayPanelShown, &GamePlayPanel::OnGamePlayPanelHide,
-                           &GameOverPanel::onGameOverPanelShown, &GameOverPanel::onGameOverPanelHide,
-                           &LevelCompletedPanel::OnLevelCompletedPanelShown,
-                           &LevelCompletedPanel::OnLevelCompletedPanelHide})
-        e->Remove(this);
 }
 
 void RecordingPanel::Show() { Panel::Show(); }

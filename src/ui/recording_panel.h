@@ -27,7 +27,6 @@ public:
     void Show() override;
     void Hide() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     void Subscribe();

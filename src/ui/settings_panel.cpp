@@ -20,9 +20,9 @@ bool IsDisabled(const std::string& key) { return PlayerPrefs::GetString(key) == 
 }  // namespace
 
 void SettingsPanel::Initialize() {
-    if (rm::Button* b = soundButton.get()) b->onClick.Add(this, [this] { SoundButtonClicked(); });
-    if (rm::Button* b = vibrationButton.get()) b->onClick.Add(this, [this] { VibrationButtonClicked(); });
-    if (rm::Button* b = closeButton.get()) b->onClick.Add(this, [this] { CloseButtonClicked(); });
+    if (rm::Button* b = soundButton.get()) subscriptions_.Add(b->onClick, [this] { SoundButtonClicked(); });
+    if (rm::Button* b = vibrationButton.get()) subscriptions_.Add(b->onClick, [this] { VibrationButtonClicked(); });
+    if (rm::Button* b = closeButton.get()) subscriptions_.Add(b->onClick, [this] { CloseButtonClicked(); });
 }
 
 void SettingsPanel::OnEnable() {

@@ -21,15 +21,13 @@
 using rm::PlayerPrefs;
 
 void StartPanel::Initialize() {
-    GameController::OnTotalMoneyChanged.Add(this, [this] { SetCollectableText(); });
+    subscriptions_.Add(GameController::OnTotalMoneyChanged, [this] { SetCollectableText(); });
     if (rm::EventTrigger* area = startGameButton.get())
-        area->AddEntry(rm::EventTriggerType::PointerDown, this,
-                       [this](const rm::PointerEventData&) { StartGameButtonClicked(); });
-    if (rm::Button* b = settingsButton.get()) b->onClick.Add(this, [this] { SettingButtonClicked(); });
-    if (rm::Button* b = developerPage.get()) b->onClick.Add(this, [this] { ActivateDeveloperPage(); });
+        subscriptions_.Add(area->AddEntry(rm::EventTriggerType::PointerDown,
+                                          [this](const rm::PointerEventData&) { StartGameButtonClicked(); }));
+    if (rm::Button* b = settingsButton.get()) subscriptions_.Add(b->onClick, [this] { SettingButtonClicked(); });
+    if (rm::Button* b = developerPage.get()) subscriptions_.Add(b->onClick, [this] { ActivateDeveloperPage(); });
 }
-
-void StartPanel::OnDestroy() { GameController::OnTotalMoneyChanged.Remove(this); }
 
 void StartPanel::Show() {
     Panel::Show();

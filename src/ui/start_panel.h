@@ -40,7 +40,6 @@ public:
     void Initialize() override;
     void Show() override;
     void Hide() override;
-    void OnDestroy() override;
 
     /// Moves the XP bar to FILLAMOUNT (0..1); a smaller value than shown means the bar wrapped.
     void SetXPSlider(float fillAmount);

@@ -8,7 +8,7 @@
 
 void TutorialPanelController::Initialize() {
     if (rm::GameObject* object = continueButton.get())
-        if (auto* button = object->GetComponent<rm::Button>()) button->onClick.Add(this, [this] { ContinueClicked(); });
+        if (auto* button = object->GetComponent<rm::Button>()) subscriptions_.Add(button->onClick, [this] { ContinueClicked(); });
 }
 
 void TutorialPanelController::ShowPanel(const std::string& panelText) {

@@ -20,12 +20,12 @@ using rm::PlayerPrefs;
 void UpgradeButtonController::Awake() {
     button = GetComponent<rm::Button>();
     // Through the virtual slot, so a derived button's purchase runs.
-    if (rm::Button* b = button.get()) b->onClick.Add(this, [this] { Upgrade(); });
+    if (rm::Button* b = button.get()) subscriptions_.Add(b->onClick, [this] { Upgrade(); });
 }
 
 void UpgradeButtonController::OnEnable() {
     currentUpgradePrice = 0;
-    GameController::OnTotalMoneyChanged.Add(this, [this] { CheckAvailability(); });
+    whileEnabled_.Add(GameController::OnTotalMoneyChanged, [this] { CheckAvailability(); });
     if (UpgradePanel* panel = GetComponentInParent<UpgradePanel>()) {
         enabledColor = panel->enabledColor;
         disabledColor = panel->disabledColor;
@@ -34,7 +34,7 @@ void UpgradeButtonController::OnEnable() {
     SetButtonName();
 }
 
-void UpgradeButtonController::OnDisable() { GameController::OnTotalMoneyChanged.Remove(this); }
+void UpgradeButtonController::OnDisable() { whileEnabled_.Reset(); }
 
 int UpgradeButtonController::StoredLevel() const {
     return upgradeVar ? Data::StoredLevel(upgradeVar->LevelKey()) : 1;

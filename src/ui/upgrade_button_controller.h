@@ -6,6 +6,7 @@
 
 #include "foundation/upgrade_variable.h"
 #include "platform/core/behaviour.h"
+#include "platform/core/event.h"
 #include "platform/math/math.h"
 #include "ui/panel.h"
 
@@ -45,8 +46,10 @@ protected:
     rm::Color enabledColor = rm::Color::White();
     rm::Color disabledColor = rm::Color::White();
     float currentUpgradePrice = 0;
+    rm::Subscriptions whileEnabled_;  // from OnEnable to OnDisable; derived buttons add theirs
 
 private:
+    rm::Subscriptions subscriptions_;  // for the button's life
     int StoredLevel() const;
     void ShowLevelAndPrice(const rm::Color& color);
 };

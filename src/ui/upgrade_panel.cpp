@@ -16,30 +16,23 @@ bool IsUp() {
 }
 }  // namespace
 
-// What was subscribed is remembered: flags changed while the panel runs must not leave a listener
-// behind on a panel that is gone, nor add a second one.
-void UpgradePanel::Subscribe(bool add) {
-    const int panels = add ? upgradePanelShownPanels : subscribedPanels_;
-    if (add) Subscribe(false);  // set up again: never twice on one event
-    auto follow = [this, add](rm::Event<>& shown, rm::Event<>& hidden) {
-        if (add) {
-            shown.Add(this, [this] { Show(); });
-            hidden.Add(this, [this] { Hide(); });
-        } else {
-            shown.Remove(this);
-            hidden.Remove(this);
-        }
+// Set up again, the panel follows its new flags only, never twice on one event.
+void UpgradePanel::Subscribe() {
+    subscriptions_.Reset();
+    const int panels = upgradePanelShownPanels;
+    auto follow = [this](rm::Event<>& shown, rm::Event<>& hidden) {
+        subscriptions_.Add(shown, [this] { Show(); });
+        subscriptions_.Add(hidden, [this] { Hide(); });
     };
     if (panels & startPanel) follow(StartPanel::OnStartPanelShown, StartPanel::OnStartPanelHide);
     if (panels & gamePlayPanel) follow(GamePlayPanel::OnGamePlayPanelShown, GamePlayPanel::OnGamePlayPanelHide);
     if (panels & gameOverPanel) follow(GameOverPanel::onGameOverPanelShown, GameOverPanel::onGameOverPanelHide);
     if (panels & levelCompletedPanel)
         follow(LevelCompletedPanel::OnLevelCompletedPanelShown, LevelCompletedPanel::OnLevelCompletedPanelHide);
-    subscribedPanels_ = add ? panels : 0;
 }
 
 void UpgradePanel::Initialize() {
-    Subscribe(true);
+    Subscribe();
     upgradeButtons.clear();
     if (rm::GameObject* container = gameObject().GetChild(0))
         for (const auto& child : container->children())
@@ -48,8 +41,6 @@ void UpgradePanel::Initialize() {
         if (rm::GameObject* o = b.get()) o->SetActive(false);
     SelectButtons();
 }
-
-void UpgradePanel::OnDestroy() { Subscribe(false); }
 
 void UpgradePanel::Show() {
     Panel::Show();

@@ -18,11 +18,9 @@ public:
     void Initialize() override;
     void Show() override;
     void Hide() override;
-    void OnDestroy() override;
 
 private:
     void SelectButtons();
     /// Follows the side panels named in the flags (ADD) or stops following those it follows.
-    void Subscribe(bool add);
-    int subscribedPanels_ = 0;  // the flags Subscribe(true) followed
+    void Subscribe();
 };

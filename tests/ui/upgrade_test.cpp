@@ -136,25 +136,24 @@ TEST_F(UpgradeTest, TheOverlayLeavesNoListenerBehindWhenItsFlagsChange) {
         int atStart, later;
     } const cases[] = {{Panel::startPanel, 0}, {Panel::startPanel, Panel::gamePlayPanel}, {all, Panel::startPanel},
                        {Panel::gameOverPanel | Panel::levelCompletedPanel, all}};
-    const auto listening = [](const UpgradePanel* p) {
-        return StartPanel::OnStartPanelShown.Has(p) + StartPanel::OnStartPanelHide.Has(p) +
-               GamePlayPanel::OnGamePlayPanelShown.Has(p) + GamePlayPanel::OnGamePlayPanelHide.Has(p) +
-               GameOverPanel::onGameOverPanelShown.Has(p) + GameOverPanel::onGameOverPanelHide.Has(p) +
-               LevelCompletedPanel::OnLevelCompletedPanelShown.Has(p) +
-               LevelCompletedPanel::OnLevelCompletedPanelHide.Has(p);
+    const auto listening = [] {  // handlers on the eight events the overlay can follow
+        return StartPanel::OnStartPanelShown.Count() + StartPanel::OnStartPanelHide.Count() +
+               GamePlayPanel::OnGamePlayPanelShown.Count() + GamePlayPanel::OnGamePlayPanelHide.Count() +
+               GameOverPanel::onGameOverPanelShown.Count() + GameOverPanel::onGameOverPanelHide.Count() +
+               LevelCompletedPanel::OnLevelCompletedPanelShown.Count() +
+               LevelCompletedPanel::OnLevelCompletedPanelHide.Count();
     };
     for (const Case& c : cases) {
+        const std::size_t before = listening();
         Build(c.atStart, Panel::startPanel, Panel::startPanel);
-        const UpgradePanel* overlay = panel;
-        const std::size_t others = StartPanel::OnStartPanelShown.Count() - ((c.atStart & Panel::startPanel) ? 1 : 0);
+        const std::size_t others = listening() - 2 * __builtin_popcount(c.atStart);
         panel->upgradePanelShownPanels = c.later;
         panel->Initialize();  // follows the new flags only, each event once
-        EXPECT_EQ(listening(overlay), 2 * __builtin_popcount(c.later)) << c.atStart << " then " << c.later;
-        EXPECT_EQ(StartPanel::OnStartPanelShown.Count(), others + ((c.later & Panel::startPanel) ? 1 : 0));
+        EXPECT_EQ(listening(), others + 2 * __builtin_popcount(c.later)) << c.atStart << " then " << c.later;
         panel->upgradePanelShownPanels = c.atStart;  // and changed again before it goes
         rm::Destroy(&manager->gameObject());
         Frame();
-        EXPECT_EQ(listening(overlay), 0) << c.atStart << " then " << c.later;
+        EXPECT_EQ(listening(), before) << c.atStart << " then " << c.later;
         StartPanel::OnStartPanelShown.Raise();  // reaches no panel that is gone
         GameOverPanel::onGameOverPanelHide.Raise();
     }

@@ -10,12 +10,11 @@ bool CanMerge() { return Game() && Game()->CanMerge(); }
 
 void AddBallUpgradeButtonController::OnEnable() {
     UpgradeButtonController::OnEnable();
-    MergeClickerGameController::OnUpgradeButtonPressedCompleted.Add(this, [this] { CheckAvailability(); });
+    whileEnabled_.Add(MergeClickerGameController::OnUpgradeButtonPressedCompleted, [this] { CheckAvailability(); });
 }
 
 void AddBallUpgradeButtonController::OnDisable() {
     UpgradeButtonController::OnDisable();
-    MergeClickerGameController::OnUpgradeButtonPressedCompleted.Remove(this);
 }
 
 void AddBallUpgradeButtonController::EnableButton() {
@@ -31,12 +30,11 @@ void AddBallUpgradeButtonController::Upgrade() {
 
 void MergeBallUpgradeButtonController::OnEnable() {
     UpgradeButtonController::OnEnable();
-    MergeClickerGameController::OnUpgradeButtonPressedCompleted.Add(this, [this] { CheckAvailability(); });
+    whileEnabled_.Add(MergeClickerGameController::OnUpgradeButtonPressedCompleted, [this] { CheckAvailability(); });
 }
 
 void MergeBallUpgradeButtonController::OnDisable() {
     UpgradeButtonController::OnDisable();
-    MergeClickerGameController::OnUpgradeButtonPressedCompleted.Remove(this);
 }
 
 void MergeBallUpgradeButtonController::EnableButton() {

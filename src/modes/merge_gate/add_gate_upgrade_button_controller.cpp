@@ -10,12 +10,11 @@ AddGateUpgradeButtonController::AddGateUpgradeButtonController() {
 
 void AddGateUpgradeButtonController::OnEnable() {
     UpgradeButtonController::OnEnable();
-    MergeObject::OnGateObjectPlaced.Add(this, [this] { CheckAvailability(); });
+    whileEnabled_.Add(MergeObject::OnGateObjectPlaced, [this] { CheckAvailability(); });
 }
 
 void AddGateUpgradeButtonController::OnDisable() {
     UpgradeButtonController::OnDisable();
-    MergeObject::OnGateObjectPlaced.Remove(this);
 }
 
 const MergeArea* AddGateUpgradeButtonController::Area() const { return MergeAreaController::instance.get(); }

@@ -23,10 +23,8 @@ Color Button::CurrentTint() const {
 
 void Button::Click() {
     if (!IsInteractable()) return;
-    // A listener may destroy this button (closing its panel at once): raise a copy, which
-    // outlives it.
-    Event<> listeners = onClick;
-    listeners.Raise();
+    // A listener may destroy this button (closing its panel at once); the raise survives that.
+    onClick.Raise();
 }
 
 }  // namespace rm

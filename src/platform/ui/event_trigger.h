@@ -1,9 +1,11 @@
 #pragma once
 // EventTrigger: pointer events of one UI element handed to callbacks by kind (the start panel's
-// "touch anywhere to play" area takes a pointer-down entry). Entries are raised in the order added.
+// "touch anywhere to play" area takes a pointer-down entry). Entries are raised in the order added;
+// a callback that destroys the trigger ends the raise, since the later entries went with it.
 
+#include <array>
+#include <cstddef>
 #include <functional>
-#include <vector>
 
 #include "platform/core/behaviour.h"
 #include "platform/core/event.h"
@@ -16,21 +18,15 @@ enum class EventTriggerType { PointerDown, PointerUp, PointerClick, Drag };
 class EventTrigger : public Behaviour, public PointerHandler {
     RM_COMPONENT(EventTrigger)
 public:
-    struct Entry {
-        EventTriggerType eventID = EventTriggerType::PointerDown;
-        Event<const PointerEventData&> callback;
-    };
-
     EventTrigger() = default;
     /// A copy has no entries: their callbacks belong to whoever added them.
     EventTrigger(const EventTrigger& other) : Behaviour(other), PointerHandler(other) {}
 
-    /// Adds an entry for events of kind TYPE; SUBSCRIBER is the key RemoveEntries takes.
-    void AddEntry(EventTriggerType type, const void* subscriber,
-                  std::function<void(const PointerEventData&)> callback);
-    /// Removes every callback added under SUBSCRIBER.
-    void RemoveEntries(const void* subscriber);
-    const std::vector<Entry>& triggers() const { return triggers_; }
+    /// Adds CALLBACK for pointer events of kind TYPE, called until the subscription goes away.
+    [[nodiscard]] Subscription AddEntry(EventTriggerType type,
+                                        std::function<void(const PointerEventData&)> callback);
+    /// How many callbacks events of kind TYPE reach.
+    std::size_t EntryCount(EventTriggerType type) const { return entries_[Index(type)].Count(); }
 
     bool IsInteractable() const override { return isActiveAndEnabled(); }
     void OnPointerDown(const PointerEventData& e) override { Raise(EventTriggerType::PointerDown, e); }
@@ -39,8 +35,10 @@ public:
     void OnDrag(const PointerEventData& e) override { Raise(EventTriggerType::Drag, e); }
 
 private:
-    void Raise(EventTriggerType type, const PointerEventData& e);
-    std::vector<Entry> triggers_;
+    static std::size_t Index(EventTriggerType type) { return static_cast<std::size_t>(type); }
+    void Raise(EventTriggerType type, const PointerEventData& e) { entries_[Index(type)].Raise(e); }
+    // One event per kind, each raised in the order its callbacks were added.
+    std::array<Event<const PointerEventData&>, 4> entries_;
 };
 
 }  // namespace rm

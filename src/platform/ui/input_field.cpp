@@ -116,10 +116,9 @@ void InputField::Focus() {
 void InputField::Submit() {
     if (!focused_) return;
     focused_ = false;
-    // Raise copies: a listener may destroy the field.
-    Event<const std::string&> listeners = onEndEdit;
+    // A listener may destroy the field or change its text: it hears the text as submitted.
     const std::string text = text_;
-    listeners.Raise(text);
+    onEndEdit.Raise(text);
 }
 
 void InputField::OnDisable() {
@@ -128,9 +127,8 @@ void InputField::OnDisable() {
 
 void InputField::Changed() {
     ShowText();
-    Event<const std::string&> listeners = onValueChanged;
     const std::string text = text_;
-    listeners.Raise(text);
+    onValueChanged.Raise(text);
 }
 
 void InputField::ShowText() {

@@ -141,7 +141,7 @@ TEST_F(UiTest, PointerDownEntryFiresOnPressNotRelease) {
     auto& trigger = area->AddComponent<EventTrigger>();
     int downs = 0;
     Vec2 where{-1, -1};
-    trigger.AddEntry(EventTriggerType::PointerDown, this, [&](const PointerEventData& e) {
+    Subscription entry = trigger.AddEntry(EventTriggerType::PointerDown, [&](const PointerEventData& e) {
         ++downs;
         where = e.position;
     });
@@ -152,7 +152,7 @@ TEST_F(UiTest, PointerDownEntryFiresOnPressNotRelease) {
     input.Release();
     Frame();
     EXPECT_EQ(downs, 1);
-    trigger.RemoveEntries(this);
+    entry.Reset();
     Tap({200, 300});
     EXPECT_EQ(downs, 1);
 }
@@ -172,11 +172,12 @@ TEST_F(UiTest, ClickThatDestroysItsButtonIsSafe) {
     area->AddComponent<Image>();
     auto& trigger = area->AddComponent<EventTrigger>();
     int downs = 0;
+    Subscriptions entries;
     for (int i = 0; i < 2; ++i)
-        trigger.AddEntry(EventTriggerType::PointerDown, this, [&downs, area](const PointerEventData&) {
+        entries.Add(trigger.AddEntry(EventTriggerType::PointerDown, [&downs, area](const PointerEventData&) {
             ++downs;
             DestroyImmediate(area);
-        });
+        }));
     Tap({50, 50});
     EXPECT_EQ(downs, 1) << "entries after the one that destroyed the trigger do not run";
 }
