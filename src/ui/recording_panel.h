@@ -1,7 +1,7 @@
 #pragma once
 // RecordingPanel: a hand drawn at the finger over the game, for screen recordings. It shows and
 // hides with the side panels its flags name. A normal run leaves it off; a run started for a
-// recording (the window's --recording-overlay) turns it on before the first scene loads.
+// recording (the window's --recording-overlay) turns it on in every scene as the scene loads.
 
 #include <string>
 
@@ -13,8 +13,9 @@ public:
     /// Where the hand sits from the pointer, in pixels: the fingertip of the picture on the point.
     static constexpr float kHandOffsetX = 40, kHandOffsetY = -60;
 
-    /// Off unless the run was started for a recording; read once, by Initialize.
-    inline static bool recordingMode = false;
+    /// Off unless the run was started for a recording (set before the scene's first frame);
+    /// read once, by Initialize.
+    bool recordingMode = false;
 
     // Editor-set.
     std::string handImage;       // the hand at rest

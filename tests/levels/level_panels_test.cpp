@@ -5,6 +5,7 @@
 
 #include "app/common/content_setup.h"
 #include "app/common/engine_setup.h"
+#include "app/common/recording_hand_switch.h"
 #include "flow/game_controller.h"
 #include "foundation/data.h"
 #include "platform/content/scene_loader.h"
@@ -32,7 +33,7 @@ protected:
         app::InstallEngineSystems(engine);
     }
     ~LevelPanelsTest() override {
-        RecordingPanel::recordingMode = false;
+        app::DrawRecordingHand(false);
         AnalyticsSdk::Disable();
         PlayerPrefs::DeleteAll();
     }
@@ -69,7 +70,7 @@ TEST_F(LevelPanelsTest, LevelTwoStacksItsMoneyAndAPauseStoresWhatTheCounterShows
 
 TEST_F(LevelPanelsTest, TheRecordingHandIsOnlyDrawnInARecordingAndThenOverEveryPanel) {
     for (const bool recordingMode : {false, true}) {
-        RecordingPanel::recordingMode = recordingMode;
+        app::DrawRecordingHand(recordingMode);
         ASSERT_TRUE(Load("Level 1"));
         RecordingPanel* hand = PanelManager::GetPanel<RecordingPanel>();
         ASSERT_NE(hand, nullptr);

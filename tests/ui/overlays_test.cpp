@@ -113,7 +113,7 @@ TEST_F(OverlaysTest, WithoutARecordingTheHandNeverShows) {
 }
 
 TEST_F(OverlaysTest, TheHandShowsAndHidesWithItsSidePanelsOnly) {
-    RecordingPanel::recordingMode = true;
+    recordingRun = true;
     Build();  // flagged: start and gameplay
     EXPECT_TRUE(recording->gameObject().activeSelf());
     Play();
@@ -137,7 +137,7 @@ TEST_F(OverlaysTest, TheHandShowsAndHidesWithItsSidePanelsOnly) {
 }
 
 TEST_F(OverlaysTest, TheHandFollowsThePointerAndPressesWithIt) {
-    RecordingPanel::recordingMode = true;
+    recordingRun = true;
     for (const bool always : {true, false}) {
         Build();
         recording->showHandAlways = always;
@@ -168,7 +168,7 @@ TEST_F(OverlaysTest, TheHandFollowsThePointerAndPressesWithIt) {
 }
 
 TEST_F(OverlaysTest, ADestroyedHandLeavesTheSidePanelsEvents) {
-    RecordingPanel::recordingMode = true;
+    recordingRun = true;
     const std::size_t before = StartPanel::OnStartPanelShown.Count();
     Build();
     EXPECT_EQ(StartPanel::OnStartPanelShown.Count(), before + 1);

@@ -47,7 +47,6 @@ protected:
         AudioListener::SetVolume(1);
     }
     ~CanvasTest() override {
-        RecordingPanel::recordingMode = false;
         AnalyticsSdk::Disable();
         RemoteVariables::ResetForNewRun();
         PlayerPrefs::DeleteAll();
@@ -176,6 +175,7 @@ protected:
         recording->tapHandImage = "hand_tap";
         recording->showHandAlways = true;
         recording->recordingPanelShownPanels = recordingFlags;
+        recording->recordingMode = recordingRun;
     }
 
     void Play() { PanelManager::ShowPanel<GamePlayPanel>(false, true); }
@@ -206,6 +206,7 @@ protected:
     TutorialPanelController* tutorial = nullptr;
     RecordingPanel* recording = nullptr;
     int recordingFlags = Panel::startPanel | Panel::gamePlayPanel;  // the side panels the hand follows
+    bool recordingRun = false;  // the hand is drawn, as in a run started for a recording
     Image* handImage = nullptr;
 };
 

@@ -33,4 +33,22 @@ std::string ModeFlagFault(const CommandLine& cl) {
     return "";
 }
 
+const std::vector<std::string>& ReplayClashes() {
+    // A flag that would shape a replayed run joins with one word here; a program that does not
+    // know it (the window has no --balance, the headless runner no --watch) never meets it.
+    static const std::vector<std::string> flags = {
+        "--bot", "--levels", "--record", "--seconds", "--build", "--seed", "--no-analytics", "--set",
+        "--watch", "--balance", "--validate", "--screenshot", "--frames",
+    };
+    return flags;
+}
+
+std::string ReplayFlagFault(const CommandLine& cl) {
+    if (!cl.Given("--replay")) return "";
+    for (const std::string& flag : ReplayClashes())
+        if (cl.Given(flag))
+            return "--replay takes the build, seed, length, store and tuning from the recording; leave out " + flag;
+    return "";
+}
+
 }  // namespace rm::app

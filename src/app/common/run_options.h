@@ -17,6 +17,7 @@ struct RunOptions {
     long long seed = 0;  // 0 to 2^32 - 1, as wide in the browser as on the desktop
     bool analytics = true;  // false: run as a build without the analytics SDK
     bool devPage = false;   // the start panel offers the developer tuning page
+    bool recordingOverlay = false;  // the hand of trailer recordings is drawn over the panels
     bool keepData = false;  // keep a data directory made for the run (madeDataDir) after it
     std::string madeDataDir;  // the temporary data directory UseFreshDataDir made; "" for none
     std::string profile;      // --profile: where every frame's phase times go as CSV; "" for nowhere

@@ -4,6 +4,7 @@
 
 #include "platform/core/application.h"
 #include "platform/core/log.h"
+#include "platform/core/scene_manager.h"
 #include "platform/core/screen.h"
 #include "platform/input/input_system.h"
 #include "platform/ui/ui_system.h"
@@ -137,6 +138,11 @@ int ReportReplayResult(const ReplayResult& result, const SessionRecording& recor
     Log::Info("replay: the state after frame " + frames + " matches the recorded run's" +
               (verify ? " (" + std::to_string(checksPassed) + " checks matched)" : ""));
     return 0;
+}
+
+int FinishReplay(EngineRun& run, int reported) {
+    const int code = reported == 0 && !SceneManager::lastLoadError().empty() ? 3 : reported;
+    return run.Finish(code);
 }
 
 }  // namespace rm::app

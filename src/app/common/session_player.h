@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 
+#include "app/common/engine_run.h"
 #include "app/common/session_recording.h"
 #include "app/common/state_digest.h"
 #include "platform/core/engine.h"
@@ -64,5 +65,9 @@ ReplayResult PlaySession(Engine& engine, SessionPlayer& player, const SessionRec
 /// final digest), else 1. VERIFY and CHECKS_PASSED say how far the replay was compared.
 int ReportReplayResult(const ReplayResult& result, const SessionRecording& recording, bool verify,
                        int checksPassed);
+
+/// Ends the replay RUN: REPORTED (ReportReplayResult's, or the viewer's), 3 in place of 0 when a
+/// scene of the build could not be built, or 6 when the store cannot be saved (EngineRun::Finish).
+int FinishReplay(EngineRun& run, int reported);
 
 }  // namespace rm::app

@@ -12,7 +12,6 @@
 #include "platform/prefs/data_directory.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/prefs/store_file.h"
-#include "ui/recording_panel.h"
 
 namespace rm::app {
 
@@ -45,7 +44,7 @@ SessionRecording RecordingHeader(const RunOptions& run, const ContentOptions& co
     SessionRecording r;
     r.tuning = tuning;
     r.devPage = run.devPage;
-    r.recordingOverlay = RecordingPanel::recordingMode;
+    r.recordingOverlay = run.recordingOverlay;
     r.build = run.build;
     r.content = ContentDigest(run.build, ContentDirOf(run.build, content.dir));
     r.seed = static_cast<uint32_t>(run.seed);
@@ -104,6 +103,7 @@ bool PrepareReplayData(const SessionRecording& recording, RunOptions& run, std::
     run.analytics = recording.analytics;
     run.build = recording.build;
     run.devPage = recording.devPage;
+    run.recordingOverlay = recording.recordingOverlay;
     return true;
 }
 

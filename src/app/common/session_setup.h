@@ -40,8 +40,8 @@ SessionRecorder* StartRecording(Engine& engine, const SessionOptions& options, c
 
 /// Before PrepareRun: the data directory a replay of RECORDING runs in, made to hold what the
 /// recorded run found at launch (the store and the remote values). A new temporary directory
-/// unless RUN names one, which must then hold no store yet. Sets RUN's build, seed, analytics and
-/// developer page from the recording. False with ERROR when it cannot.
+/// unless RUN names one, which must then hold no store yet. Sets RUN's build, seed, analytics,
+/// developer page and recording hand from the recording. False with ERROR when it cannot.
 bool PrepareReplayData(const SessionRecording& recording, RunOptions& run, std::string& error);
 
 /// "" when RECORDING (read from FILE) was made by this version of the programs or does not say;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,8 +19,10 @@
 #include "app/common/content_location.h"
 #include "app/common/content_setup.h"
 #include "app/common/developer_page_switch.h"
+#include "app/common/engine_run.h"
 #include "app/common/engine_setup.h"
 #include "app/common/game_modes.h"
+#include "app/common/mode_flags.h"
 #include "app/common/run_report.h"
 #include "app/common/run_options.h"
 #include "app/common/scene_dump.h"
@@ -33,199 +37,173 @@
 #include "platform/core/log.h"
 #include "platform/core/screen.h"
 #include "platform/input/input_system.h"
-#include "platform/prefs/player_prefs.h"
 
 using namespace rm;
 
-int main(int argc, char** argv) {
-    app::RunOptions o;
-    // Goes last: a bot run's or a replay's own data directory outlives nothing of the run.
-    const app::MadeDataDirRemover removeMadeDataDir(o);
-    app::CommandLine cl("railmag-headless", "Runs a Railmag build headless for a number of seconds of game time.");
-    app::AddRunFlags(cl, o, "seconds of game time to run (default 10)");
-    o.build.clear();  // not given: the game from its content folder
+namespace {
+
+constexpr const char* kProgram = "railmag-headless";
+
+/// A step that may end the run: the exit code it ends it with, or nothing to go on.
+using Stop = std::optional<int>;
+
+/// What the command line asks for.
+struct HeadlessFlags {
+    app::RunOptions run;
     app::ContentOptions content;
-    app::AddContentFlags(cl, content);
     app::BotOptions bot;
-    app::AddBotFlags(cl, bot);
     app::BalanceOptions balance;
-    app::AddBalanceFlags(cl, balance);
     std::vector<std::string> tuning;
     bool strictTuning = false;
-    app::AddTuningFlags(cl, tuning, strictTuning);
-    std::string levelEndScene;
+    std::string levelEndScene, dumpScene, resaveScene;
+    app::SessionOptions session;
+};
+
+/// A flag's parser that keeps a scene file's name in INTO.
+std::function<std::string(const std::string&)> SceneFileInto(std::string& into) {
+    return [&into](const std::string& v) {
+        if (v.empty()) return std::string("expected a scene file");
+        into = v;
+        return std::string();
+    };
+}
+
+void AddHeadlessFlags(app::CommandLine& cl, HeadlessFlags& f) {
+    app::AddRunFlags(cl, f.run, "seconds of game time to run (default 10)");
+    f.run.build.clear();  // not given: the game from its content folder
+    app::AddContentFlags(cl, f.content);
+    app::AddBotFlags(cl, f.bot);
+    app::AddBalanceFlags(cl, f.balance);
+    app::AddTuningFlags(cl, f.tuning, f.strictTuning);
     cl.AddValue("--build-level-end", "SCENE",
                 "write the level-end obstacle fields of scene file SCENE from their EndGameManager fields, "
                 "the sign at a new player's distance, and exit",
-                [&levelEndScene](const std::string& v) {
-                    if (v.empty()) return std::string("expected a scene file");
-                    levelEndScene = v;
-                    return std::string();
-                });
-    std::string dumpScene;
+                SceneFileInto(f.levelEndScene));
     cl.AddValue("--dump-scene", "FILE",
                 "build scene file FILE (from --content, or the folder its scenes/ folder is in) and print every "
                 "object, component and field it builds, and exit",
-                [&dumpScene](const std::string& v) {
-                    if (v.empty()) return std::string("expected a scene file");
-                    dumpScene = v;
-                    return std::string();
-                });
-    std::string resaveScene;
+                SceneFileInto(f.dumpScene));
     cl.AddValue("--resave", "SCENE",
                 "load scene file SCENE through the level editor and save it unchanged (it stays the same bytes), "
                 "and exit",
-                [&resaveScene](const std::string& v) {
-                    if (v.empty()) return std::string("expected a scene file");
-                    resaveScene = v;
-                    return std::string();
-                });
-    app::SessionOptions session;
-    app::AddRecordFlag(cl, session);
-    app::AddReplayFlags(cl, session, "play the recorded session FILE again, as fast as it runs");
+                SceneFileInto(f.resaveScene));
+    app::AddRecordFlag(cl, f.session);
+    app::AddReplayFlags(cl, f.session, "play the recorded session FILE again, as fast as it runs");
+}
 
+Stop ParseFlags(app::CommandLine& cl, int argc, char** argv) {
     switch (cl.Parse(argc, argv)) {
         case app::CommandLine::Result::Help: std::fputs(cl.Usage().c_str(), stdout); return 0;
         case app::CommandLine::Result::Version: std::fputs(cl.VersionLine().c_str(), stdout); return 0;
         case app::CommandLine::Result::Error:
-            std::fprintf(stderr, "railmag-headless: %s\n", cl.error().c_str());
+            std::fprintf(stderr, "%s: %s\n", kProgram, cl.error().c_str());
             return 2;
         case app::CommandLine::Result::Run: break;
     }
-    if (!balance.merge.empty()) {
-        if (balance.enabled) {
-            std::fprintf(stderr, "railmag-headless: --balance-merge joins the shards of a run; leave out --balance\n");
-            return 2;
-        }
-        return app::RunBalanceMerge(balance.merge, balance.csv);
-    }
-    if (!levelEndScene.empty()) {
-        // The scene's content folder is the one its scenes/ folder is in.
-        const std::filesystem::path scenes = std::filesystem::path(levelEndScene).parent_path();
-        const std::string folder = scenes.has_parent_path() ? scenes.parent_path().string() : std::string(".");
-        return RunLevelEndBuilder(levelEndScene, folder, 0.f, &app::RegisterContentTypes);
-    }
-    if (!dumpScene.empty())
-        return app::RunSceneDump(dumpScene, content.dir.empty() ? app::ContentFolderOfScene(dumpScene) : content.dir,
-                                 "railmag-headless");
-    if (!resaveScene.empty())
-        return app::RunResave(resaveScene,
-                              content.dir.empty() ? app::ContentFolderOfScene(resaveScene) : content.dir,
-                              "railmag-headless");
-    if (!session.replay.empty()) {
-        // Everything that shapes the run comes from the recording.
-        const char* clash = bot.enabled ? "--bot" : bot.levelsGiven ? "--levels" : !session.record.empty() ? "--record"
-                            : o.secondsGiven ? "--seconds" : !o.build.empty() ? "--build" : o.seed != 0 ? "--seed"
-                            : !o.analytics ? "--no-analytics" : !tuning.empty() ? "--set"
-                            : balance.enabled ? "--balance" : content.validate ? "--validate" : nullptr;
-        if (clash) {
-            std::fprintf(stderr, "railmag-headless: --replay takes the build, seed, length, store and tuning from "
-                                 "the recording; leave out %s\n", clash);
-            return 2;
-        }
-        return app::RunReplay(session, content, o, argv[0]);
-    }
-    if (o.build.empty()) o.build = app::kContentBuild;
-    if (!app::ResolveContentDir(content, o.build, argv[0], "railmag-headless")) return 3;
-    if (content.validate) return app::RunValidate(content, o.build, "railmag-headless");
+    return std::nullopt;
+}
 
+/// The runs that work on files and exit: joining balance shards, writing a level end, dumping
+/// or resaving a scene.
+Stop RunFileTool(const HeadlessFlags& f) {
+    if (!f.balance.merge.empty()) {
+        if (f.balance.enabled) {
+            std::fprintf(stderr, "%s: --balance-merge joins the shards of a run; leave out --balance\n", kProgram);
+            return 2;
+        }
+        return app::RunBalanceMerge(f.balance.merge, f.balance.csv);
+    }
+    if (!f.levelEndScene.empty()) {
+        // The scene's content folder is the one its scenes/ folder is in.
+        const std::filesystem::path scenes = std::filesystem::path(f.levelEndScene).parent_path();
+        const std::string folder = scenes.has_parent_path() ? scenes.parent_path().string() : std::string(".");
+        return RunLevelEndBuilder(f.levelEndScene, folder, 0.f, &app::RegisterContentTypes);
+    }
+    if (!f.dumpScene.empty())
+        return app::RunSceneDump(f.dumpScene,
+                                 f.content.dir.empty() ? app::ContentFolderOfScene(f.dumpScene) : f.content.dir,
+                                 kProgram);
+    if (!f.resaveScene.empty())
+        return app::RunResave(f.resaveScene,
+                              f.content.dir.empty() ? app::ContentFolderOfScene(f.resaveScene) : f.content.dir,
+                              kProgram);
+    return std::nullopt;
+}
+
+int Replay(const app::CommandLine& cl, HeadlessFlags& f, const char* argv0) {
+    // Everything that shapes the run comes from the recording.
+    if (std::string why = app::ReplayFlagFault(cl); !why.empty()) {
+        std::fprintf(stderr, "%s: %s\n", kProgram, why.c_str());
+        return 2;
+    }
+    return app::RunReplay(f.session, f.content, f.run, argv0);
+}
+
+/// Finds the build's content, checks it (--validate ends there) and reads it into LIBRARY (none
+/// for a build made in code), with the --set changes made.
+Stop ReadContent(HeadlessFlags& f, const char* argv0, std::shared_ptr<ContentLibrary>& library) {
+    if (f.run.build.empty()) f.run.build = app::kContentBuild;
+    if (!app::ResolveContentDir(f.content, f.run.build, argv0, kProgram)) return 3;
+    if (f.content.validate) return app::RunValidate(f.content, f.run.build, kProgram);
     // Content is read before anything is touched, so a bad file leaves the store as it was.
-    std::shared_ptr<ContentLibrary> library;
-    const std::string contentDir = app::ContentDirOf(o.build, content.dir);
-    if (app::IsContentBuild(o.build)) {
+    const std::string contentDir = app::ContentDirOf(f.run.build, f.content.dir);
+    if (app::IsContentBuild(f.run.build)) {
         std::string error;
         library = app::LoadContent(contentDir, error);
         if (!library) {
-            std::fprintf(stderr, "%s\nrailmag-headless: the content in %s was refused\n", error.c_str(),
+            std::fprintf(stderr, "%s\n%s: the content in %s was refused\n", error.c_str(), kProgram,
                          contentDir.c_str());
             return 3;
         }
     }
+    if (!app::ApplyTuning(library.get(), f.tuning, f.strictTuning, f.run.build, kProgram)) return 2;
+    return std::nullopt;
+}
 
-    if (!app::ApplyTuning(library.get(), tuning, strictTuning, o.build, "railmag-headless")) return 2;
-    if (balance.enabled) {
-        if (!session.record.empty()) {
-            std::fprintf(stderr, "railmag-headless: --record records one run, and --balance plays many\n");
-            return 2;
-        }
-        if (!library) {
-            std::fprintf(stderr, "railmag-headless: --balance plays the content build (found none in %s)\n",
-                         content.dir.c_str());
-            return 2;
-        }
-        if (!app::BotPlays(o.build)) {
-            std::fprintf(stderr, "railmag-headless: --balance cannot play build %s: the bot has no play of it\n",
-                         o.build.c_str());
-            return 2;
-        }
-        if (!bot.levelsGiven) bot.first = 1, bot.last = 30;
-        balance.tuning = tuning;
-        return app::RunBalance(balance, bot, o, library);
-    }
-    if (bot.enabled && !library) {
-        std::fprintf(stderr, "railmag-headless: --bot plays the content build (found none in %s)\n",
-                     contentDir.c_str());
+int Balance(HeadlessFlags& f, const std::shared_ptr<ContentLibrary>& library) {
+    if (!f.session.record.empty()) {
+        std::fprintf(stderr, "%s: --record records one run, and --balance plays many\n", kProgram);
         return 2;
     }
-    if (bot.enabled && !app::ChooseBotDataDir(o)) return 2;
-    const std::string dir = app::PrepareRun(o);
+    if (!library) {
+        std::fprintf(stderr, "%s: --balance plays the content build (found none in %s)\n", kProgram,
+                     f.content.dir.c_str());
+        return 2;
+    }
+    if (!app::BotPlays(f.run.build)) {
+        std::fprintf(stderr, "%s: --balance cannot play build %s: the bot has no play of it\n", kProgram,
+                     f.run.build.c_str());
+        return 2;
+    }
+    if (!f.bot.levelsGiven) f.bot.first = 1, f.bot.last = 30;
+    f.balance.tuning = f.tuning;
+    return app::RunBalance(f.balance, f.bot, f.run, library);
+}
+
+/// Opens the data directory and the store (a bot's fresh one, stocked for its first level) into DIR.
+Stop PrepareStore(HeadlessFlags& f, const ContentLibrary* library, std::string& dir) {
+    if (f.bot.enabled && !library) {
+        std::fprintf(stderr, "%s: --bot plays the content build (found none in %s)\n", kProgram,
+                     app::ContentDirOf(f.run.build, f.content.dir).c_str());
+        return 2;
+    }
+    if (f.bot.enabled && !app::ChooseBotDataDir(f.run)) return 2;
+    dir = app::PrepareRun(f.run);
     if (dir.empty()) return 2;
-    if (bot.enabled) app::PrepareBotStore(bot.first, library.get());
+    if (f.bot.enabled) app::PrepareBotStore(f.bot.first, library);
+    return std::nullopt;
+}
 
-    // Torn down before the store closes: the scene's last readers (panels) go first.
-    auto engineOwner = std::make_unique<Engine>();
-    Engine& engine = *engineOwner;
-    app::InstallEngineSystems(engine);
-    if (o.devPage) app::ShowDeveloperPageButton();
-    if (std::string why; !o.profile.empty() && !app::ProfileCsv::Start(engine, o.profile, why)) {
-        std::fprintf(stderr, "railmag-headless: %s\n", why.c_str());
-        engineOwner.reset();
-        PlayerPrefs::Close();
-        return 2;
-    }
-    engine.AddSystem<app::RunReport>();
-    app::SessionRecorder* recorder = nullptr;
-    if (!session.record.empty() &&
-        !(recorder = app::StartRecording(engine, session, o, content, tuning, "railmag-headless"))) {
-        engineOwner.reset();
-        PlayerPrefs::Close();
-        return 2;
-    }
-    SceneManager::sceneLoaded().Add(&engine, [](const std::string& name) { Log::Info("scene loaded: " + name); });
-    SceneManager::SetBuild(library ? ContentBuildList(library) : *app::MakeBuild(o.build));
-    // A scene that cannot be built ends the run (exit 3) instead of playing on in the old one.
-    SceneManager::loadFailed().Add(&engine, [](const std::string&) { Application::Quit(); });
-    char banner[512];
-    std::snprintf(banner, sizeof banner, "railmag-headless: build %s, %g s of game time, seed %lld, data in %s",
-                  o.build.c_str(), o.seconds, o.seed, dir.c_str());
-    Log::Info(banner);
-    // The bot joins before any level exists, so it watches every bullet from the first.
-    app::Bot* player = bot.enabled ? &engine.AddSystem<app::Bot>() : nullptr;
-    if (player) app::UseModeBot(*player, o.build);
-    SceneManager::LoadScene(0);
-    const auto finish = [&engineOwner, recorder](int code) {
-        // The last frame's state, as a replay will print it.
-        if (recorder) Log::Info(app::DigestLine(recorder->Finish(*engineOwner)));
-        engineOwner.reset();
-        // Progress that did not reach the disk makes the run fail, whatever else went well: a
-        // failed save, or a store that could not be read and so played in memory.
-        if (!PlayerPrefs::Close()) {
-            std::fprintf(stderr, "railmag-headless: progress could not be saved\n");
-            return 6;
-        }
-        return code;
-    };
-    if (player) {
-        const int code = app::RunBotLevels(engine, *player, bot);
-        return finish(code);
-    }
+/// Plays SECONDS of game time, with a player's first touch on the start area when TAP_START; 0,
+/// or 3 when a scene could not be built.
+int PlaySeconds(Engine& engine, double seconds, bool tapStart) {
     // Game time stands still while the game is paused; a run still ends after this many frames.
-    const auto frameCap = [](double seconds) { return static_cast<int64_t>(seconds * 600) + 600; };
+    const auto frameCap = [](double s) { return static_cast<int64_t>(s * 600) + 600; };
     int64_t frames = 0;
-    if (library) {
+    if (tapStart) {
         // A player's first touch, a second in: on the start area, which fills the screen.
-        frames += engine.RunFor(std::min(1.0, o.seconds), 1.0 / 60, frameCap(1));
-        if (Time::time() < o.seconds && !Application::isQuitRequested()) {
+        frames += engine.RunFor(std::min(1.0, seconds), 1.0 / 60, frameCap(1));
+        if (Time::time() < seconds && !Application::isQuitRequested()) {
             InputSystem* input = engine.GetSystem<InputSystem>();
             Log::Info("railmag-headless: tapping the start area");
             input->Press(Screen::width() * 0.5f, Screen::height() * 0.6f);
@@ -234,12 +212,65 @@ int main(int argc, char** argv) {
             frames += 1;
         }
     }
-    const double rest = std::max(0.0, o.seconds - Time::time());
+    const double rest = std::max(0.0, seconds - Time::time());
     frames += engine.RunFor(rest, 1.0 / 60, frameCap(rest));
     char summary[160];
     std::snprintf(summary, sizeof summary, "railmag-headless: ran %lld frames, %.2f s of game time, ended in '%s'",
                   static_cast<long long>(frames), Time::time(), SceneManager::GetActiveScene().name().c_str());
     Log::Info(summary);
-    const int code = SceneManager::lastLoadError().empty() ? 0 : 3;
-    return finish(code);
+    return SceneManager::lastLoadError().empty() ? 0 : 3;
+}
+
+/// The run itself: the engine on the store in DIR, the build's first scene, then the bot's levels
+/// or the seconds asked for.
+int Play(HeadlessFlags& f, const std::shared_ptr<ContentLibrary>& library, const std::string& dir) {
+    // Torn down before the store closes: the scene's last readers (panels) go first.
+    app::EngineRun run(kProgram);
+    Engine& engine = run.engine();
+    app::InstallEngineSystems(engine);
+    if (f.run.devPage) app::ShowDeveloperPageButton();
+    if (std::string why; !f.run.profile.empty() && !app::ProfileCsv::Start(engine, f.run.profile, why)) {
+        std::fprintf(stderr, "%s: %s\n", kProgram, why.c_str());
+        return 2;
+    }
+    engine.AddSystem<app::RunReport>();
+    app::SessionRecorder* recorder = nullptr;
+    if (!f.session.record.empty() &&
+        !(recorder = app::StartRecording(engine, f.session, f.run, f.content, f.tuning, kProgram)))
+        return 2;
+    SceneManager::sceneLoaded().Add(&engine, [](const std::string& name) { Log::Info("scene loaded: " + name); });
+    SceneManager::SetBuild(library ? ContentBuildList(library) : *app::MakeBuild(f.run.build));
+    // A scene that cannot be built ends the run (exit 3) instead of playing on in the old one.
+    SceneManager::loadFailed().Add(&engine, [](const std::string&) { Application::Quit(); });
+    char banner[512];
+    std::snprintf(banner, sizeof banner, "railmag-headless: build %s, %g s of game time, seed %lld, data in %s",
+                  f.run.build.c_str(), f.run.seconds, f.run.seed, dir.c_str());
+    Log::Info(banner);
+    // The bot joins before any level exists, so it watches every bullet from the first.
+    app::Bot* player = f.bot.enabled ? &engine.AddSystem<app::Bot>() : nullptr;
+    if (player) app::UseModeBot(*player, f.run.build);
+    SceneManager::LoadScene(0);
+    const int code = player ? app::RunBotLevels(engine, *player, f.bot) : PlaySeconds(engine, f.run.seconds, library != nullptr);
+    // The last frame's state, as a replay will print it.
+    if (recorder) Log::Info(app::DigestLine(recorder->Finish(engine)));
+    return run.Finish(code);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    HeadlessFlags f;
+    // Goes last: a bot run's or a replay's own data directory outlives nothing of the run.
+    const app::MadeDataDirRemover removeMadeDataDir(f.run);
+    app::CommandLine cl(kProgram, "Runs a Railmag build headless for a number of seconds of game time.");
+    AddHeadlessFlags(cl, f);
+    if (Stop stop = ParseFlags(cl, argc, argv)) return *stop;
+    if (Stop stop = RunFileTool(f)) return *stop;
+    if (!f.session.replay.empty()) return Replay(cl, f, argv[0]);
+    std::shared_ptr<ContentLibrary> library;
+    if (Stop stop = ReadContent(f, argv[0], library)) return *stop;
+    if (f.balance.enabled) return Balance(f, library);
+    std::string dir;
+    if (Stop stop = PrepareStore(f, library.get(), dir)) return *stop;
+    return Play(f, library, dir);
 }

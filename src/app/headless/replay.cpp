@@ -1,18 +1,17 @@
 #include "app/headless/replay.h"
 
-#include <cstdio>
 #include <memory>
 
 #include "app/common/developer_page_switch.h"
+#include "app/common/engine_run.h"
 #include "app/common/engine_setup.h"
+#include "app/common/recording_hand_switch.h"
 #include "app/common/replay_setup.h"
 #include "app/common/run_report.h"
 #include "app/common/session_player.h"
 #include "platform/core/application.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
-#include "platform/prefs/player_prefs.h"
-#include "ui/recording_panel.h"
 
 namespace rm::app {
 
@@ -20,35 +19,27 @@ int RunReplay(const SessionOptions& session, ContentOptions& content, RunOptions
     int exit = 0;
     std::optional<ReplaySetup> setup = PrepareReplay(session, content, run, argv0, "railmag-headless", exit);
     if (!setup) return exit;
-    const SessionRecording* recording = &setup->recording;
+    const SessionRecording& recording = setup->recording;
     const std::string& dir = setup->dataDir;
 
-    int code = 0;
-    RecordingPanel::recordingMode = recording->recordingOverlay;
     // Torn down before the store closes, as in the recorded run.
-    auto engineOwner = std::make_unique<Engine>();
-    Engine& engine = *engineOwner;
+    EngineRun replay("railmag-headless");
+    Engine& engine = replay.engine();
+    DrawRecordingHand(run.recordingOverlay);
     // Where the window stood in the recorded run: before the input settles.
-    SessionPlayer& player = engine.AddSystem<SessionPlayer>(*recording, session.verify);
+    SessionPlayer& player = engine.AddSystem<SessionPlayer>(recording, session.verify);
     InstallEngineSystems(engine);
     if (run.devPage) ShowDeveloperPageButton();
     engine.AddSystem<RunReport>();
     SceneManager::sceneLoaded().Add(&engine, [](const std::string& name) { Log::Info("scene loaded: " + name); });
     SceneManager::SetBuild(std::move(setup->build));
     SceneManager::loadFailed().Add(&engine, [](const std::string&) { Application::Quit(); });
-    Log::Info("railmag-headless: replaying " + session.replay + ": " + std::to_string(recording->frames.size()) +
-              " frames, build " + recording->build + ", seed " + std::to_string(recording->seed) + ", data in " +
+    Log::Info("railmag-headless: replaying " + session.replay + ": " + std::to_string(recording.frames.size()) +
+              " frames, build " + recording.build + ", seed " + std::to_string(recording.seed) + ", data in " +
               dir);
     SceneManager::LoadScene(0);
-    const ReplayResult result = PlaySession(engine, player, *recording);
-    code = ReportReplayResult(result, *recording, session.verify, player.checksPassed());
-    if (code == 0 && !SceneManager::lastLoadError().empty()) code = 3;
-    engineOwner.reset();
-    if (!PlayerPrefs::Close()) {
-        std::fprintf(stderr, "railmag-headless: progress could not be saved\n");
-        return 6;
-    }
-    return code;
+    const ReplayResult result = PlaySession(engine, player, recording);
+    return FinishReplay(replay, ReportReplayResult(result, recording, session.verify, player.checksPassed()));
 }
 
 }  // namespace rm::app

@@ -21,6 +21,8 @@
 #include "app/common/devpage_write_back.h"
 #include "app/common/engine_setup.h"
 #include "app/common/game_modes.h"
+#include "app/common/mode_flags.h"
+#include "app/common/recording_hand_switch.h"
 #include "app/common/profile_csv.h"
 #include "app/common/run_report.h"
 #include "app/common/run_options.h"
@@ -53,7 +55,6 @@
 #include "platform/core/log.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/services/link_opener.h"
-#include "ui/recording_panel.h"
 
 using namespace rm;
 
@@ -69,7 +70,6 @@ struct WindowOptions {
     long width = 540, height = 960;
     bool sizeGiven = false;
     bool vsync = true;
-    bool recordingOverlay = false;
     long frameLimit = 0;  // 0: the rate the game asks for (60)
     bool watch = false;
     long insetTop = 0, insetBottom = 0;  // points a pretended notch and home bar take
@@ -167,7 +167,7 @@ int main(int argc, char** argv) {
         [&] { o.fixedStep = true; });
     cl.AddSwitch("--recording-overlay",
                  "draw a hand at the pointer over every panel, for recording trailers",
-                 [&] { o.recordingOverlay = true; });
+                 [&] { run.recordingOverlay = true; });
     cl.AddValue("--frame-limit", "FPS",
                 "draw at most FPS frames a second whatever the game asks for, without vsync "
                 "(to play as a slower or faster display would)",
@@ -223,14 +223,8 @@ int main(int argc, char** argv) {
 #endif
     if (!session.replay.empty()) {
         // Everything that shapes the run comes from the recording.
-        const char* clash = bot.enabled ? "--bot" : bot.levelsGiven ? "--levels" : !session.record.empty() ? "--record"
-                            : run.secondsGiven ? "--seconds" : !run.build.empty() ? "--build" : run.seed != 0 ? "--seed"
-                            : !run.analytics ? "--no-analytics" : !tuning.empty() ? "--set" : o.watch ? "--watch"
-                            : content.validate ? "--validate" : !o.screenshot.empty() ? "--screenshot"
-                            : o.frames > 0 ? "--frames" : nullptr;
-        if (clash) {
-            std::fprintf(stderr, "railmag: --replay takes the build, seed, length, store and tuning from "
-                                 "the recording; leave out %s\n", clash);
+        if (std::string why = app::ReplayFlagFault(cl); !why.empty()) {
+            std::fprintf(stderr, "railmag: %s\n", why.c_str());
             return 2;
         }
         return app::RunReplayViewer(session, content, run, replayFrom, argv[0]);
@@ -317,10 +311,10 @@ int main(int argc, char** argv) {
 
     OpenLinksThroughSdl();
 
-    RecordingPanel::recordingMode = o.recordingOverlay;
     // Torn down before the store closes: the scene's last readers (panels) go first.
     auto engineOwner = std::make_unique<Engine>();
     Engine& engine = *engineOwner;
+    app::DrawRecordingHand(run.recordingOverlay);
     // The window reads the desktop's events first, so the input layer settles them this frame.
     auto& view = engine.AddSystem<app::WindowSystem>(window, renderer);
     if (o.insetTop > 0 || o.insetBottom > 0)

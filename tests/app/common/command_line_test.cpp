@@ -8,6 +8,7 @@
 
 #include "app/common/build_version.h"
 #include "app/common/command_line.h"
+#include "app/common/mode_flags.h"
 
 namespace {
 
@@ -83,6 +84,43 @@ TEST(CommandLineTest, FlagsOfAModeAreRefusedWithoutIt) {
         const auto result = cl.Parse(static_cast<int>(argv.size()), argv.data());
         EXPECT_EQ(result, *c.error ? CommandLine::Result::Error : CommandLine::Result::Run) << words[1];
         EXPECT_EQ(cl.error(), c.error) << words[1];
+    }
+}
+
+// A replay takes the run's shape from its recording: the first flag that would shape it, in the
+// table's order (not the command line's), is refused; flags this program lacks never come up.
+TEST(CommandLineTest, AReplayRefusesTheFirstFlagThatWouldShapeItsRun) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* fault;
+    };
+    const std::string leave = "--replay takes the build, seed, length, store and tuning from the recording; leave out ";
+    const Case cases[] = {
+        {{"--replay", "a.rec"}, ""},
+        {{"--replay", "a.rec", "--verify"}, ""},
+        {{"--bot"}, ""},  // no replay: nothing to clash with
+        {{"--replay", "a.rec", "--bot"}, "--bot"},
+        {{"--frames", "3", "--replay", "a.rec", "--seed", "0"}, "--seed"},  // a seed given is a seed given, even the default
+        {{"--replay", "a.rec", "--screenshot", "x.png", "--watch"}, "--watch"},
+        {{"--replay", "a.rec", "--validate"}, "--validate"},
+    };
+    for (const Case& c : cases) {
+        CommandLine cl("test", "");
+        const auto value = [](const std::string&) { return std::string(); };
+        cl.AddValue("--replay", "FILE", "", value);
+        cl.AddSwitch("--verify", "", [] {});
+        cl.AddSwitch("--bot", "", [] {});
+        cl.AddValue("--seed", "N", "", value);
+        cl.AddSwitch("--watch", "", [] {});
+        cl.AddValue("--screenshot", "FILE", "", value);
+        cl.AddValue("--frames", "N", "", value);
+        cl.AddOptionalValue("--validate", "PATH", "", value);
+        std::vector<std::string> words = {"test"};
+        words.insert(words.end(), c.args.begin(), c.args.end());
+        std::vector<char*> argv;
+        for (std::string& w : words) argv.push_back(w.data());
+        ASSERT_EQ(cl.Parse(static_cast<int>(argv.size()), argv.data()), CommandLine::Result::Run) << cl.error();
+        EXPECT_EQ(rm::app::ReplayFlagFault(cl), *c.fault ? leave + c.fault : "") << words.back();
     }
 }
 

@@ -7,7 +7,9 @@
 #include <memory>
 
 #include "app/common/developer_page_switch.h"
+#include "app/common/engine_run.h"
 #include "app/common/engine_setup.h"
+#include "app/common/recording_hand_switch.h"
 #include "app/common/replay_setup.h"
 #include "app/common/run_report.h"
 #include "app/common/session_player.h"
@@ -22,8 +24,6 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/screen.h"
-#include "platform/prefs/player_prefs.h"
-#include "ui/recording_panel.h"
 
 namespace rm::app {
 
@@ -137,11 +137,11 @@ int RunReplayViewer(const SessionOptions& session, ContentOptions& content, RunO
         return 4;
     }
 
-    RecordingPanel::recordingMode = recording.recordingOverlay;
     ReplayViewerState state(recording, session.replay);
     // Torn down before the store closes, as in the recorded run.
-    auto engineOwner = std::make_unique<Engine>();
-    Engine& engine = *engineOwner;
+    EngineRun replay("railmag");
+    Engine& engine = replay.engine();
+    DrawRecordingHand(run.recordingOverlay);
     SessionPlayer& player = engine.AddSystem<SessionPlayer>(recording, session.verify);
     // The replay sees the screen as the headless one does, whatever this display's density.
     const float dpi = Screen::dpi();
@@ -187,14 +187,7 @@ int RunReplayViewer(const SessionOptions& session, ContentOptions& content, RunO
         Log::Info("replay viewer: closed at frame " + std::to_string(state.next) + " of " +
                   std::to_string(recording.frames.size()));
 
-    int code = state.code;
-    if (code == 0 && !SceneManager::lastLoadError().empty()) code = 3;
-    engineOwner.reset();
-    if (!PlayerPrefs::Close()) {
-        std::fprintf(stderr, "railmag: progress could not be saved\n");
-        return 6;
-    }
-    return code;
+    return FinishReplay(replay, state.code);
 }
 
 }  // namespace rm::app
