@@ -7,14 +7,11 @@
 #include "foundation/data.h"
 #include "foundation/quorl.h"
 #include "foundation/quorl_extensions.h"
-#include "platform/core/time.h"
-#include "platform/physics/collider.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/text_mesh_3d.h"
 #include "platform/tween/transform_tweens.h"
 #include "platform/ui/image.h"
-#include "shootables/double_gate_manager.h"
 #include "shootables/side_swing.h"
 
 namespace {
@@ -27,13 +24,8 @@ void ForSliders(ShooterGateController& gate, F&& f) {
 }  // namespace
 
 void ShooterGateController::Awake() {
-    if (rm::GameObject* parent = gameObject().parent())
-        if (auto* manager = parent->GetComponent<DoubleGateManager>()) {
-            doubleGateManager = manager;
-            isDoubleGate = true;
-        }
+    JoinGroup();
     if (isLockedGate) ForSliders(*this, [](rm::Image& image) { image.SetFillAmount(0); });
-    startScale = transform().localScale();
     AssignGateText();
     IncreaseGateAmountPerLevel(numOfIncreasePerLevel, increasePerLevelMultiplier);
 }
@@ -96,20 +88,8 @@ void ShooterGateController::IncrementGateAmount(float amount) {
     AssignGateText();
 }
 
-void ShooterGateController::BuffGateAmount(float cooldown, float amount) {
-    if (gateAmountTimer >= cooldown) {
-        BuffAmount += amount;
-        AssignGateText();
-        gateAmountTimer = 0;
-    } else {
-        gateAmountTimer += rm::Time::deltaTime();
-    }
-}
-
 void ShooterGateController::DeactivateGate(bool shouldShowEffects) {
-    if (isDeactivated) return;
-    isDeactivated = true;
-    if (auto* collider = gameObject().GetComponent<rm::Collider>()) collider->SetEnabled(false);
+    if (!Take()) return;
     gameObject().SetActive(false);
     if (shouldShowEffects) QuorlSDK::Quorl::VibrateMedium();
     if (GameController* game = GameController::instance.get()) {
@@ -122,13 +102,10 @@ void ShooterGateController::DeactivateGate(bool shouldShowEffects) {
             case GateBuffType::Capacity: break;
         }
     }
-    if (isDoubleGate)
-        if (DoubleGateManager* manager = doubleGateManager.get()) manager->DeactivateGates(gameObject());
+    LeaveGroup();
 }
 
 void ShooterGateController::DismissGate() {
-    if (isDeactivated) return;
-    isDeactivated = true;
-    if (auto* collider = gameObject().GetComponent<rm::Collider>()) collider->SetEnabled(false);
+    if (!Take()) return;
     QuorlExtensions::QX_ScaleToZero(transform(), 0.3f, false, true);
 }

@@ -5,24 +5,20 @@
 
 #include <string>
 
-#include "platform/core/behaviour.h"
 #include "platform/core/ref.h"
 #include "platform/math/math.h"
-#include "shootables/gate_buff_type.h"
+#include "shootables/buff_gate.h"
 
 namespace rm {
 class Image;
 class MeshRenderer;
 class TextMesh3D;
 }  // namespace rm
-class DoubleGateManager;
 
-class ShooterGateController : public rm::Behaviour {
+class ShooterGateController : public BuffGate {
     RM_COMPONENT(ShooterGateController)
 public:
-    // Editor-set.
-    GateBuffType currentGateBuffType = GateBuffType::Speed;
-    float BuffAmount = 0;  // the gate's number; changes at run time
+    // Editor-set (the buff and its amount are BuffGate's).
     bool shouldIncreaseAmountPerLevel = false;
     bool isMovingGate = true;
     int numOfIncreasePerLevel = 4;
@@ -40,11 +36,6 @@ public:
 
     // Run-time.
     int totalShootAmount = 0;
-    float gateAmountTimer = 0;
-    bool isDeactivated = false;
-    rm::Vec3 startScale{1, 1, 1};
-    bool isDoubleGate = false;
-    rm::Ref<DoubleGateManager> doubleGateManager;
 
     void Awake() override;
     void Start() override;
@@ -54,20 +45,14 @@ public:
     /// A bullet hit with the bullet's damage.
     void IncrementGateAmount(float amount = 1);
     /// The character ran through: applies the buff once and takes the gate away.
-    virtual void DeactivateGate(bool shouldShowEffects = true);
-    /// Raises the number by AMOUNT every COOLDOWN seconds when called every frame.
-    void BuffGateAmount(float cooldown, float amount = 1);
+    void DeactivateGate(bool shouldShowEffects = true) override;
     /// Another gate of the same double gate was taken: this one vanishes, giving nothing.
     void DismissGate();
 
-    virtual void AssignGateText();
+    void AssignGateText() override;
     virtual void AssignGateModel();
     /// "FireRate" -> "Fire Rate": a blank before every capital, none in front.
     static std::string ParseGateBuffName(const std::string& curGateName);
     void IncreaseGateAmountPerLevel(int level, float multiplier);
     void MoveTarget();
-
-    bool IsDeactivated() const { return isDeactivated; }
-    float GetBuffAmount() const { return BuffAmount; }
-    GateBuffType GetGateBuffType() const { return currentGateBuffType; }
 };

@@ -3,14 +3,10 @@
 #include "foundation/data.h"
 #include "foundation/quorl.h"
 #include "foundation/quorl_extensions.h"
-#include "platform/core/application.h"
 #include "platform/core/engine.h"
-#include "platform/core/time.h"
-#include "platform/physics/collider.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/text_mesh_3d.h"
-#include "shootables/double_gate_manager.h"
 #include "shootables/shooter_gate_controller.h"
 
 namespace {
@@ -23,12 +19,7 @@ void Tint(rm::GameObject* model, const rm::Color& color) {
 void GateController::Awake() { RunCreationSteps(); }
 
 void GateController::RunCreationSteps() {
-    if (rm::GameObject* parent = gameObject().parent())
-        if (auto* manager = parent->GetComponent<DoubleGateManager>()) {
-            doubleGateManager = manager;
-            isDoubleGate = true;
-        }
-    startScale = transform().localScale();
+    JoinGroup();
     AssignGateText();
     if (!shouldIncreaseAmountPerLevel || numOfIncreasePerLevel == 0) return;
     const int level = rm::PlayerPrefs::GetInt(Data::Level, 0);
@@ -63,16 +54,6 @@ void GateController::AssignPlainModel() {
         gradient->material().SetColor(positive ? GatePositiveGradientMaterial : GateNegativeGradientMaterial);
 }
 
-void GateController::BuffGateAmount(float cooldown, float amount) {
-    if (gateAmountTimer >= cooldown) {
-        BuffAmount += amount;
-        AssignGateText();
-        gateAmountTimer = 0;
-    } else {
-        gateAmountTimer += rm::Time::deltaTime();
-    }
-}
-
 void GateController::BuffGateAmount(float amount) {
     QuorlExtensions::QX_Bounce(transform(), startScale, 0.2f, 1.1f);
     BuffAmount += amount;
@@ -82,15 +63,12 @@ void GateController::BuffGateAmount(float amount) {
 void GateController::DeactivateGate(bool shouldShowEffects) { TakeGate(shouldShowEffects); }
 
 void GateController::TakeGate(bool shouldShowEffects) {
-    if (isDeactivated) return;
-    isDeactivated = true;
-    if (auto* collider = gameObject().GetComponent<rm::Collider>()) collider->SetEnabled(false);
+    if (!Take()) return;
     QuorlExtensions::QX_ScaleToZeroY(transform(), 0.4f, true, false);
     if (shouldShowEffects) {
         if (const rm::GameObject* effect = GateParticle.get())
             rm::Instantiate(*effect, transform().position() + rm::Vec3(0, 1, 0), effect->transform().rotation());
         QuorlSDK::Quorl::VibrateMedium();
     }
-    if (isDoubleGate)
-        if (DoubleGateManager* manager = doubleGateManager.get()) manager->DeactivateGates(gameObject());
+    LeaveGroup();
 }

@@ -11,20 +11,17 @@
 
 #include "platform/core/game_object.h"
 #include "platform/math/math.h"
-#include "shootables/gate_buff_type.h"
-#include "shootables/grouped_gate.h"
+#include "shootables/buff_gate.h"
 
 namespace rm {
 class MeshRenderer;
 class TextMesh3D;
 }  // namespace rm
-class DoubleGateManager;
 
-class GateController : public GroupedGate {
+class GateController : public BuffGate {
 public:
-    // Editor-set. The four "materials" are the colours the looks are tinted with.
-    GateBuffType currentGateBuffType = GateBuffType::Speed;
-    float BuffAmount = 0;  // 0 counts as positive
+    // Editor-set (the buff and its amount are BuffGate's). The four "materials" are the colours
+    // the looks are tinted with.
     bool shouldIncreaseAmountPerLevel = false;
     int numOfIncreasePerLevel = 4;
     float increasePerLevelMultiplier = 1;
@@ -38,28 +35,15 @@ public:
     rm::Ref<rm::MeshRenderer> GradientMeshRenderer;
     rm::Ref<rm::GameObject> GateParticle;  // a template
 
-    // Run-time.
-    float gateAmountTimer = 0;
-    bool isDeactivated = false;
-    rm::Vec3 startScale{1, 1, 1};
-    bool isDoubleGate = false;
-    rm::Ref<DoubleGateManager> doubleGateManager;
-
     void Awake() override;
 
-    /// Timed raise, for calling every frame while something stays in the gate: adds AMOUNT once
-    /// COOLDOWN seconds have gathered.
-    void BuffGateAmount(float cooldown, float amount);
+    using BuffGate::BuffGateAmount;
     /// A hit: the gate bounces and its amount grows by AMOUNT.
     virtual void BuffGateAmount(float amount);
     virtual void AssignGateModel();
-    virtual void AssignGateText();
+    void AssignGateText() override;
     /// The gate is taken: it shrinks away; with SHOULDSHOWEFFECTS its effect and a vibration.
     void DeactivateGate(bool shouldShowEffects) override;
-
-    float GetBuffAmount() const { return BuffAmount; }
-    GateBuffType GetGateBuffType() const { return currentGateBuffType; }
-    bool IsDeactivated() const { return isDeactivated; }
 
     /// The two lines a plain gate shows for AMOUNT and TYPE: "+5\nFire Rate", "-3\nSpeed".
     static std::string PlainText(float amount, GateBuffType type);
