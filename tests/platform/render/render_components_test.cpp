@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "platform/core/game_object.h"
 #include "platform/render/animator.h"
 #include "platform/render/outline.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/skinned_mesh_renderer.h"
+#include "platform/render/text_mesh_3d.h"
+#include "platform/ui/text.h"
 #include "support/engine_fixture.h"
 
 namespace rm {
@@ -91,6 +95,31 @@ TEST_F(EngineTest, LoopingEffectPlaysOnAwakeUntilStopped) {
 
     fx.SetSimulationSpeed(fx.simulationSpeed() + 0.075f * 4);  // the magnet's per-level boost
     EXPECT_FLOAT_EQ(fx.simulationSpeed(), 1.3f);
+}
+
+TEST(FontSizingTest, RangeIsPutInOrderAndNoSizeGoesBelowZero) {
+    struct Case {
+        float min, max, wantMin, wantMax;
+    };
+    for (const Case& c : {Case{4, 12, 4, 12}, Case{12, 4, 4, 12}, Case{-3, 6, 0, 6}, Case{-5, -1, 0, 0}}) {
+        FontSizing sizing(10, 2, 20);
+        sizing.SetFontSizeRange(c.min, c.max);
+        EXPECT_EQ(sizing.fontSizeMin(), c.wantMin) << c.min << ".." << c.max;
+        EXPECT_EQ(sizing.fontSizeMax(), c.wantMax) << c.min << ".." << c.max;
+    }
+    FontSizing sizing(10, 2, 20);
+    sizing.SetFontSize(-4);
+    EXPECT_EQ(sizing.fontSize(), 0);
+}
+
+TEST_F(EngineTest, WorldTextAndUiTextKeepTheirOwnSizeDefaults) {
+    // What a content file that leaves the sizes out gets.
+    const auto& world = GameObject::Create("Label")->AddComponent<TextMesh3D>();
+    const auto& ui = GameObject::Create("Title")->AddComponent<Text>();
+    EXPECT_EQ((std::array{world.fontSize(), world.fontSizeMin(), world.fontSizeMax()}), (std::array{10.f, 2.f, 20.f}));
+    EXPECT_EQ((std::array{ui.fontSize(), ui.fontSizeMin(), ui.fontSizeMax()}), (std::array{36.f, 18.f, 72.f}));
+    EXPECT_FALSE(world.autoSize());
+    EXPECT_FALSE(ui.autoSize());
 }
 
 TEST(OutlineTest, WidthZeroOrDisabledDrawsNothing) {
