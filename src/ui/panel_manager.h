@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/singleton.h"
+#include "platform/core/component_cast.h"
 #include "platform/core/event.h"
 #include "ui/panel.h"
 
@@ -50,14 +51,14 @@ T* PanelManager::GetPanel() {
     PanelManager* manager = instance.get();
     if (!manager) return nullptr;
     for (const auto& ref : manager->_panels)
-        if (auto* panel = dynamic_cast<T*>(ref.get())) return panel;
+        if (auto* panel = rm::ComponentCast<T>(ref.get())) return panel;
     return nullptr;
 }
 
 template <class T>
 bool PanelManager::IsPanelActive() {
     PanelManager* manager = instance.get();
-    return manager && dynamic_cast<T*>(manager->_currentPanel.get()) != nullptr;
+    return manager && rm::ComponentCast<T>(manager->_currentPanel.get()) != nullptr;
 }
 
 template <class T>
@@ -67,5 +68,5 @@ void PanelManager::ShowPanel(bool pushToStack, bool closeCurrentPanel) {
     // A copy: a panel's Show may not change the list, but it must not invalidate the walk.
     const std::vector<rm::Ref<Panel>> panels = manager->_panels;
     for (const auto& ref : panels)
-        if (auto* panel = dynamic_cast<T*>(ref.get())) manager->ShowStep(*panel, pushToStack, closeCurrentPanel);
+        if (auto* panel = rm::ComponentCast<T>(ref.get())) manager->ShowStep(*panel, pushToStack, closeCurrentPanel);
 }

@@ -5,9 +5,9 @@
 
 namespace rm {
 
-VirtualCamera* CameraBrain::PickLive() {
+VirtualCamera* CameraBrain::PickLive(const std::vector<VirtualCamera*>& enabled) {
     VirtualCamera* best = nullptr;
-    for (VirtualCamera* c : VirtualCamera::Enabled()) {
+    for (VirtualCamera* c : enabled) {
         if (!best || c->priority > best->priority ||
             (c->priority == best->priority && c->enableOrder() > best->enableOrder()))
             best = c;
@@ -16,10 +16,12 @@ VirtualCamera* CameraBrain::PickLive() {
 }
 
 void CameraBrain::AfterLateUpdate(Engine&) {
-    for (VirtualCamera* c : VirtualCamera::Enabled()) c->UpdatePlacement();
+    // Placing a camera enables or disables none, so one list serves both passes.
+    VirtualCamera::CollectEnabled(enabled_);
+    for (VirtualCamera* c : enabled_) c->UpdatePlacement();
 
     Camera* camera = Camera::main();
-    VirtualCamera* next = PickLive();
+    VirtualCamera* next = PickLive(enabled_);
     if (next != live_.get()) {
         live_ = next;
         // Blend only a camera this brain has placed before: a live camera that was destroyed still

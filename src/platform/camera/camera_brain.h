@@ -8,6 +8,8 @@
 // brain has not placed before (the first, or a new scene's) is cut to the live camera. With no
 // virtual camera enabled the main camera stays where it is.
 
+#include <vector>
+
 #include "platform/camera/camera.h"
 #include "platform/camera/virtual_camera.h"
 #include "platform/core/engine.h"
@@ -36,7 +38,7 @@ private:
         Quat rotation{1, 0, 0, 0};
         float fieldOfView = 60.f;
     };
-    static VirtualCamera* PickLive();
+    static VirtualCamera* PickLive(const std::vector<VirtualCamera*>& enabled);
 
     Ref<VirtualCamera> live_;
     Ref<Camera> placed_;  // the main camera last put at a live camera
@@ -44,6 +46,7 @@ private:
     float blendElapsed_ = 0;
     float blendDuration_ = 0;
     Pose blendFrom_;
+    std::vector<VirtualCamera*> enabled_;  // this frame's enabled cameras, kept for its storage
 };
 
 }  // namespace rm

@@ -25,9 +25,14 @@ void VirtualCamera::OnDisable() {
 
 std::vector<VirtualCamera*> VirtualCamera::Enabled() {
     std::vector<VirtualCamera*> out;
+    CollectEnabled(out);
+    return out;
+}
+
+void VirtualCamera::CollectEnabled(std::vector<VirtualCamera*>& out) {
+    out.clear();
     for (const Ref<VirtualCamera>& c : Registry())
         if (VirtualCamera* camera = c.get()) out.push_back(camera);
-    return out;
 }
 
 void VirtualCamera::UpdatePlacement() {

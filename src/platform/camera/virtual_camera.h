@@ -42,6 +42,8 @@ public:
 
     /// Every enabled virtual camera, in no particular order. Valid until the next destroy.
     static std::vector<VirtualCamera*> Enabled();
+    /// The same into OUT (cleared first), whose storage a caller keeps from frame to frame.
+    static void CollectEnabled(std::vector<VirtualCamera*>& out);
 
     void OnEnable() override;
     void OnDisable() override;

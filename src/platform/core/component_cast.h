@@ -18,15 +18,18 @@ namespace rm {
 namespace detail {
 
 // A direct-mapped table per T: a type that collides with another simply asks dynamic_cast
-// again and takes the slot.
+// again and takes the slot. The type_info objects of a program's classes lie side by side, a
+// few words apart, so their addresses in words fill the slots one after another: a level's
+// hundred or so component types meet no collision, where a smaller table or a hash that mixes
+// the bits made a few pairs evict each other on every look-up.
 struct CastMemo {
-    static constexpr std::size_t kSlots = 32;
+    static constexpr std::size_t kSlots = 256;
     const std::type_info* type[kSlots] = {};
     bool isT[kSlots] = {};
 
     static std::size_t SlotOf(const std::type_info* t) {
         const auto bits = reinterpret_cast<std::uintptr_t>(t);
-        return ((bits >> 4) ^ (bits >> 9)) & (kSlots - 1);
+        return (bits >> 3) & (kSlots - 1);
     }
 };
 

@@ -148,6 +148,7 @@ struct PhysicsWorld::Impl {
     void FindContacts(std::vector<ContactKey>& out);
     Rigidbody* BodyOf(int slot);
     void Notify(GameObject& target, int otherSlot, uint64_t otherOrder, ContactKind kind);
+    std::vector<Ref<Behaviour>> spareReceivers;
     struct NearestHit;
 };
 
@@ -386,21 +387,25 @@ void PhysicsWorld::Impl::FindContacts(std::vector<ContactKey>& out) {
 void PhysicsWorld::Impl::Notify(GameObject& target, int otherSlot, uint64_t otherOrder,
                                 ContactKind kind) {
     if (!target.activeInHierarchy()) return;
-    std::vector<Ref<Behaviour>> receivers;
+    // The list's storage is kept from notice to notice; a notice given inside a handler (none
+    // is today) would simply make a list of its own.
+    std::vector<Ref<Behaviour>> receivers = std::move(spareReceivers);
+    receivers.clear();
     for (const auto& component : target.components())
         if (auto* b = ComponentCast<Behaviour>(component.get())) receivers.emplace_back(b);
     for (const Ref<Behaviour>& ref : receivers) {
         Behaviour* b = ref.get();
         if (!b) continue;
-        if (!b->gameObject().activeInHierarchy()) return;
+        if (!b->gameObject().activeInHierarchy()) break;
         Collider* other = Side(otherSlot, otherOrder);
-        if (!other) return;
+        if (!other) break;
         switch (kind) {
         case ContactKind::Enter: b->OnTriggerEnter(*other); break;
         case ContactKind::Stay: b->OnTriggerStay(*other); break;
         case ContactKind::Exit: b->OnTriggerExit(*other); break;
         }
     }
+    spareReceivers = std::move(receivers);
 }
 
 // --- the step ----------------------------------------------------------------------------

@@ -176,9 +176,21 @@ void UISystem::PollInput(Engine& engine) {
     Dispatch(ReadPointer(engine));
 }
 
+bool UISystem::IsPointerOverUI() const {
+    if (!overUiKnown_) {
+        overUi_ = Raycast(overUiAt_) != nullptr;
+        overUiKnown_ = true;
+    }
+    return overUi_;
+}
+
 void UISystem::Dispatch(const Pointer& p) {
-    Graphic* target = Raycast(p.position);
+    // Only a press needs the target now; otherwise the question waits until somebody asks it,
+    // which in most frames is nobody.
+    Graphic* target = p.down ? Raycast(p.position) : nullptr;
+    overUiAt_ = p.position;
     overUi_ = target != nullptr;
+    overUiKnown_ = p.down;
     event_.delta = p.position - event_.position;
     event_.position = p.position;
 

@@ -49,8 +49,9 @@ public:
     /// The topmost raycast target containing POINT, or null.
     Graphic* Raycast(Vec2 point) const;
 
-    /// True when the pointer is over a raycast target (this frame's pointer).
-    bool IsPointerOverUI() const { return overUi_; }
+    /// True when the pointer is over a raycast target (this frame's pointer). Worked out at the
+    /// first question of a frame, with the interface as it is then, and kept for the frame.
+    bool IsPointerOverUI() const;
     /// The object that took the current press, or null.
     GameObject* pressed() const { return pressed_.get(); }
 
@@ -90,7 +91,9 @@ private:
     Ref<InputField> focused_;
     unsigned keys_ = 0, pendingKeys_ = 0;
     PointerEventData event_;
-    bool overUi_ = false;
+    mutable bool overUi_ = false;
+    mutable bool overUiKnown_ = true;
+    Vec2 overUiAt_{0, 0};  // this frame's pointer, for IsPointerOverUI
     bool hookInstalled_ = false;
     bool scanned_ = false;
     bool fedHeld_ = false;
