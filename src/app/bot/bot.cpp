@@ -420,7 +420,12 @@ void Bot::SteerMagnet(InputSystem& input, GameController& game) {
     const Vec3 position = magnet->transform().position();
     const Lane lane = LaneOf(magnet->transform(), position, magnet->platformLimits.get());
 
-    std::vector<TrackThing> ammo, negatives;
+    // The lists keep their storage from frame to frame.
+    std::vector<TrackThing>& ammo = seen_.ammo;
+    std::vector<TrackThing>& negatives = seen_.negatives;
+    std::vector<TrackThing>& attractions = seen_.attractions;
+    ammo.clear();
+    negatives.clear();
     for (const auto& a : track_->ammo)
         if (a && a->gameObject().activeInHierarchy() && !a->isMagnified && !a->isJumped)
             ammo.push_back(At(a));
@@ -429,7 +434,7 @@ void Bot::SteerMagnet(InputSystem& input, GameController& game) {
             negatives.push_back(At(n));
 
     // What the ray pulls at is worth a few pieces: steer over it too.
-    std::vector<TrackThing> attractions = ammo;
+    attractions.assign(ammo.begin(), ammo.end());
     for (const auto& p : track_->pullables)
         if (p && p->gameObject().activeInHierarchy())
             attractions.push_back(At(p, kPullWeight));
@@ -460,7 +465,10 @@ void Bot::SteerCharacter(InputSystem& input, GameController& game) {
     const Vec3 position = player->transform().position();
     const Lane lane = LaneOf(player->transform(), position, player->platformLimits.get());
 
-    GunTargets targets;
+    GunTargets& targets = seen_.targets;
+    targets.gates.clear();
+    targets.shootables.clear();
+    targets.coins.clear();
     for (std::size_t i = 0; i < track_->gates.size(); ++i) {
         const auto& g = track_->gates[i];
         if (g && g->gameObject().activeInHierarchy() && !g->IsDeactivated() && !missedGates_[i])
@@ -483,7 +491,10 @@ void Bot::SteerCharacter(InputSystem& input, GameController& game) {
         for (const auto& a : track_->ammo)
             if (a && a->gameObject().activeInHierarchy() && !a->isMagnified && !a->isJumped) {
                 const float z = a->transform().position().z;
-                if (z > magnetZ && z < magnetZ + kHandBackLookAhead) ammoAhead = true;
+                if (z > magnetZ && z < magnetZ + kHandBackLookAhead) {
+                    ammoAhead = true;
+                    break;
+                }
             }
         handBack = ammoAhead && !AnyAhead(targets.gates, position.z - 0.5f, position.z + 4.f);
     }

@@ -19,6 +19,7 @@
 #include "app/bot/bot_finger.h"
 #include "app/bot/bot_profile.h"
 #include "app/bot/bot_stats.h"
+#include "app/bot/bot_steering.h"
 #include "app/bot/mode_bot.h"
 #include "platform/core/engine.h"
 #include "platform/core/event.h"
@@ -106,6 +107,12 @@ private:
     /// Money that left the store during play: purchases on a mode's own screen.
     void NoteSpending();
 
+    // What the steering saw this frame; kept for the lists' storage.
+    struct Seen {
+        std::vector<TrackThing> ammo, negatives, attractions;
+        GunTargets targets;
+    };
+    Seen seen_;
     std::unique_ptr<BotTrack> track_;  // what the level scene holds, gathered when it loads
     std::unique_ptr<ModeBot> mode_;    // a mode's own play; null for the main mode
     BotFinger finger_;

@@ -57,6 +57,12 @@ float ChooseMagnetX(float magnetX, float magnetZ, const std::vector<TrackThing>&
             near.push_back(
                 {a.x, a.z, (a.value > 0 ? a.value : 1.f) / (1.f + 0.15f * std::max(dz, 0.f))});
     }
+    // So do only the negative magnets about to be passed.
+    std::vector<TrackThing> nearNegatives;
+    for (const TrackThing& n : negativeMagnets) {
+        const float dz = n.z - magnetZ;
+        if (!(dz < -1.5f || dz > 8.f)) nearNegatives.push_back(n);
+    }
     const auto score = [&](float x) {
         float s = 0;
         // A piece under the middle counts a little more than one at the edge of the sweep, so the
@@ -64,9 +70,7 @@ float ChooseMagnetX(float magnetX, float magnetZ, const std::vector<TrackThing>&
         for (const TrackThing& a : near)
             if (const float off = std::fabs(a.x - x); off <= kMagnetReach)
                 s += a.value * (1.f - 0.2f * off / kMagnetReach);
-        for (const TrackThing& n : negativeMagnets) {
-            const float dz = n.z - magnetZ;
-            if (dz < -1.5f || dz > 8.f) continue;
+        for (const TrackThing& n : nearNegatives) {
             const float miss = kNegativeReach - std::fabs(n.x - x);
             if (miss > 0) s -= 100.f * (1.f + miss);
         }

@@ -81,7 +81,10 @@ public:
     /// Changes whenever this transform's world placement may have changed: a change of its own
     /// or of a parent, or a new parent. Caches of world poses (physics) compare it instead of
     /// composing the parent chain again. Every transform starts with a stamp of its own.
-    uint64_t changeStamp() const { NoteRead(); return changeStamp_; }
+    uint64_t changeStamp() const {
+        if (stampUnseen_) NoteRead();  // a seen stamp has only seen parents: nothing to walk
+        return changeStamp_;
+    }
 
 private:
     friend class Instantiator;

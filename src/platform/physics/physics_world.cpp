@@ -422,7 +422,15 @@ void PhysicsWorld::Step(float dt) {
     const std::size_t count = m.entries.size();
     for (std::size_t slot = 0; slot < count; ++slot) {
         if (slot + 8 < count && m.entries[slot + 8].transform) __builtin_prefetch(m.entries[slot + 8].transform);
-        if (m.entries[slot].inWorld && m.Sync(static_cast<int>(slot), false)) ++m.moved;
+        const Impl::Entry& e = m.entries[slot];
+        if (!e.inWorld) continue;
+        // Most colliders did not move: their stamp is the one last read, and that is all Sync
+        // would find out, at the price of a call.
+        if (e.transform->changeStamp() == e.stamp) {
+            if (e.lastMoved + 1 == m.stepIndex) ++m.arrivals;  // comes to rest in the fixed tree
+            continue;
+        }
+        if (m.Sync(static_cast<int>(slot), false)) ++m.moved;
     }
 
     m.world.performDiscreteCollisionDetection();
