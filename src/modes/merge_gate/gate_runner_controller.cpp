@@ -23,26 +23,10 @@ namespace {
 MergeGateGameController* Game() { return MergeGateGameController::instance.get(); }
 }  // namespace
 
-void GateRunnerController::Awake() {
-    rm::GameObject* parent = gameObject().parent();
-    follower = parent ? parent->GetComponent<rm::SplineFollower>() : nullptr;
-    if (rm::SplineFollower* f = follower.get()) {
-        f->followSpeed = 0;  // it waits for the run button
-        rm::Ref<GateRunnerController> self = this;
-        f->onEndReached.Add(this, [self] {
-            if (GateRunnerController* r = self.get()) r->ReachTrackEnd();
-        });
-    }
-}
-
 void GateRunnerController::Start() {
     anim = GetComponent<rm::Animator>();
     power = basePower;
     ShowPower();
-}
-
-void GateRunnerController::OnDestroy() {
-    if (rm::SplineFollower* f = follower.get()) f->onEndReached.Remove(this);
 }
 
 void GateRunnerController::Update() {

@@ -8,9 +8,8 @@
 
 #include <vector>
 
-#include "platform/core/behaviour.h"
+#include "modes/runner/track_runner.h"
 #include "platform/core/game_object.h"
-#include "platform/spline/spline_follower.h"
 
 namespace rm {
 class Animator;
@@ -19,7 +18,7 @@ class TextMesh3D;
 class MergeHolder;
 class ObstacleController;
 
-class GateRunnerController : public rm::Behaviour {
+class GateRunnerController : public TrackRunner {
     RM_COMPONENT(GateRunnerController)
 public:
     // Editor-set.
@@ -29,7 +28,6 @@ public:
     rm::Ref<rm::TextMesh3D> powerText;  // shows the power over the runner's head
 
     // Run-time.
-    rm::Ref<rm::SplineFollower> follower;  // the parent's
     rm::Ref<rm::Animator> anim;
     bool isRunning = false;
     bool isStopped = false;
@@ -39,10 +37,8 @@ public:
     int gatesTaken = 0;
     int blocksBroken = 0;
 
-    void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
     void OnTriggerEnter(rm::Collider& other) override;
 
     /// Whether the runner has the power to break OBSTACLE.
@@ -56,7 +52,7 @@ private:
     void ShowPower();
     void Stop();
     void Finish();
-    void ReachTrackEnd();
+    void ReachTrackEnd() override;
 
     std::vector<rm::Ref<MergeHolder>> passed_;  // track slots already counted
 };

@@ -20,22 +20,6 @@ namespace {
 RunnerGameController* Game() { return RunnerGameController::instance.get(); }
 }  // namespace
 
-void RunnerPlayerController::Awake() {
-    rm::GameObject* parent = gameObject().parent();
-    follower = parent ? parent->GetComponent<rm::SplineFollower>() : nullptr;
-    if (rm::SplineFollower* f = follower.get()) {
-        f->followSpeed = 0;  // it waits for the start touch
-        rm::Ref<RunnerPlayerController> self = this;
-        f->onEndReached.Add(this, [self] {
-            if (RunnerPlayerController* r = self.get()) r->ReachTrackEnd();
-        });
-    }
-}
-
-void RunnerPlayerController::OnDestroy() {
-    if (rm::SplineFollower* f = follower.get()) f->onEndReached.Remove(this);
-}
-
 void RunnerPlayerController::Update() {
     if (isStopped || !PanelManager::IsPanelActive<GamePlayPanel>()) return;
     if (!isRunning) SetOff();

@@ -6,14 +6,13 @@
 // firing and the run stops at the first obstacle it cannot clear, which scores the run.
 
 #include "foundation/variable_assets.h"
-#include "platform/core/behaviour.h"
+#include "modes/runner/track_runner.h"
 #include "platform/core/game_object.h"
-#include "platform/spline/spline_follower.h"
 
 class ObstacleController;
 class RunnerGunController;
 
-class RunnerPlayerController : public rm::Behaviour {
+class RunnerPlayerController : public TrackRunner {
     RM_COMPONENT(RunnerPlayerController)
 public:
     /// Pixels of drag on the 540-wide screen that move the runner one unit sideways (as the main
@@ -28,16 +27,13 @@ public:
     rm::Ref<rm::GameObject> startCam;
 
     // Run-time.
-    rm::Ref<rm::SplineFollower> follower;  // the parent's
     bool isRunning = false;   // set off on the first gameplay frame
     bool isStopped = false;   // crashed, or stopped on the field
     bool isOnField = false;   // past the level-end field's entry
     float fieldStartZ = 0;    // world z where the field's entry was crossed
     float mouseStartPos = 0;  // pointer x (pixels) at the last frame
 
-    void Awake() override;
     void Update() override;
-    void OnDestroy() override;
     void OnTriggerEnter(rm::Collider& other) override;
 
     /// The track speed changed (a speed gate): the runner takes it unless it is on the field.
@@ -49,5 +45,5 @@ private:
     void EnterField();
     void HitObstacle(ObstacleController& obstacle);
     void Stop();
-    void ReachTrackEnd();
+    void ReachTrackEnd() override;
 };
