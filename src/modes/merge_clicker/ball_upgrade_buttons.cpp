@@ -4,46 +4,26 @@
 
 namespace {
 MergeClickerGameController* Game() { return MergeClickerGameController::instance.get(); }
-bool CanAdd() { return Game() && Game()->CanAddBall(); }
-bool CanMerge() { return Game() && Game()->CanMerge(); }
 }  // namespace
 
-void AddBallUpgradeButtonController::OnEnable() {
+void BallUpgradeButton::OnEnable() {
     UpgradeButtonController::OnEnable();
     whileEnabled_.Add(MergeClickerGameController::OnUpgradeButtonPressedCompleted, [this] { CheckAvailability(); });
 }
 
-void AddBallUpgradeButtonController::OnDisable() {
-    UpgradeButtonController::OnDisable();
-}
-
-void AddBallUpgradeButtonController::EnableButton() {
-    if (CanAdd()) UpgradeButtonController::EnableButton();
+void BallUpgradeButton::EnableButton() {
+    if (CanAct()) UpgradeButtonController::EnableButton();
     else DisableButton();
 }
 
-void AddBallUpgradeButtonController::Upgrade() {
-    if (!CanAdd()) return;  // a press that raced the row filling up
-    Game()->CreateBall(BallLevels::one, 0, 0, 0);
+void BallUpgradeButton::Upgrade() {
+    if (!CanAct()) return;  // a press that raced the row filling up, or the last pair merging
+    Act();
     UpgradeButtonController::Upgrade();
 }
 
-void MergeBallUpgradeButtonController::OnEnable() {
-    UpgradeButtonController::OnEnable();
-    whileEnabled_.Add(MergeClickerGameController::OnUpgradeButtonPressedCompleted, [this] { CheckAvailability(); });
-}
+bool AddBallUpgradeButtonController::CanAct() const { return Game() && Game()->CanAddBall(); }
+void AddBallUpgradeButtonController::Act() { Game()->CreateBall(BallLevels::one, 0, 0, 0); }
 
-void MergeBallUpgradeButtonController::OnDisable() {
-    UpgradeButtonController::OnDisable();
-}
-
-void MergeBallUpgradeButtonController::EnableButton() {
-    if (CanMerge()) UpgradeButtonController::EnableButton();
-    else DisableButton();
-}
-
-void MergeBallUpgradeButtonController::Upgrade() {
-    if (!CanMerge()) return;
-    Game()->MergeBalls();
-    UpgradeButtonController::Upgrade();
-}
+bool MergeBallUpgradeButtonController::CanAct() const { return Game() && Game()->CanMerge(); }
+void MergeBallUpgradeButtonController::Act() { Game()->MergeBalls(); }

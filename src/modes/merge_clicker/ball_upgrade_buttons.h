@@ -6,22 +6,33 @@
 
 #include "ui/upgrade_button_controller.h"
 
-/// Buys a level-one ball.
-class AddBallUpgradeButtonController : public UpgradeButtonController {
-    RM_COMPONENT(AddBallUpgradeButtonController)
+/// What both buttons share: the check after every new ball and merge, and a press that does the
+/// button's action only while it can happen.
+class BallUpgradeButton : public UpgradeButtonController {
 public:
     void OnEnable() override;
-    void OnDisable() override;
     void EnableButton() override;
     void Upgrade() override;
+
+protected:
+    /// Whether the button's action can happen now.
+    virtual bool CanAct() const = 0;
+    /// The button's action, done before the upgrade is paid for.
+    virtual void Act() = 0;
+};
+
+/// Buys a level-one ball.
+class AddBallUpgradeButtonController : public BallUpgradeButton {
+    RM_COMPONENT(AddBallUpgradeButtonController)
+protected:
+    bool CanAct() const override;
+    void Act() override;
 };
 
 /// Merges the two oldest balls of the highest level below five that has two.
-class MergeBallUpgradeButtonController : public UpgradeButtonController {
+class MergeBallUpgradeButtonController : public BallUpgradeButton {
     RM_COMPONENT(MergeBallUpgradeButtonController)
-public:
-    void OnEnable() override;
-    void OnDisable() override;
-    void EnableButton() override;
-    void Upgrade() override;
+protected:
+    bool CanAct() const override;
+    void Act() override;
 };
