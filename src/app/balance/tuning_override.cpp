@@ -130,6 +130,8 @@ std::string ApplyTuningOverride(ContentLibrary& library, const std::string& assi
     Json value = Json::parse(text, nullptr, false);
     if (value.is_discarded()) value = text;  // a bare word: the string itself
     ReadContext ctx(registry, "--set " + key);
+    // The scenes the content check built copied the templates as they were.
+    library.ForgetBuiltScenes();
     field->read(*owner, value, ctx);
     if (!ctx.ok()) return fail(ctx.errors().front().message);
     if (ctx.deferredCount() != 0)

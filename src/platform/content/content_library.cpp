@@ -13,6 +13,7 @@
 #include "platform/core/ref.h"
 #include "platform/render/model_library.h"
 #include "platform/core/quoted.h"
+#include "platform/core/scene.h"
 
 namespace rm {
 
@@ -31,6 +32,12 @@ struct ContentLibrary::Store {
     };
     std::mutex parsedMutex;  // scenes may load on several threads' engines at once
     std::map<std::string, Parsed, std::less<>> parsed;  // by path, of build scenes only
+    struct Built {
+        std::string text;
+        std::unique_ptr<Scene> scene;
+    };
+    // Last, so that they go before the templates and assets their objects were copied from.
+    std::map<std::string, Built, std::less<>> built;  // by path, under parsedMutex
 };
 
 namespace {
@@ -420,8 +427,7 @@ const std::string& ContentLibrary::root() const { return store_->root; }
 std::shared_ptr<const Json> ContentLibrary::ParseSceneFile(const std::string& path,
                                                            const std::string& text,
                                                            std::vector<ContentError>& errors) const {
-    bool inBuild = false;
-    for (const SceneEntry& e : store_->scenes) inBuild = inBuild || ScenePath(e) == path;
+    const bool inBuild = IsBuildScenePath(path);
     std::lock_guard lock(store_->parsedMutex);
     if (auto it = store_->parsed.find(path); it != store_->parsed.end() && it->second.text == text)
         return it->second.json;
@@ -429,6 +435,48 @@ std::shared_ptr<const Json> ContentLibrary::ParseSceneFile(const std::string& pa
     if (!ParseContentJson(ContentFile{path, path, text}, *json, errors)) return nullptr;
     if (inBuild) store_->parsed[path] = {text, json};
     return json;
+}
+
+bool ContentLibrary::IsBuildScenePath(const std::string& path) const {
+    for (const SceneEntry& e : store_->scenes)
+        if (ScenePath(e) == path) return true;
+    return false;
+}
+
+void ContentLibrary::KeepBuiltScene(const std::string& path, const std::string& text,
+                                    std::shared_ptr<const Json> json, std::unique_ptr<Scene> scene) const {
+    if (!IsBuildScenePath(path)) return;
+    std::unique_ptr<Scene> replaced;  // goes outside the lock
+    std::lock_guard lock(store_->parsedMutex);
+    if (json) store_->parsed[path] = {text, std::move(json)};
+    if (!scene) return;
+    Store::Built& slot = store_->built[path];
+    replaced = std::move(slot.scene);
+    slot = {text, std::move(scene)};
+}
+
+std::unique_ptr<Scene> ContentLibrary::TakeBuiltScene(const std::string& path, const std::string& text) const {
+    std::unique_ptr<Scene> taken;
+    std::string builtFrom;
+    {
+        std::lock_guard lock(store_->parsedMutex);
+        auto it = store_->built.find(path);
+        if (it == store_->built.end()) return nullptr;
+        taken = std::move(it->second.scene);
+        builtFrom = std::move(it->second.text);
+        store_->built.erase(it);
+    }
+    // A file edited since the check is built anew; the stale build goes either way.
+    if (builtFrom != text) taken.reset();
+    return taken;
+}
+
+void ContentLibrary::ForgetBuiltScenes() const {
+    std::map<std::string, Store::Built, std::less<>> dropped;
+    {
+        std::lock_guard lock(store_->parsedMutex);
+        dropped.swap(store_->built);
+    }
 }
 
 const std::map<std::string, int, std::less<>>& ContentLibrary::layers() const { return store_->layers; }

@@ -31,6 +31,7 @@
 namespace rm {
 
 class GameObject;
+class Scene;
 
 /// One scene of the build: its name ("Level 1") and its file inside the content folder.
 struct SceneEntry {
@@ -104,10 +105,22 @@ public:
     /// scenes is parsed once and kept while its text stays the same: levels load again and again.
     std::shared_ptr<const Json> ParseSceneFile(const std::string& path, const std::string& text,
                                                std::vector<ContentError>& errors) const;
+    /// Scene file PATH of the build, parsed from TEXT into JSON and built into SCENE when the
+    /// content was checked, kept so that its first load takes the scene as it stands instead of
+    /// building it a second time (and later loads take the JSON, as ParseSceneFile keeps it).
+    /// Only scenes of the build are kept; one kept again replaces the first.
+    void KeepBuiltScene(const std::string& path, const std::string& text, std::shared_ptr<const Json> json,
+                        std::unique_ptr<Scene> scene) const;
+    /// The scene kept for PATH while its file still reads TEXT, or null. A kept scene is taken
+    /// once: later loads build their own.
+    std::unique_ptr<Scene> TakeBuiltScene(const std::string& path, const std::string& text) const;
+    /// Drops every kept scene: something they were built from (a template's field) has changed.
+    void ForgetBuiltScenes() const;
     /// Layer names that build.json defines, by number.
     const std::map<std::string, int, std::less<>>& layers() const;
 
 private:
+    bool IsBuildScenePath(const std::string& path) const;
     struct Store;
     class Loading;  // the steps of Load
     std::shared_ptr<TypeRegistry> registry_;

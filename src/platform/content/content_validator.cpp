@@ -39,13 +39,21 @@ std::vector<ContentError> ValidateContentFiles(ContentLibrary& library, const st
             errors.push_back({root.empty() ? std::string("build.json") : root + "/build.json",
                               "/scenes/" + std::to_string(i) + "/file", "no such scene file \"" + e.file + "\""});
     }
+    // A good scene of the build is kept, built, for its first load: it is built once, here.
     for (const ContentFile& f : files) {
         if (ContentFolder(f.relative) != "scenes") continue;
-        Json j;
-        if (!ParseContentJson(f, j, errors)) continue;
-        Scene scratch(ContentName(f.relative), -1);
-        BuildScene(scratch, j, f.shown, library, errors);
+        auto j = std::make_shared<Json>();
+        if (!ParseContentJson(f, *j, errors)) continue;
+        auto scene = std::make_unique<Scene>(ContentName(f.relative), -1);
+        if (!BuildScene(*scene, *j, f.shown, library, errors)) continue;
+        for (const SceneEntry& e : library.scenes())
+            if (e.file == f.relative) {
+                library.KeepBuiltScene(library.ScenePath(e), f.text, j, std::move(scene));
+                break;
+            }
     }
+    // Content with a fault is never played: nothing of it is kept.
+    if (!errors.empty()) library.ForgetBuiltScenes();
     return errors;
 }
 

@@ -50,6 +50,7 @@ SceneBuilder SceneFileBuilder(std::shared_ptr<const ContentLibrary> library, std
         std::vector<ContentError> errors;
         std::string text;
         if (std::string why; !ReadTextFile(path, text, &why)) errors.push_back({path, "", CannotBeRead(why)});
+        else if (std::unique_ptr<Scene> built = library->TakeBuiltScene(path, text)) scene.TakeRootsOf(*built);
         else if (auto json = library->ParseSceneFile(path, text, errors))
             BuildScene(scene, *json, path, *library, errors);
         error = FormatErrors(errors);

@@ -24,6 +24,13 @@ GameObject& Scene::AddRoot(std::unique_ptr<GameObject> object) {
     return o;
 }
 
+void Scene::TakeRootsOf(Scene& other) {
+    std::vector<std::unique_ptr<GameObject>> taken = std::move(other.roots_);
+    other.roots_.clear();
+    roots_.reserve(roots_.size() + taken.size());
+    for (auto& root : taken) AddRoot(std::move(root));
+}
+
 std::unique_ptr<GameObject> Scene::Detach(GameObject& root) {
     for (auto it = roots_.begin(); it != roots_.end(); ++it) {
         if (it->get() == &root) {

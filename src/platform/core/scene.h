@@ -27,6 +27,8 @@ public:
     GameObject& AddRoot(std::unique_ptr<GameObject> object);
     const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
     std::size_t rootCount() const { return roots_.size(); }
+    /// Moves every root of OTHER, a scene built and never live, into this one in their order.
+    void TakeRootsOf(Scene& other);
 
 private:
     friend class GameObject;

@@ -17,7 +17,10 @@
 #include "app/common/content_setup.h"
 #include "foundation/upgrade_variable.h"
 #include "platform/content/content_library.h"
+#include "platform/content/scene_loader.h"
 #include "platform/core/game_object.h"
+#include "platform/core/scene.h"
+#include "platform/render/text_mesh_3d.h"
 #include "shootables/shooter_gate_controller.h"
 #include "support/source_dir.h"
 
@@ -49,6 +52,24 @@ TEST_F(TuningOverride, SetsAnAssetFieldAndATemplateComponentField) {
     EXPECT_EQ(ApplyTuningOverride(*library, "ShooterGate.ShooterGateController.currentGateBuffType=FireRate"), "");
     // A child of the template, by path.
     EXPECT_EQ(ApplyTuningOverride(*library, "ShooterGate/Text.TextMesh3D.fontSize=12"), "");
+}
+
+TEST_F(TuningOverride, ReachesTheScenesTheContentCheckBuilt) {
+    // The check built every scene and keeps each for its first load; a --set after it must
+    // still reach the copies in that load, as it does in every later one.
+    ASSERT_EQ(ApplyTuningOverride(*library, "ShooterGate/Text.TextMesh3D.fontSize=12"), "");
+    BuildList build = ContentBuildList(library);
+    ASSERT_GE(build.size(), 2u);
+    for (int load = 0; load < 2; ++load) {
+        Scene level("Level 1", 1);
+        std::string error;
+        ASSERT_TRUE(build[1].build(level, error)) << error;
+        GameObject* text = nullptr;
+        for (const auto& root : level.roots())
+            if (root->name() == "Gates") text = root->FindChild("Gate3/Text");
+        ASSERT_NE(text, nullptr);
+        EXPECT_FLOAT_EQ(text->GetComponent<TextMesh3D>()->fontSize(), 12.f) << "load " << load;
+    }
 }
 
 TEST_F(TuningOverride, RefusesWhatItCannotSetNamingTheKey) {

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "content_types.h"
+#include "platform/content/content_validator.h"
 #include "platform/content/scene_loader.h"
 #include "platform/core/layers.h"
 #include "platform/core/scene.h"
@@ -191,6 +192,46 @@ TEST_F(ContentLoadTest, ScenesReloadFromDiskEachTimeTheyLoad) {
     Frame();
     ASSERT_EQ(scene().rootCount(), 2u);
     EXPECT_EQ(scene().roots()[0]->name(), "Second");
+}
+
+TEST_F(ContentLoadTest, EachSceneIsBuiltOnceByTheCheckThatPrecedesItsFirstLoad) {
+    const std::string dir = ::testing::TempDir() + "content_built_once";
+    std::filesystem::remove_all(dir);
+    for (const char* folder : {"/scenes", "/templates", "/assets"}) std::filesystem::create_directories(dir + folder);
+    const auto write = [&](const std::string& file, const std::string& text) { std::ofstream(dir + "/" + file) << text; };
+    write("build.json", R"({"scenes": [{"name": "Level 1", "file": "scenes/level1.json"},
+                                       {"name": "Level 2", "file": "scenes/level2.json"}]})");
+    write("templates/Bullet.json", kBulletTemplate);
+    write("scenes/level1.json", R"({"objects": [{"name": "First"}, {"template": "Bullet"}]})");
+    write("scenes/level2.json", R"({"objects": [{"name": "Other"}]})");
+    auto checked = std::make_shared<ContentLibrary>();
+    RegisterTestTypes(checked->types());
+    ASSERT_EQ(FormatErrors(ValidateContent(*checked, dir)), "");
+    // What the check built stays alive, waiting for the load: templates and both scenes.
+    const std::size_t afterCheck = ObjectRegistry::LiveCount();
+
+    SceneManager::SetBuild(ContentBuildList(checked));
+    SceneManager::LoadScene(0);
+    Frame();
+    ASSERT_EQ(scene().rootCount(), 2u);
+    EXPECT_EQ(scene().roots()[0]->name(), "First");
+    const Bullet* bullet = scene().roots()[1]->GetComponent<Bullet>();
+    ASSERT_NE(bullet, nullptr);
+    EXPECT_EQ(bullet->speed, 40);
+    EXPECT_EQ(bullet->trail.get(), &scene().roots()[1]->FindChild("Trail")->transform());
+    EXPECT_EQ(ObjectRegistry::LiveCount(), afterCheck) << "the first load built the scene again";
+
+    // Later loads build their own; a file edited since the check is read as it is now.
+    SceneManager::LoadScene(0);
+    Frame();
+    EXPECT_EQ(scene().rootCount(), 2u);
+    EXPECT_EQ(ObjectRegistry::LiveCount(), afterCheck);
+    write("scenes/level2.json", R"({"objects": [{"name": "Edited"}, {"name": "Since"}]})");
+    SceneManager::LoadScene(1);
+    Frame();
+    ASSERT_EQ(scene().rootCount(), 2u);
+    EXPECT_EQ(scene().roots()[0]->name(), "Edited");
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(ContentLoadTest, ALibraryLoadWithErrorsKeepsTheOldContent) {
