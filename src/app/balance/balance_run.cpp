@@ -26,6 +26,14 @@
 namespace rm::app {
 namespace {
 
+/// Where a player's store goes. The game syncs every save to disk, and a player's store is thrown
+/// away when the player is done: it lives in memory where the machine has a memory file system,
+/// so that fifteen players saving at once do not wait on a disk shared with other work.
+std::string PlayerStoreFolder() {
+    std::error_code ec;
+    return std::filesystem::is_directory("/dev/shm", ec) && access("/dev/shm", W_OK | X_OK) == 0 ? "/dev/shm" : "";
+}
+
 /// In the player's own process: plays the levels and writes one CSV line per level to OUT.
 [[noreturn]] void PlayOnePlayer(long player, const BotOptions& levels, RunOptions run,
                                 const std::shared_ptr<ContentLibrary>& library, int out) {
@@ -40,7 +48,7 @@ namespace {
     run.seed = seed;
     run.analytics = false;
     run.dataDir.clear();
-    if (!ChooseBotDataDir(run) || PrepareRun(run).empty()) _exit(2);
+    if (!UseFreshDataDir(run, "--balance", PlayerStoreFolder()) || PrepareRun(run).empty()) _exit(2);
     PrepareBotStore(levels.first, library.get());
 
     int code = 0;

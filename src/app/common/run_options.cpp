@@ -60,11 +60,12 @@ void AddRunFlags(CommandLine& cl, RunOptions& o, const std::string& secondsHelp)
     });
 }
 
-bool UseFreshDataDir(RunOptions& run, const std::string& flag) {
+bool UseFreshDataDir(RunOptions& run, const std::string& flag, const std::string& under) {
     if (!run.dataDir.empty()) return true;
     const char* tmp = std::getenv("TMPDIR");
     const std::string name = flag.rfind("--", 0) == 0 ? flag.substr(2) : flag;
-    const std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/railmag-" + name + "-XXXXXX";
+    const std::string folder = !under.empty() ? under : tmp && *tmp ? tmp : "/tmp";
+    const std::string pattern = folder + "/railmag-" + name + "-XXXXXX";
     std::vector<char> dir(pattern.begin(), pattern.end());
     dir.push_back('\0');
     if (!mkdtemp(dir.data())) {

@@ -31,11 +31,11 @@ void AddRunFlags(CommandLine& cl, RunOptions& options, const std::string& second
 /// directory in use, or "" after an error line naming the directory when it cannot be used.
 std::string PrepareRun(const RunOptions& options);
 
-/// Unless RUN names a data directory, makes a new temporary one for it under $TMPDIR or /tmp
-/// ("railmag-bot-XXXXXX" for FLAG "--bot"), for a run that must not touch the player's store,
-/// and notes it in RUN.madeDataDir. False (with an error line naming FLAG, the option that asked
-/// for it) when none can be made.
-bool UseFreshDataDir(RunOptions& run, const std::string& flag);
+/// Unless RUN names a data directory, makes a new temporary one for it under UNDER, or when that
+/// is "" under $TMPDIR or /tmp ("railmag-bot-XXXXXX" for FLAG "--bot"), for a run that must not
+/// touch the player's store, and notes it in RUN.madeDataDir. False (with an error line naming
+/// FLAG, the option that asked for it) when none can be made.
+bool UseFreshDataDir(RunOptions& run, const std::string& flag, const std::string& under = {});
 
 /// Removes the temporary data directory of RUN (madeDataDir) when it goes away, however the run
 /// ends, unless RUN.keepData. Made before anything else of the run, so that it goes last, once
