@@ -6,11 +6,7 @@
 
 void ButtonData::Start() {
     button = GetComponent<rm::Button>();
-    if (rm::Button* b = button.get()) b->onClick.Add(this, [this] { DataSender(); });
-}
-
-void ButtonData::OnDestroy() {
-    if (rm::Button* b = button.get()) b->onClick.Remove(this);
+    if (rm::Button* b = button.get()) subscriptions_.Add(b->onClick, [this] { DataSender(); });
 }
 
 void ButtonData::DataSender() {

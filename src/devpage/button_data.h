@@ -3,6 +3,7 @@
 
 #include "platform/content/asset.h"
 #include "platform/core/behaviour.h"
+#include "platform/core/event.h"
 #include "platform/core/ref.h"
 
 namespace rm {
@@ -18,7 +19,9 @@ public:
     rm::Ref<rm::Button> button;            // found on the first frame
 
     void Start() override;
-    void OnDestroy() override;
     /// Builds the editor for this button's asset and opens it.
     void DataSender();
+
+private:
+    rm::Subscriptions subscriptions_;  // the button
 };

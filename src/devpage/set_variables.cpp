@@ -37,13 +37,8 @@ rm::GameObject* Child(const rm::GameObject* object, std::size_t index) {
 }  // namespace
 
 void SetVariables::Awake() {
-    if (rm::Button* b = saveButton.get()) b->onClick.Add(this, [this] { SaveVariables(); });
-    if (rm::Button* b = backButton.get()) b->onClick.Add(this, [this] { Back(); });
-}
-
-void SetVariables::OnDestroy() {
-    if (rm::Button* b = saveButton.get()) b->onClick.Remove(this);
-    if (rm::Button* b = backButton.get()) b->onClick.Remove(this);
+    if (rm::Button* b = saveButton.get()) subscriptions_.Add(b->onClick, [this] { SaveVariables(); });
+    if (rm::Button* b = backButton.get()) subscriptions_.Add(b->onClick, [this] { Back(); });
 }
 
 void SetVariables::Update() {

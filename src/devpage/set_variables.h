@@ -45,7 +45,6 @@ public:
     std::vector<rm::Ref<rm::GameObject>> inputFields;
 
     void Awake() override;
-    void OnDestroy() override;
     void Update() override;
 
     /// Builds the rows for ASSET (rows of an earlier call still on screen stay until ClearAll).
@@ -64,6 +63,7 @@ public:
     std::string RowReason(std::size_t index) const;
 
 private:
+    rm::Subscriptions subscriptions_;  // the save and back buttons
     void LayOutRow(rm::GameObject& row, std::size_t index, std::size_t count) const;
     void ShowRowStates();
 

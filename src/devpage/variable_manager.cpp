@@ -31,9 +31,9 @@ const rm::Vec3 kAboveUpgrades{0, 250, 0};
 
 void VariableManager::Awake() {
     PlaceAboveUpgrades();
-    if (rm::Button* b = startGameButton.get()) b->onClick.Add(this, [this] { StartGame(); });
-    if (rm::Button* b = restartGameButton.get()) b->onClick.Add(this, [this] { RestartGame(); });
-    if (rm::Button* b = backButton.get()) b->onClick.Add(this, [this] { Back(); });
+    if (rm::Button* b = startGameButton.get()) subscriptions_.Add(b->onClick, [this] { StartGame(); });
+    if (rm::Button* b = restartGameButton.get()) subscriptions_.Add(b->onClick, [this] { RestartGame(); });
+    if (rm::Button* b = backButton.get()) subscriptions_.Add(b->onClick, [this] { Back(); });
 }
 
 void VariableManager::Start() { BuildList(); }
@@ -41,16 +41,10 @@ void VariableManager::Start() { BuildList(); }
 // A touch beside the page still reaches the start area and starts the level: the page goes
 // with the start panel, so it never stays open over play.
 void VariableManager::OnEnable() {
-    StartPanel::OnStartPanelHide.Add(this, [this] { Back(); });
+    whileEnabled_.Add(StartPanel::OnStartPanelHide, [this] { Back(); });
     rm::Log::Info("developer page: open");
 }
-void VariableManager::OnDisable() { StartPanel::OnStartPanelHide.Remove(this); }
-
-void VariableManager::OnDestroy() {
-    StartPanel::OnStartPanelHide.Remove(this);
-    for (rm::Button* b : {startGameButton.get(), restartGameButton.get(), backButton.get()})
-        if (b) b->onClick.Remove(this);
-}
+void VariableManager::OnDisable() { whileEnabled_.Reset(); }
 
 void VariableManager::Update() {
     // Escape on the list closes the page; in the editor it closes the editor only.

@@ -13,6 +13,7 @@
 
 #include "platform/content/asset.h"
 #include "platform/core/behaviour.h"
+#include "platform/core/event.h"
 #include "platform/core/ref.h"
 
 namespace rm {
@@ -42,7 +43,6 @@ public:
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
     void Update() override;
 
     /// The type picture of ASSET (a sprite name); "" for a type without one.
@@ -56,6 +56,8 @@ public:
     void Back();
 
 private:
+    rm::Subscriptions subscriptions_;  // the page's buttons
+    rm::Subscriptions whileEnabled_;   // the start panel, while the page is open
     void PlaceAboveUpgrades();
     void BuildList();
     bool EditorOpen() const;

@@ -55,14 +55,12 @@ rm::Ref<Throwable> ThrowablePoolManager::Make() {
 }
 
 void ThrowablePoolManager::OnEnable() {
-    Throwable::OnMovementCompleted.Add(this, [this](Throwable& bullet, BulletPool* pool) {
+    whileEnabled_.Add(Throwable::OnMovementCompleted, [this](Throwable& bullet, BulletPool* pool) {
         ReturnObjectToPool(bullet, pool);
     });
 }
 
-void ThrowablePoolManager::OnDisable() { Throwable::OnMovementCompleted.Remove(this); }
-
-void ThrowablePoolManager::OnDestroy() { Throwable::OnMovementCompleted.Remove(this); }
+void ThrowablePoolManager::OnDisable() { whileEnabled_.Reset(); }
 
 void ThrowablePoolManager::Update() {
     if (!ThrowablePool) return;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/core/behaviour.h"
+#include "platform/core/event.h"
 #include "player/bullet_pool.h"
 
 class ThrowablePoolManager : public rm::Behaviour {
@@ -30,8 +31,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
+    rm::Subscriptions whileEnabled_;  // the bullets' flights, while enabled
     rm::Ref<Throwable> Make();
 };

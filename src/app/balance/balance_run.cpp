@@ -62,7 +62,7 @@ std::string PlayerStoreFolder() {
         UseModeBot(bot, run.build);
         bot.SetProfile(BotProfile::Draw(seed));
         const bool shots = BuildShoots(run.build);
-        bot.onLevelDone.Add(&bot, [player, out, shots](const BotLevelResult& r) {
+        const Subscription rows = bot.onLevelDone.Subscribe([player, out, shots](const BotLevelResult& r) {
             BalanceRow row;
             row.player = static_cast<int>(player);
             row.level = r.level;

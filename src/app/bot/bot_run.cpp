@@ -108,7 +108,7 @@ int RunBotLevels(Engine& engine, Bot& bot, const BotOptions& o, const LineSink& 
     long done = 0;
     bool failed = false;
     const long levels = o.last - o.first + 1;
-    bot.onLevelDone.Add(&done, [&](const BotLevelResult& r) {
+    const Subscription lines = bot.onLevelDone.Subscribe([&](const BotLevelResult& r) {
         print(FormatLevelLine(r));
         ++done;
         if (!r.completed) failed = true;
@@ -129,7 +129,6 @@ int RunBotLevels(Engine& engine, Bot& bot, const BotOptions& o, const LineSink& 
             failed = true;
         }
     }
-    bot.onLevelDone.Remove(&done);
     if (!SceneManager::lastLoadError().empty()) return 3;
     return failed || done < levels ? 1 : 0;
 }

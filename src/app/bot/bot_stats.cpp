@@ -15,14 +15,12 @@ constexpr float kRoadEndDepth = 1.5f;
 BotStats::BotStats() {
     // Added before any level exists, so this listener runs before the pools take their bullets
     // back (which stops the flight it looks at).
-    Throwable::OnMovementCompleted.Add(this, [this](Throwable& bullet, BulletPool*) {
+    flights_ = Throwable::OnMovementCompleted.Subscribe([this](Throwable& bullet, BulletPool*) {
         if (!Tween::IsTweening(bullet.transform())) return;  // the range ran out
         if (std::fabs(bullet.transform().position().z - roadEndZ_) < kRoadEndDepth) return;
         ++hits_;
     });
 }
-
-BotStats::~BotStats() { Throwable::OnMovementCompleted.Remove(this); }
 
 void BotStats::Sample() {
     const PlayerController* player = PlayerController::instance.get();

@@ -6,12 +6,13 @@
 
 #include <cstdint>
 
+#include "platform/core/event.h"
+
 namespace rm::app {
 
 class BotStats {
 public:
     BotStats();
-    ~BotStats();
     BotStats(const BotStats&) = delete;
     BotStats& operator=(const BotStats&) = delete;
 
@@ -24,6 +25,7 @@ public:
     int64_t hits() const { return hits_; }
 
 private:
+    Subscription flights_;  // the bullets' flights
     int64_t fired_ = 0, hits_ = 0;
     int held_ = 0;
     float roadEndZ_ = 1e30f;

@@ -17,9 +17,8 @@ void TurnOn(const GameObject& object) {
 
 void ShowDeveloperPageButton() {
     // Raised after the scene's Awake and before its first frame, when the start panel shows.
-    static const int owner = 0;
-    SceneManager::sceneLoaded().Remove(&owner);
-    SceneManager::sceneLoaded().Add(&owner, [](const std::string&) {
+    static Subscription turnOn;  // once, however often this is called
+    turnOn = SceneManager::sceneLoaded().Subscribe([](const std::string&) {
         for (const auto& root : SceneManager::GetActiveScene().roots()) TurnOn(*root);
     });
 }

@@ -10,15 +10,16 @@
 namespace rm::app {
 
 namespace {
-// The key the write-back subscribes under.
-const int kWriteBack = 0;
+Subscription& WriteBack() {
+    static Subscription writeBack;
+    return writeBack;
+}
 }  // namespace
 
 void WriteDeveloperPageSavesBack(std::shared_ptr<const ContentLibrary> library) {
-    StopWritingDeveloperPageSavesBack();
     // Held weakly: the page's event is static, and the library must go when the run lets it go
     // (its templates' objects before the engine's registry of objects).
-    SetVariables::OnAssetSaved.Add(&kWriteBack, [weak = std::weak_ptr<const ContentLibrary>(library)](Asset& asset) {
+    WriteBack() = SetVariables::OnAssetSaved.Subscribe([weak = std::weak_ptr<const ContentLibrary>(library)](Asset& asset) {
         const std::shared_ptr<const ContentLibrary> held = weak.lock();
         if (!held) return;
         std::string file;
@@ -28,6 +29,6 @@ void WriteDeveloperPageSavesBack(std::shared_ptr<const ContentLibrary> library) 
     });
 }
 
-void StopWritingDeveloperPageSavesBack() { SetVariables::OnAssetSaved.Remove(&kWriteBack); }
+void StopWritingDeveloperPageSavesBack() { WriteBack().Reset(); }
 
 }  // namespace rm::app

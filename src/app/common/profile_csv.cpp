@@ -38,13 +38,12 @@ ProfileCsv::ProfileCsv(Engine& engine, std::string path, std::FILE* file)
     : profile_(engine.profile()), path_(std::move(path)), file_(file) {
     failed_ = std::fprintf(file_, "%s\n", ProfileCsvHeader().c_str()) < 0;
     profile_.SetEnabled(true);
-    profile_.onFrame.Add(this, [this](const FrameTimes& f) {
+    rows_ = profile_.onFrame.Subscribe([this](const FrameTimes& f) {
         if (std::fprintf(file_, "%s\n", ToProfileCsvLine(f).c_str()) < 0) failed_ = true;
     });
 }
 
 ProfileCsv::~ProfileCsv() {
-    profile_.onFrame.Remove(this);
     failed_ = std::fclose(file_) != 0 || failed_;
     if (failed_) std::fprintf(stderr, "profile: %s could not be written whole\n", path_.c_str());
 }

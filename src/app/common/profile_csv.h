@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/core/engine.h"
+#include "platform/core/event.h"
 #include "platform/core/frame_profile.h"
 
 namespace rm::app {
@@ -32,6 +33,7 @@ private:
     std::string path_;
     std::FILE* file_;
     bool failed_ = false;
+    Subscription rows_;  // a row for each frame the profile times
 };
 
 }  // namespace rm::app

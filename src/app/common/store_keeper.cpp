@@ -5,10 +5,7 @@
 
 namespace rm::app {
 
-StoreKeeper::StoreKeeper() {
-    SceneManager::sceneLoaded().Add(this, [](const std::string&) { PlayerPrefs::Flush(); });
-}
-
-StoreKeeper::~StoreKeeper() { SceneManager::sceneLoaded().Remove(this); }
+StoreKeeper::StoreKeeper()
+    : flushOnLoad_(SceneManager::sceneLoaded().Subscribe([](const std::string&) { PlayerPrefs::Flush(); })) {}
 
 }  // namespace rm::app

@@ -3,15 +3,16 @@
 // has loaded, so what the last scene stored never waits on the write-behind interval.
 
 #include "platform/core/engine.h"
+#include "platform/core/event.h"
 
 namespace rm::app {
 
 class StoreKeeper : public EngineSystem {
 public:
     StoreKeeper();
-    ~StoreKeeper() override;
-    StoreKeeper(const StoreKeeper&) = delete;
-    StoreKeeper& operator=(const StoreKeeper&) = delete;
+
+private:
+    Subscription flushOnLoad_;
 };
 
 }  // namespace rm::app

@@ -49,17 +49,11 @@ ZoneController* ZoneOf(rm::Collider& other) {
 }  // namespace
 
 void IdlePlayerController::Awake() {
-    GamePlayPanel::OnGamePlayPanelShown.Add(this, [this] { SetGameplayPanelVariable(); });
-    GamePlayPanel::OnGamePlayPanelHide.Add(this, [this] { UnsetGameplayPanelVariable(); });
-    OnIdlePlayerActive.Add(this, [] {
+    subscriptions_.Add(GamePlayPanel::OnGamePlayPanelShown, [this] { SetGameplayPanelVariable(); });
+    subscriptions_.Add(GamePlayPanel::OnGamePlayPanelHide, [this] { UnsetGameplayPanelVariable(); });
+    subscriptions_.Add(OnIdlePlayerActive, [] {
         if (GamePlayPanel* panel = PanelManager::GetPanel<GamePlayPanel>()) panel->ActivateIdleJoystick();
     });
-}
-
-void IdlePlayerController::OnDestroy() {
-    GamePlayPanel::OnGamePlayPanelShown.Remove(this);
-    GamePlayPanel::OnGamePlayPanelHide.Remove(this);
-    OnIdlePlayerActive.Remove(this);
 }
 
 void IdlePlayerController::Start() {

@@ -53,7 +53,6 @@ public:
     void Awake() override;
     void Start() override;
     void FixedUpdate() override;
-    void OnDestroy() override;
     void OnTriggerEnter(rm::Collider& other) override;
     void OnTriggerExit(rm::Collider& other) override;
 
@@ -78,6 +77,7 @@ public:
 
 private:
     bool walked_ = false;
+    rm::Subscriptions subscriptions_;  // the gameplay panel and the joystick
     void PlaceSign();
     float CollectTime() const;
 };

@@ -12,13 +12,8 @@
 
 void MergeArea::Awake() {
     isGamePlayPanelActive = false;
-    GamePlayPanel::OnGamePlayPanelShown.Add(this, [this] { isGamePlayPanelActive = true; });
-    GamePlayPanel::OnGamePlayPanelHide.Add(this, [this] { isGamePlayPanelActive = false; });
-}
-
-void MergeArea::OnDestroy() {
-    GamePlayPanel::OnGamePlayPanelShown.Remove(this);
-    GamePlayPanel::OnGamePlayPanelHide.Remove(this);
+    subscriptions_.Add(GamePlayPanel::OnGamePlayPanelShown, [this] { isGamePlayPanelActive = true; });
+    subscriptions_.Add(GamePlayPanel::OnGamePlayPanelHide, [this] { isGamePlayPanelActive = false; });
 }
 
 void MergeArea::Start() { RegisterHolders(); }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/behaviour.h"
+#include "platform/core/event.h"
 #include "platform/core/game_object.h"
 #include "platform/math/math.h"
 
@@ -28,7 +29,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
     void LateUpdate() override;
 
     /// Registers every active slot tagged "Holder", ordered by name so that purchases always fill
@@ -53,4 +53,7 @@ protected:
     /// A drag frame found DETECTED (or none) after PREVIOUS: a slot of the other kind that the
     /// object has left takes its highlight off.
     virtual void OnDetected(rm::GameObject* detected, rm::GameObject* previous);
+
+private:
+    rm::Subscriptions subscriptions_;  // the gameplay panel
 };

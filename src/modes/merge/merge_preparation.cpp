@@ -6,22 +6,16 @@
 
 namespace merge_preparation {
 
-void Listen(const void* owner, rm::Button* start, rm::GameObject* controls, std::function<void()> onStart,
+void Listen(rm::Subscriptions& into, rm::Button* start, rm::GameObject* controls, std::function<void()> onStart,
             std::function<bool()> runStarted) {
-    if (start) start->onClick.Add(owner, std::move(onStart));
+    if (start) into.Add(start->onClick, std::move(onStart));
     rm::Ref<rm::GameObject> shown = controls;
     const auto show = [shown](bool on) {
         if (rm::GameObject* c = shown.get()) c->SetActive(on);
     };
     show(false);
-    GamePlayPanel::OnGamePlayPanelShown.Add(owner, [show, runStarted] { show(!runStarted()); });
-    GamePlayPanel::OnGamePlayPanelHide.Add(owner, [show] { show(false); });
-}
-
-void StopListening(const void* owner, rm::Button* start) {
-    if (start) start->onClick.Remove(owner);
-    GamePlayPanel::OnGamePlayPanelShown.Remove(owner);
-    GamePlayPanel::OnGamePlayPanelHide.Remove(owner);
+    into.Add(GamePlayPanel::OnGamePlayPanelShown, [show, runStarted] { show(!runStarted()); });
+    into.Add(GamePlayPanel::OnGamePlayPanelHide, [show] { show(false); });
 }
 
 }  // namespace merge_preparation

@@ -2,9 +2,11 @@
 // The preparation screen of a merge mode: its controls (the buy buttons and the start button)
 // belong to the gameplay panel until the run starts, and the start button starts the run. The
 // mode's hub (the runner-merge manager, the merge-gate game controller) owns the references and
-// the run's flag and lets these two calls do the listening.
+// the run's flag and lets this call do the listening.
 
 #include <functional>
+
+#include "platform/core/event.h"
 
 namespace rm {
 class Button;
@@ -13,12 +15,10 @@ class GameObject;
 
 namespace merge_preparation {
 
-/// OWNER (the key it listens under) starts listening: a press on START calls ONSTART, and
-/// CONTROLS show while the gameplay panel is shown and RUNSTARTED() is false. The controls are
-/// hidden until then. START and CONTROLS may be null.
-void Listen(const void* owner, rm::Button* start, rm::GameObject* controls, std::function<void()> onStart,
+/// Starts listening, with the subscriptions kept in INTO (the hub's, so they go with it): a press
+/// on START calls ONSTART, and CONTROLS show while the gameplay panel is shown and RUNSTARTED()
+/// is false. The controls are hidden until then. START and CONTROLS may be null.
+void Listen(rm::Subscriptions& into, rm::Button* start, rm::GameObject* controls, std::function<void()> onStart,
             std::function<bool()> runStarted);
-/// OWNER stops listening.
-void StopListening(const void* owner, rm::Button* start);
 
 }  // namespace merge_preparation

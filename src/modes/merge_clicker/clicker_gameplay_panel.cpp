@@ -7,7 +7,7 @@
 void ClickerGamePlayPanel::Initialize() {
     GamePlayPanel::Initialize();
     if (rm::Button* b = screenPressButton.get())
-        b->onClick.Add(this, [] {
+        subscriptions_.Add(b->onClick, [] {
             if (MergeClickerGameController* game = MergeClickerGameController::instance.get()) game->OnScreenPressed();
         });
 }

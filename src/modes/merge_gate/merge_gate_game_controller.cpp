@@ -14,13 +14,8 @@ void MergeGateGameController::Awake() {
     if (IsDuplicate()) return;
     runStarted = false;
     if (addGateVariable) rm::PlayerPrefs::SetInt(addGateVariable->LevelKey(), 1);
-    merge_preparation::Listen(this, startButton.get(), preparationControls.get(), [this] { StartRun(); },
+    merge_preparation::Listen(preparation_, startButton.get(), preparationControls.get(), [this] { StartRun(); },
                               [this] { return runStarted; });
-}
-
-void MergeGateGameController::OnDestroy() {
-    merge_preparation::StopListening(this, startButton.get());
-    GameController::OnDestroy();
 }
 
 void MergeGateGameController::StartRun() {

@@ -7,6 +7,7 @@
 // level-end field and pays for the distance it covered there.
 
 #include "flow/game_controller.h"
+#include "platform/core/event.h"
 #include "platform/core/routine.h"
 
 namespace rm {
@@ -33,7 +34,6 @@ public:
     bool runStarted = false;
 
     void Awake() override;
-    void OnDestroy() override;
 
     /// The run button: the preparation ends and the runner sets off.
     void StartRun();
@@ -43,4 +43,6 @@ public:
     /// Money a run earns for DISTANCE units of the field.
     int FieldMoney(float distance) const;
 
+private:
+    rm::Subscriptions preparation_;  // the start button and the gameplay panel
 };

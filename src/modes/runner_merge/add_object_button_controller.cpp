@@ -6,9 +6,9 @@
 
 void AddObjectButtonController::OnEnable() {
     currentUpgradePrice = 0;
-    GameController::OnTotalMoneyChanged.Add(this, [this] { CheckAvailability(); });
-    RunnerMergeAreaController::RunnerMergeAreaControllerInstantiated.Add(this, [this] { CheckAvailability(); });
-    MergeObject::OnGateObjectPlaced.Add(this, [this] { CheckAvailability(); });
+    whileEnabled_.Add(GameController::OnTotalMoneyChanged, [this] { CheckAvailability(); });
+    whileEnabled_.Add(RunnerMergeAreaController::RunnerMergeAreaControllerInstantiated, [this] { CheckAvailability(); });
+    whileEnabled_.Add(MergeObject::OnGateObjectPlaced, [this] { CheckAvailability(); });
     enabledColor = kEnabledColor;
     disabledColor = kDisabledColor;
     // The controls are hidden and shown again with the gameplay panel (a pause, a level start, a
@@ -17,11 +17,7 @@ void AddObjectButtonController::OnEnable() {
     SetButtonName();
 }
 
-void AddObjectButtonController::OnDisable() {
-    GameController::OnTotalMoneyChanged.Remove(this);
-    RunnerMergeAreaController::RunnerMergeAreaControllerInstantiated.Remove(this);
-    MergeObject::OnGateObjectPlaced.Remove(this);
-}
+void AddObjectButtonController::OnDisable() { whileEnabled_.Reset(); }
 
 const MergeArea* AddObjectButtonController::Area() const { return RunnerMergeAreaController::instance.get(); }
 

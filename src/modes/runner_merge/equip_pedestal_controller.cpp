@@ -8,12 +8,11 @@ void ShowEquipmentLook(const std::vector<rm::Ref<rm::GameObject>>& looks, int le
 }
 
 void EquipPedestalController::Start() {
-    RunnerMergeGateController::ResetSkin.Add(this, [this](Kind kind) { ShowEquipped(kind); });
+    subscriptions_.Add(RunnerMergeGateController::ResetSkin, [this](Kind kind) { ShowEquipped(kind); });
     ShowEquipped(Kind::ObjectType1);
     ShowEquipped(Kind::ObjectType2);
 }
 
-void EquipPedestalController::OnDestroy() { RunnerMergeGateController::ResetSkin.Remove(this); }
 
 void EquipPedestalController::ShowEquipped(Kind kind) {
     const auto& looks = kind == Kind::ObjectType1 ? weaponLooks : metalLooks;

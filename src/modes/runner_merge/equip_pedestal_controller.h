@@ -7,6 +7,7 @@
 
 #include "modes/runner_merge/runner_merge_gate_controller.h"
 #include "platform/core/behaviour.h"
+#include "platform/core/event.h"
 #include "platform/core/game_object.h"
 
 class EquipPedestalController : public rm::Behaviour {
@@ -17,10 +18,12 @@ public:
     std::vector<rm::Ref<rm::GameObject>> metalLooks;   // the same for the metal
 
     void Start() override;
-    void OnDestroy() override;
 
     /// Shows the equipped level of KIND.
     void ShowEquipped(RunnerMergeGateController::ObjectTypes kind);
+
+private:
+    rm::Subscriptions subscriptions_;  // the equipped looks
 };
 
 /// Shows the look for LEVEL among LOOKS (index = level - 1) and hides every other.

@@ -30,25 +30,19 @@ constexpr float kRunnerHalfWidth = 0.45f;
 
 void MergeRunnerPlayerController::Awake() {
     isGamePlayPanelActive = false;
-    GamePlayPanel::OnGamePlayPanelShown.Add(this, [this] { isGamePlayPanelActive = true; });
-    GamePlayPanel::OnGamePlayPanelHide.Add(this, [this] { isGamePlayPanelActive = false; });
+    subscriptions_.Add(GamePlayPanel::OnGamePlayPanelShown, [this] { isGamePlayPanelActive = true; });
+    subscriptions_.Add(GamePlayPanel::OnGamePlayPanelHide, [this] { isGamePlayPanelActive = false; });
 }
 
 void MergeRunnerPlayerController::Start() {
     anim = GetComponent<rm::Animator>();
     isGameStarted = false;
-    RunnerMergeGateController::ResetSkin.Add(this, [this](Kind kind) { ResetCharacterSkin(kind); });
+    skins_.Add(RunnerMergeGateController::ResetSkin, [this](Kind kind) { ResetCharacterSkin(kind); });
     ResetCharacterSkin(Kind::ObjectType1);
     ResetCharacterSkin(Kind::ObjectType2);
 }
 
-void MergeRunnerPlayerController::OnDisable() { RunnerMergeGateController::ResetSkin.Remove(this); }
-
-void MergeRunnerPlayerController::OnDestroy() {
-    GamePlayPanel::OnGamePlayPanelShown.Remove(this);
-    GamePlayPanel::OnGamePlayPanelHide.Remove(this);
-    RunnerMergeGateController::ResetSkin.Remove(this);
-}
+void MergeRunnerPlayerController::OnDisable() { skins_.Reset(); }
 
 void MergeRunnerPlayerController::SetPlayerSpeed() {
     if (rm::SplineFollower* f = follower.get()) f->followSpeed = playerSpeed ? playerSpeed->Value : 0.f;

@@ -11,6 +11,7 @@
 #include "foundation/variable_assets.h"
 #include "modes/runner_merge/runner_merge_gate_controller.h"
 #include "platform/core/behaviour.h"
+#include "platform/core/event.h"
 #include "platform/core/game_object.h"
 #include "platform/core/routine.h"
 #include "platform/spline/spline_follower.h"
@@ -48,7 +49,6 @@ public:
     void Awake() override;
     void Start() override;
     void OnDisable() override;
-    void OnDestroy() override;
     void Update() override;
     void OnTriggerEnter(rm::Collider& other) override;
 
@@ -67,4 +67,6 @@ private:
     void Stop();
 
     std::vector<rm::Ref<ObstacleController>> obstacles_;
+    rm::Subscriptions subscriptions_;  // the gameplay panel, for the runner's life
+    rm::Subscriptions skins_;          // the equipped looks, from Start until disabled
 };

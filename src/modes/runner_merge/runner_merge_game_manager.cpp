@@ -12,11 +12,9 @@ void RunnerMergeGameManager::Awake() {
     Singleton<RunnerMergeGameManager>::Awake();
     if (IsDuplicate()) return;
     slideActive = false;
-    merge_preparation::Listen(this, startButton.get(), preparationControls.get(), [this] { StartGameButton(); },
+    merge_preparation::Listen(preparation_, startButton.get(), preparationControls.get(), [this] { StartGameButton(); },
                               [this] { return slideActive; });
 }
-
-void RunnerMergeGameManager::OnDestroy() { merge_preparation::StopListening(this, startButton.get()); }
 
 rm::GameObject* RunnerMergeGameManager::CreatedObject(const std::string& objectName, int objectLevel,
                                                       const rm::Vec3& gatePosition) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "foundation/singleton.h"
+#include "platform/core/event.h"
 #include "platform/core/game_object.h"
 #include "platform/math/math.h"
 
@@ -31,11 +32,13 @@ public:
     bool slideActive = false;
 
     void Awake() override;
-    void OnDestroy() override;
 
     /// A piece of kind OBJECTNAME ("ObjectType1" or "ObjectType2") at level OBJECTLEVEL (1 to 6)
     /// at GATEPOSITION; null for another name or a missing template.
     rm::GameObject* CreatedObject(const std::string& objectName, int objectLevel, const rm::Vec3& gatePosition);
     /// Starts the run.
     void StartGameButton();
+
+private:
+    rm::Subscriptions preparation_;  // the start button and the gameplay panel
 };

@@ -23,13 +23,8 @@
 
 namespace rm::app {
 RunnerGateBot::RunnerGateBot() {
-    RunnerGunController::OnShot.Add(this, [this] { ++fired_; });
-    RunnerBullet::OnStruck.Add(this, [this] { ++hits_; });
-}
-
-RunnerGateBot::~RunnerGateBot() {
-    RunnerGunController::OnShot.Remove(this);
-    RunnerBullet::OnStruck.Remove(this);
+    subscriptions_.Add(RunnerGunController::OnShot, [this] { ++fired_; });
+    subscriptions_.Add(RunnerBullet::OnStruck, [this] { ++hits_; });
 }
 
 void RunnerGateBot::OnNewScene(GameController&) {

@@ -8,6 +8,7 @@
 
 #include "app/bot/mode_bot.h"
 #include "app/bot/modes/runner_gate_steering.h"
+#include "platform/core/event.h"
 #include "platform/core/ref.h"
 
 class GateController;
@@ -19,7 +20,6 @@ namespace rm::app {
 class RunnerGateBot : public ModeBot {
 public:
     RunnerGateBot();
-    ~RunnerGateBot() override;
 
     /// Steer into the first track obstacle instead of around it.
     bool crashIntoFirstObstacle = false;
@@ -33,6 +33,7 @@ public:
     int64_t hits() const override { return hits_; }
 
 private:
+    Subscriptions subscriptions_;  // the shots and the hits
     std::vector<Ref<GateController>> gates_;
     std::vector<Ref<ObstacleController>> obstacles_;
     std::vector<Ref<MoneyCollectableController>> money_;

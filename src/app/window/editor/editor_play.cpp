@@ -88,7 +88,7 @@ PlayEnd PlayEditedLevel(SdlWindow& window, GlRenderer& renderer, const PlayReque
     auto& view = engine->AddSystem<WindowSystem>(window, renderer);
     InstallEngineSystems(*engine, OpenAudioDevice());
     bool back = false;
-    view.onKeyInput.Add(&back, [&back](const KeyInput& key) {
+    const Subscription escape = view.onKeyInput.Subscribe([&back](const KeyInput& key) {
         if (key.kind == KeyInput::Kind::Key && key.key == UIKey::Cancel) back = true;
     });
     // The designer tunes on the developer page too, and what it saves goes into the asset files.
@@ -119,7 +119,6 @@ PlayEnd PlayEditedLevel(SdlWindow& window, GlRenderer& renderer, const PlayReque
         }
         pacer.WaitForFrameEnd(60, window.vsync());
     }
-    view.onKeyInput.Remove(&back);
     engine.reset();
     StopWritingDeveloperPageSavesBack();
     PlayerPrefs::Flush();
