@@ -28,6 +28,9 @@ TEST(MultisampleBudget, GoesAfterASecondOfFramesOverBudgetInARow) {
         {"just within the tolerance", 19, 200, 0, false},
         {"slow frames broken by a fast one", 28, 200, 20, false},
         {"60 fps", 16.7, 200, 0, false},
+        {"a single 1.5 s stall (a load, a pause)", 1500, 1, 0, false},
+        {"gaps of 0.3 s one after another: pauses, not frames", 300, 20, 0, false},
+        {"0.2 s frames, slow but frames", 200, 5, 0, true},
     };
     for (const Case& c : cases) {
         MultisampleBudget budget(1.0 / 60);

@@ -21,7 +21,7 @@ bool IsSoftwareRenderer(std::string_view renderer) {
 int AutomaticMultisamples(std::string_view renderer) { return IsSoftwareRenderer(renderer) ? 0 : kCardMultisamples; }
 
 bool MultisampleBudget::Note(double seconds) {
-    if (spent_) return false;
+    if (spent_ || seconds > kPauseSeconds) return false;
     if (!(seconds > budget_ * kTolerance)) {
         over_ = 0;
         return false;

@@ -3,8 +3,9 @@
 // 4x smooths the edges for next to nothing; on a software renderer (the GL renderer's name says
 // so) the samples are most of a frame, so it draws without them. And whatever it chose, it gives
 // the samples up once frames have run over their budget for a whole second: smooth edges are not
-// worth a game that stutters. Frames within the budget start the count again, so a single slow
-// frame (a level loading) never turns them off.
+// worth a game that stutters. Frames within the budget start the count again, and a gap too
+// long to be a frame (a level loading, a paused game that stopped drawing, a hidden window) is
+// no frame at all, so neither a single slow frame nor a pause ever turns them off.
 
 #include <string_view>
 
@@ -27,6 +28,8 @@ public:
 
     static constexpr double kTolerance = 1.15;
     static constexpr double kPatienceSeconds = 1.0;
+    /// Longer than this between two frames is a pause or a load, not a slow frame.
+    static constexpr double kPauseSeconds = 0.25;
 
     /// Notes a frame that took SECONDS of real time; true, once, when multisampling should go.
     bool Note(double seconds);
