@@ -8,9 +8,10 @@
 namespace rm::bench {
 
 bool OpenBenchWindow(benchmark::State& state, app::SdlWindow& window, app::GlRenderer& renderer,
-                     const char* title) {
+                     const char* title, int multisamples) {
     app::WindowConfig config;
     config.title = title;
+    config.multisamples = multisamples;
     config.vsync = false;
     std::string error;
     if (!window.Open(config, error)) {

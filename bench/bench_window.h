@@ -8,10 +8,10 @@
 
 namespace rm::bench {
 
-/// Opens WINDOW (540 x 960, TITLE, no vsync: the frame's own cost, not the refresh rate) and
-/// RENDERER in it. Without a display or the OpenGL it needs, marks STATE skipped with the reason
+/// Opens WINDOW (540 x 960, TITLE, no vsync: the frame's own cost, not the refresh rate, and
+/// MULTISAMPLES samples a pixel, by default the window's own choice) and RENDERER in it. Without a display or the OpenGL it needs, marks STATE skipped with the reason
 /// and returns false (run under xvfb-run -a -s "-screen 0 1280x1024x24").
 bool OpenBenchWindow(benchmark::State& state, app::SdlWindow& window, app::GlRenderer& renderer,
-                     const char* title);
+                     const char* title, int multisamples = app::WindowConfig::kAutomatic);
 
 }  // namespace rm::bench

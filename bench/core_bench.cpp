@@ -1,4 +1,5 @@
-// Engine core: the cost of a frame over many behaviours, and of copying a template.
+// Engine core: the cost of a frame over many behaviours, of the frame profile, and of copying a
+// template.
 
 #include <benchmark/benchmark.h>
 
@@ -32,6 +33,18 @@ void BM_FrameBehaviours(benchmark::State& state) {
     Log::SetEcho(true);
 }
 BENCHMARK(BM_FrameBehaviours)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// An empty frame with the frame profile off (0) and on (1): what profiling adds to every frame
+// (a clock read for each phase and a row kept), and that off it adds nothing beyond a test a phase.
+void BM_EmptyFrameProfile(benchmark::State& state) {
+    Log::SetEcho(false);
+    Engine engine;
+    engine.profile().SetEnabled(state.range(0) != 0);
+    engine.Step(1.0 / 60);
+    for (auto _ : state) engine.Step(1.0 / 60);
+    Log::SetEcho(true);
+}
+BENCHMARK(BM_EmptyFrameProfile)->ArgName("profile")->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);
 
 class GatePiece : public Behaviour {
     RM_COMPONENT(GatePiece)

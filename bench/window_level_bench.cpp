@@ -7,16 +7,23 @@
 // window is a frame in 16.7 ms or less. BM_WindowFrame (window_bench.cpp) is the synthetic peer.
 // Needs a display (run under xvfb-run -a -s "-screen 0 1280x1024x24"); skips without.
 // RAILMAG_BENCH_SCREENSHOT=FILE.png writes the frame after the measured ones, to see what was drawn.
+// The argument is the multisampling: -1 the window's own choice (none on a software renderer, 4x
+// on a graphics card), or the samples a pixel asked for as --msaa would. Besides the mean, each
+// run reports the median and the 99th percentile of its frames (median_ms, p99_ms): a frame's
+// budget is about the slow ones.
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/bot/bot.h"
 #include "app/bot/bot_run.h"
@@ -59,7 +66,8 @@ void BM_WindowLevelFrame(benchmark::State& state) {
     }
     app::SdlWindow window;
     app::GlRenderer renderer;
-    if (!bench::OpenBenchWindow(state, window, renderer, "Railmag level benchmark")) return;
+    const int multisamples = static_cast<int>(state.range(0));
+    if (!bench::OpenBenchWindow(state, window, renderer, "Railmag level benchmark", multisamples)) return;
     const fs::path store =
         fs::path(bench::StoreFolder()) / ("railmag-level-bench-" + std::to_string(getpid()) + ".json");
     AnalyticsSdk::Disable();
@@ -90,9 +98,13 @@ void BM_WindowLevelFrame(benchmark::State& state) {
         // machine a frame takes, beside how long it takes (a loaded machine stretches the second
         // far more than the first).
         const double cpuBefore = bench::ProcessCpuSeconds();
+        std::vector<double> frameMs;
+        frameMs.reserve(kMeasuredFrames);
         for (auto _ : state) {
+            const auto start = std::chrono::steady_clock::now();
             engine.Step(1.0 / 60);
             glFinish();
+            frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
             meshes += view.drawList().meshes.size();
             texts += view.drawList().texts.size();
             ui += view.drawList().ui.size();
@@ -105,6 +117,14 @@ void BM_WindowLevelFrame(benchmark::State& state) {
             view.RequestScreenshot(shot);
             engine.Step(1.0 / 60);
         }
+        std::sort(frameMs.begin(), frameMs.end());
+        const auto rank = [&frameMs](double fraction) {
+            if (frameMs.empty()) return 0.0;
+            const auto i = static_cast<std::size_t>(std::ceil(fraction * static_cast<double>(frameMs.size()))) - 1;
+            return frameMs[std::min(i, frameMs.size() - 1)];
+        };
+        state.counters["median_ms"] = rank(0.5);
+        state.counters["p99_ms"] = rank(0.99);
         state.counters["draw_calls"] = view.lastDrawCalls();
         const double frames = static_cast<double>(std::max<int64_t>(1, state.iterations()));
         state.counters["meshes"] = static_cast<double>(meshes) / frames;
@@ -127,6 +147,10 @@ void BM_WindowLevelFrame(benchmark::State& state) {
     if (!inPlay) state.SkipWithError("the level was not in play for every measured frame");
 }
 BENCHMARK(BM_WindowLevelFrame)
+    ->ArgName("msaa")
+    ->Arg(app::WindowConfig::kAutomatic)
+    ->Arg(4)
+    ->Arg(0)
     ->Iterations(kMeasuredFrames)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

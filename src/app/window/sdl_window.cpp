@@ -14,19 +14,26 @@ SdlWindow::~SdlWindow() {
 }
 
 bool SdlWindow::Open(const WindowConfig& asked, std::string& error) {
+    if (!StartVideo(error)) return false;
     WindowConfig config = asked;
-    // The renderer is known only once there is a context: ask for the graphics card's 4x, then
-    // leave the samples out where the renderer turns out to be the processor.
-    if (config.multisamples == WindowConfig::kAutomatic) config.multisamples = kCardMultisamples;
-    if (!OpenWith(config, error)) return false;
     multisamplesAutomatic_ = asked.multisamples == WindowConfig::kAutomatic;
-    if (multisamplesAutomatic_ && AutomaticMultisamples(renderer_) == 0 && multisamples_ > 0) {
-        // A software renderer spends most of a frame on the samples: draw without them. (The
-        // window keeps the framebuffer it was made with: a second window and context would leave
-        // the renderer's threads of the first behind.)
-        StopMultisampling();
-        glDescription_ += ", left out on a software renderer";
+    // The renderer is known only once there is a context: ask for the graphics card's samples,
+    // then see who draws.
+    if (multisamplesAutomatic_) config.multisamples = kCardMultisamples;
+    if (!MakeSurface(config, error)) return false;
+#if !defined(RAILMAG_GLES)
+    if (multisamplesAutomatic_ && multisamples_ > 0 && AutomaticMultisamples(renderer_) == 0) {
+        // A software renderer spends most of a frame on the samples, and a framebuffer made with
+        // them costs much of that even with multisampling switched off (every sample cleared and
+        // resolved): the window, not shown yet, is made again without them. The display stays
+        // open, and with it the renderer and its threads.
+        DestroySurface();
+        config.multisamples = 0;
+        if (!MakeSurface(config, error)) return false;
+        glDescription_ += " (left out on a software renderer)";
     }
+    SDL_ShowWindow(window_);
+#endif
     return true;
 }
 
@@ -41,7 +48,7 @@ bool SdlWindow::StopMultisampling() {
 #endif
 }
 
-bool SdlWindow::OpenWith(const WindowConfig& config, std::string& error) {
+bool SdlWindow::StartVideo(std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("no display could be opened (SDL: ") + SDL_GetError() + ")";
         return false;
@@ -58,7 +65,17 @@ bool SdlWindow::OpenWith(const WindowConfig& config, std::string& error) {
         Close();
         return false;
     }
+    return true;
+}
 
+void SdlWindow::DestroySurface() {
+    if (context_) SDL_GL_DeleteContext(context_);
+    context_ = nullptr;
+    if (window_) SDL_DestroyWindow(window_);
+    window_ = nullptr;
+}
+
+bool SdlWindow::MakeSurface(const WindowConfig& config, std::string& error) {
 #if defined(RAILMAG_GLES)
     // In the browser: OpenGL ES 3.0, which is WebGL 2.
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -85,12 +102,16 @@ bool SdlWindow::OpenWith(const WindowConfig& config, std::string& error) {
 
     // Multisampled where the driver offers it: ask for the most samples first, then fewer, then
     // none, as a window or a context with the samples asked for may be refused.
+    // On the desktop the window shows once its samples are settled (Open).
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+#if !defined(RAILMAG_GLES)
+    flags |= SDL_WINDOW_HIDDEN;
+#endif
     for (int samples = std::max(0, config.multisamples);; samples /= 2) {
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 1 ? 1 : 0);
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples > 1 ? samples : 0);
         window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   width, height,
-                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                   width, height, flags);
         if (window_) context_ = SDL_GL_CreateContext(window_);
         if (context_ || samples <= 1) break;
         if (window_) SDL_DestroyWindow(window_);
@@ -140,10 +161,7 @@ bool SdlWindow::OpenWith(const WindowConfig& config, std::string& error) {
 }
 
 void SdlWindow::Close() {
-    if (context_) SDL_GL_DeleteContext(context_);
-    context_ = nullptr;
-    if (window_) SDL_DestroyWindow(window_);
-    window_ = nullptr;
+    DestroySurface();
     if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     // With nothing else of SDL in use, let it release what it holds for the whole process
     // (its D-Bus connection among others).

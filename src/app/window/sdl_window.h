@@ -56,7 +56,11 @@ public:
     SDL_Window* handle() const { return window_; }
 
 private:
-    bool OpenWith(const WindowConfig& config, std::string& error);
+    // Open's steps: SDL's video (the display), then the window with its GL context; a window
+    // made again goes back to the display alone.
+    bool StartVideo(std::string& error);
+    bool MakeSurface(const WindowConfig& config, std::string& error);
+    void DestroySurface();
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool vsync_ = false;
