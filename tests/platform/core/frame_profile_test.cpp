@@ -19,7 +19,7 @@ class FrameProfileTest : public test::EngineTest {};
 TEST_F(FrameProfileTest, KeepsEachFrameWhileOnAndNothingWhileOff) {
     FrameProfile& profile = engine.profile();
     int raised = 0;
-    profile.onFrame.Add(this, [&raised](const FrameTimes&) { ++raised; });
+    const Subscription counting = profile.onFrame.Subscribe([&raised](const FrameTimes&) { ++raised; });
     Frames(3);
     EXPECT_TRUE(profile.history().empty());
     EXPECT_EQ(raised, 0);
@@ -49,7 +49,6 @@ TEST_F(FrameProfileTest, KeepsEachFrameWhileOnAndNothingWhileOff) {
     Frames(2);
     EXPECT_TRUE(profile.history().empty());
     EXPECT_EQ(raised, 10);
-    profile.onFrame.Remove(this);
 }
 
 TEST_F(FrameProfileTest, TheSwapComesOutOfTheDrawing) {
