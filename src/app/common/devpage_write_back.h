@@ -17,4 +17,15 @@ void WriteDeveloperPageSavesBack(std::shared_ptr<const ContentLibrary> library);
 /// Stops that.
 void StopWritingDeveloperPageSavesBack();
 
+/// The same for as long as this lives.
+class DeveloperPageWriteBack {
+public:
+    explicit DeveloperPageWriteBack(std::shared_ptr<const ContentLibrary> library) {
+        WriteDeveloperPageSavesBack(std::move(library));
+    }
+    ~DeveloperPageWriteBack() { StopWritingDeveloperPageSavesBack(); }
+    DeveloperPageWriteBack(const DeveloperPageWriteBack&) = delete;
+    DeveloperPageWriteBack& operator=(const DeveloperPageWriteBack&) = delete;
+};
+
 }  // namespace rm::app
