@@ -13,29 +13,16 @@
 #include <thread>
 #include <vector>
 
+#include "app/balance/balance_player.h"
 #include "app/balance/balance_table.h"
-#include "app/common/engine_setup.h"
-#include "app/common/game_modes.h"
 #include "platform/content/content_library.h"
-#include "platform/content/scene_loader.h"
 #include "platform/core/regular_file.h"
-#include "platform/core/engine.h"
-#include "platform/core/scene_manager.h"
-#include "platform/prefs/player_prefs.h"
 
 namespace rm::app {
 namespace {
 
-/// Where a player's store goes. The game syncs every save to disk, and a player's store is thrown
-/// away when the player is done: it lives in memory where the machine has a memory file system,
-/// so that fifteen players saving at once do not wait on a disk shared with other work.
-std::string PlayerStoreFolder() {
-    std::error_code ec;
-    return std::filesystem::is_directory("/dev/shm", ec) && access("/dev/shm", W_OK | X_OK) == 0 ? "/dev/shm" : "";
-}
-
 /// In the player's own process: plays the levels and writes one CSV line per level to OUT.
-[[noreturn]] void PlayOnePlayer(long player, const BotOptions& levels, RunOptions run,
+[[noreturn]] void PlayOnePlayer(long player, const BotOptions& levels, const RunOptions& run,
                                 const std::shared_ptr<ContentLibrary>& library, int out) {
     // Quiet: the parent shows progress; only the rows leave this process.
     const int null = open("/dev/null", O_WRONLY);
@@ -44,54 +31,14 @@ std::string PlayerStoreFolder() {
         dup2(null, STDERR_FILENO);
         close(null);
     }
-    const uint32_t seed = PlayerSeed(run.seed, player);
-    run.seed = seed;
-    run.analytics = false;
-    run.dataDir.clear();
-    if (!UseFreshDataDir(run, "--balance", PlayerStoreFolder()) || PrepareRun(run).empty()) _exit(2);
-    PrepareBotStore(levels.first, library.get());
-
-    int code = 0;
-    {
-        Engine engine;
-        InstallEngineSystems(engine);
-        SceneManager::SetBuild(ContentBuildList(library));
-        Bot& bot = engine.AddSystem<Bot>();
-        // The build's own bot; the player's favourite is settled among the upgrades the build
-        // offers once the bot first sees them.
-        UseModeBot(bot, run.build);
-        bot.SetProfile(BotProfile::Draw(seed));
-        const bool shots = BuildShoots(run.build);
-        const Subscription rows = bot.onLevelDone.Subscribe([player, out, shots](const BotLevelResult& r) {
-            BalanceRow row;
-            row.player = static_cast<int>(player);
-            row.level = r.level;
-            row.seconds = r.seconds;
-            row.moneyEarned = r.moneyEarned + r.moneySpent;  // what the level paid, before purchases
-            row.moneySpent = r.moneySpent;
-            row.moneyTotal = r.totalMoney;
-            row.xp = r.xp;
-            row.upgradesBought = r.upgradesBought;
-            row.fired = r.fired;
-            row.hits = r.hits;
-            row.shots = shots;
-            row.completed = r.completed;
-            row.upgrades = r.upgrades;
-            const std::string line = ToCsvLine(row) + "\n";
-            for (std::size_t done = 0; done < line.size();) {
-                const ssize_t n = write(out, line.data() + done, line.size() - done);
-                if (n <= 0) break;
-                done += static_cast<std::size_t>(n);
-            }
-        });
-        SceneManager::LoadScene(0);
-        code = RunBotLevels(engine, bot, levels, [](const std::string&) {});
-        PlayerPrefs::Close();
-        // A failed level is a result; only a scene that would not load is this process's fault.
-        code = code == 3 ? 3 : 0;
-    }
-    std::error_code ec;
-    std::filesystem::remove_all(run.dataDir, ec);
+    const int code = PlayBalancePlayer(player, levels, run, library, BalanceStoreFolder(), [out](const BalanceRow& row) {
+        const std::string line = ToCsvLine(row) + "\n";
+        for (std::size_t done = 0; done < line.size();) {
+            const ssize_t n = write(out, line.data() + done, line.size() - done);
+            if (n <= 0) break;
+            done += static_cast<std::size_t>(n);
+        }
+    });
     close(out);
     _exit(code);
 }
