@@ -26,6 +26,7 @@
 #include "app/common/run_report.h"
 #include "app/common/run_options.h"
 #include "app/common/scene_dump.h"
+#include "app/common/scene_load_log.h"
 #include "app/common/session_setup.h"
 #include "app/common/tuning_flag.h"
 #include "app/editor/resave.h"
@@ -238,10 +239,8 @@ int Play(HeadlessFlags& f, const std::shared_ptr<ContentLibrary>& library, const
     if (!f.session.record.empty() &&
         !(recorder = app::StartRecording(engine, f.session, f.run, f.content, f.tuning, kProgram)))
         return 2;
-    SceneManager::sceneLoaded().Add(&engine, [](const std::string& name) { Log::Info("scene loaded: " + name); });
+    const Subscriptions sceneLoads = app::FollowSceneLoads();
     SceneManager::SetBuild(library ? ContentBuildList(library) : *app::MakeBuild(f.run.build));
-    // A scene that cannot be built ends the run (exit 3) instead of playing on in the old one.
-    SceneManager::loadFailed().Add(&engine, [](const std::string&) { Application::Quit(); });
     char banner[512];
     std::snprintf(banner, sizeof banner, "railmag-headless: build %s, %g s of game time, seed %lld, data in %s",
                   f.run.build.c_str(), f.run.seconds, f.run.seed, dir.c_str());

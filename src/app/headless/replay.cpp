@@ -8,6 +8,7 @@
 #include "app/common/recording_hand_switch.h"
 #include "app/common/replay_setup.h"
 #include "app/common/run_report.h"
+#include "app/common/scene_load_log.h"
 #include "app/common/session_player.h"
 #include "platform/core/application.h"
 #include "platform/core/engine.h"
@@ -31,9 +32,8 @@ int RunReplay(const SessionOptions& session, ContentOptions& content, RunOptions
     InstallEngineSystems(engine);
     if (run.devPage) ShowDeveloperPageButton();
     engine.AddSystem<RunReport>();
-    SceneManager::sceneLoaded().Add(&engine, [](const std::string& name) { Log::Info("scene loaded: " + name); });
+    const Subscriptions sceneLoads = FollowSceneLoads();
     SceneManager::SetBuild(std::move(setup->build));
-    SceneManager::loadFailed().Add(&engine, [](const std::string&) { Application::Quit(); });
     Log::Info("railmag-headless: replaying " + session.replay + ": " + std::to_string(recording.frames.size()) +
               " frames, build " + recording.build + ", seed " + std::to_string(recording.seed) + ", data in " +
               dir);

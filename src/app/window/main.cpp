@@ -28,6 +28,7 @@
 #include "app/common/recording_hand_switch.h"
 #include "app/common/run_report.h"
 #include "app/common/run_options.h"
+#include "app/common/scene_load_log.h"
 #include "app/common/session_setup.h"
 #include "app/common/tuning_flag.h"
 #include "app/window/content_watch.h"
@@ -196,24 +197,25 @@ Stop PrepareStore(app::WindowFlags& f, Stage& stage) {
     return std::nullopt;
 }
 
-/// Starts recording the session into --record's file, with the window's pauses and keys; null
-/// after an error line.
-app::SessionRecorder* RecordSession(Engine& engine, app::WindowSystem& view, const app::WindowFlags& f) {
+/// Starts recording the session into --record's file, with the window's pauses and keys (heard
+/// for as long as NOTES lasts); null after an error line.
+app::SessionRecorder* RecordSession(Engine& engine, app::WindowSystem& view, const app::WindowFlags& f,
+                                    Subscriptions& notes) {
     app::SessionRecorder* recorder = app::StartRecording(engine, f.session, f.run, f.content, f.tuning, kProgram);
     if (!recorder) return nullptr;
-    view.onPauseNotice.Add(recorder, [recorder](bool paused) { recorder->NotePause(paused); });
-    view.onKeyInput.Add(recorder, [recorder](const app::KeyInput& key) { recorder->NoteKey(key); });
+    notes.Add(view.onPauseNotice, [recorder](bool paused) { recorder->NotePause(paused); });
+    notes.Add(view.onKeyInput, [recorder](const app::KeyInput& key) { recorder->NoteKey(key); });
     return recorder;
 }
 
-/// The build's scenes in the engine, each load noted, a refused one ending the run.
-void StartScenes(Engine& engine, const app::WindowFlags& f, Stage& stage, const app::SdlWindow& window) {
-    SceneManager::sceneLoaded().Add(&engine, [](const std::string& name) { Log::Info("scene loaded: " + name); });
+/// The build's scenes in the engine, each load noted, a refused one ending the run, for as long
+/// as the returned subscriptions last.
+[[nodiscard]] Subscriptions StartScenes(const app::WindowFlags& f, Stage& stage, const app::SdlWindow& window) {
+    Subscriptions loads = app::FollowSceneLoads();
     SceneManager::SetBuild(std::move(*stage.build));
-    // A scene that cannot be built ends the run (exit 3) instead of playing on in the old one.
-    SceneManager::loadFailed().Add(&engine, [](const std::string&) { Application::Quit(); });
     Log::Info("railmag: build " + f.run.build + ", seed " + std::to_string(f.run.seed) + ", data in " + stage.dataDir +
               ", " + window.glDescription() + (window.vsync() ? ", vsync" : ", no vsync"));
+    return loads;
 }
 
 /// The bot plays through the same pointer as the mouse, one line per level; with --levels it
@@ -319,7 +321,8 @@ RunEnd PlayInEngine(Engine& engine, const app::WindowFlags& f, Stage& stage, Dis
     }
     if (f.frame.profileOverlay) view.ShowProfile(engine, true);
     engine.AddSystem<app::RunReport>();
-    app::SessionRecorder* recorder = f.session.record.empty() ? nullptr : RecordSession(engine, view, f);
+    Subscriptions recorderNotes;
+    app::SessionRecorder* recorder = f.session.record.empty() ? nullptr : RecordSession(engine, view, f, recorderNotes);
     if (!f.session.record.empty() && !recorder) return {2, false};
     std::optional<app::DeveloperPageWriteBack> writeBack;
     if (f.watch) {
@@ -327,7 +330,7 @@ RunEnd PlayInEngine(Engine& engine, const app::WindowFlags& f, Stage& stage, Dis
         stage.build = app::WatchContentEdits(engine, view, stage.library);
         writeBack.emplace(stage.library);
     }
-    StartScenes(engine, f, stage, display.window);
+    const Subscriptions sceneLoads = StartScenes(f, stage, display.window);
     const Subscription botLines = f.bot.enabled ? PlayBot(engine, f.bot, f.run.build, stage.botFailed) : Subscription();
     SceneManager::LoadScene(0);
     std::optional<SoundPreparer> sounds;

@@ -12,6 +12,7 @@
 #include "app/common/recording_hand_switch.h"
 #include "app/common/replay_setup.h"
 #include "app/common/run_report.h"
+#include "app/common/scene_load_log.h"
 #include "app/common/session_player.h"
 #include "app/window/frame_loop.h"
 #include "app/window/frame_pacer.h"
@@ -158,9 +159,8 @@ int RunReplayViewer(const SessionOptions& session, ContentOptions& content, RunO
     InstallEngineSystems(engine);
     if (run.devPage) ShowDeveloperPageButton();
     engine.AddSystem<RunReport>();
-    SceneManager::sceneLoaded().Add(&engine, [](const std::string& name) { Log::Info("scene loaded: " + name); });
+    const Subscriptions sceneLoads = FollowSceneLoads();
     SceneManager::SetBuild(std::move(setup->build));
-    SceneManager::loadFailed().Add(&engine, [](const std::string&) { Application::Quit(); });
     Log::Info("railmag: replaying " + session.replay + ": " + std::to_string(recording.frames.size()) +
               " frames, build " + recording.build + ", seed " + std::to_string(recording.seed) + ", data in " +
               setup->dataDir);
