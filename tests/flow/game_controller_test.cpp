@@ -116,12 +116,13 @@ TEST_F(GameControllerTest, CompletingInTheSameSceneAdvancesTheStoredLevelAtOnce)
     GameController& controller = Load("Level 1");
     PlayerPrefs::SetInt(Data::Level, 4);
     int sameScene = 0;
-    GameController::OnLevelCompletedSameScene.Add(this, [&] { ++sameScene; });
+    rm::Subscriptions listening;
+    listening.Add(GameController::OnLevelCompletedSameScene, [&] { ++sameScene; });
     controller.LevelCompleted();  // not in play yet: ignored
     EXPECT_EQ(sameScene, 0);
     Play();
     controller.LevelCompleted();
-    GameController::OnLevelCompletedSameScene.Remove(this);
+    listening.Reset();
     EXPECT_EQ(sameScene, 1);
     EXPECT_EQ(PlayerPrefs::GetInt(Data::Level), 5);
     const auto& events = rm::AnalyticsSdk::Events();

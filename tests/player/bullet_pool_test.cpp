@@ -116,14 +116,14 @@ TEST_F(BulletTest, AGateHitReturnsTheBulletFirstThenCountsAndShowsTheNumber) {
     const float before = gate.BuffAmount;
     float atReturn = -1;
     bool returnedFirst = false;
-    const int key = 0;
-    Throwable::OnMovementCompleted.Add(&key, [&](Throwable& b, BulletPool*) {
+    rm::Subscriptions listening;
+    listening.Add(Throwable::OnMovementCompleted, [&](Throwable& b, BulletPool*) {
         atReturn = gate.BuffAmount;
         returnedFirst = !b.gameObject().activeSelf();
     });
     Throwable& b = Fly({0, 1, 0}, 2);
     engine.RunFor(0.4);
-    Throwable::OnMovementCompleted.Remove(&key);
+    listening.Reset();
     EXPECT_TRUE(returnedFirst);           // the pool took it before the gate counted
     EXPECT_FLOAT_EQ(atReturn, before);
     EXPECT_FLOAT_EQ(gate.BuffAmount, before + 3);

@@ -77,10 +77,11 @@ TEST_F(CompletedPanelFlowTest, TheMoneyShownFollowsAPurchase) {
 TEST_F(CompletedPanelFlowTest, ADoubleClickOnNextAdvancesOneLevelAndLeavesTheNextStartPanelUp) {
     Complete(5);
     int loads = 0;
-    LevelCompletedPanel::OnNextLevelButtonPressed.Add(this, [&] { ++loads; });
+    rm::Subscriptions listening;
+    listening.Add(LevelCompletedPanel::OnNextLevelButtonPressed, [&] { ++loads; });
     completed->nextLevelButton->Click();
     completed->nextLevelButton->Click();
-    LevelCompletedPanel::OnNextLevelButtonPressed.Remove(this);
+    listening.Reset();
     EXPECT_EQ(loads, 1);
     EXPECT_EQ(PlayerPrefs::GetInt(Data::Level), 6);
 

@@ -98,9 +98,10 @@ TEST_F(LevelCompletedTest, NextLevelStoresTheLevelAndTheEarningsThenLoads) {
     ShowAtLevel(7);
     EXPECT_EQ(panel->collectableText->text(), "1K");  // the level's earnings are not in yet
     int loads = 0;
-    LevelCompletedPanel::OnNextLevelButtonPressed.Add(this, [&] { ++loads; });
+    rm::Subscriptions listening;
+    listening.Add(LevelCompletedPanel::OnNextLevelButtonPressed, [&] { ++loads; });
     panel->nextLevelButton->Click();
-    LevelCompletedPanel::OnNextLevelButtonPressed.Remove(this);
+    listening.Reset();
     EXPECT_EQ(PlayerPrefs::GetInt(Data::Level), 8);
     EXPECT_EQ(PlayerPrefs::GetFloat(Data::TotalCurrency), 1500);
     EXPECT_EQ(loads, 1);

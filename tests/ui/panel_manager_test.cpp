@@ -26,17 +26,13 @@ protected:
     PanelManagerTest() {
         PlayerPrefs::DeleteAll();
         rm::Time::SetTimeScale(1);
-        StartPanel::OnStartPanelShown.Add(this, [this] { events.push_back("start shown"); });
-        StartPanel::OnStartPanelHide.Add(this, [this] { events.push_back("start hide"); });
-        GamePlayPanel::OnGamePlayPanelShown.Add(this, [this] { events.push_back("gameplay shown"); });
-        GamePlayPanel::OnGamePlayPanelHide.Add(this, [this] { events.push_back("gameplay hide"); });
-        PanelManager::OnPanelsInitialized.Add(this, [this] { events.push_back("initialized"); });
+        listening.Add(StartPanel::OnStartPanelShown, [this] { events.push_back("start shown"); });
+        listening.Add(StartPanel::OnStartPanelHide, [this] { events.push_back("start hide"); });
+        listening.Add(GamePlayPanel::OnGamePlayPanelShown, [this] { events.push_back("gameplay shown"); });
+        listening.Add(GamePlayPanel::OnGamePlayPanelHide, [this] { events.push_back("gameplay hide"); });
+        listening.Add(PanelManager::OnPanelsInitialized, [this] { events.push_back("initialized"); });
     }
     ~PanelManagerTest() override {
-        for (auto* e : {&StartPanel::OnStartPanelShown, &StartPanel::OnStartPanelHide,
-                        &GamePlayPanel::OnGamePlayPanelShown, &GamePlayPanel::OnGamePlayPanelHide,
-                        &PanelManager::OnPanelsInitialized})
-            e->Remove(this);
         PlayerPrefs::DeleteAll();
         rm::Time::SetTimeScale(1);
     }
@@ -67,6 +63,7 @@ protected:
     PausePanel* pause = nullptr;
     SettingsPanel* settings = nullptr;
     Lines events;
+    rm::Subscriptions listening;  // after EVENTS, which its handlers write
 };
 
 TEST_F(PanelManagerTest, FirstFrameHidesEveryPanelThenShowsTheStartingOne) {

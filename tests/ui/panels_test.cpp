@@ -104,9 +104,10 @@ TEST_F(PanelsTest, FirstTouchOnTheStartAreaStartsTheLevel) {
     PlayerPrefs::SetInt(Data::Level, 3);
     Build();
     int started = 0;
-    StartPanel::OnLevelStarted.Add(this, [&] { ++started; });
+    rm::Subscriptions listening;
+    listening.Add(StartPanel::OnLevelStarted, [&] { ++started; });
     start->startGameButton->OnPointerDown(rm::PointerEventData{});
-    StartPanel::OnLevelStarted.Remove(this);
+    listening.Reset();
     EXPECT_TRUE(PanelManager::IsPanelActive<GamePlayPanel>());
     EXPECT_FALSE(start->gameObject().activeSelf());
     EXPECT_EQ(started, 1);

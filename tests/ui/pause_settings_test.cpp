@@ -40,7 +40,8 @@ TEST_P(PauseTest, MutesWhileShownAndRestoresTheVolumeOnlyWhenSoundIsEnabled) {
     EXPECT_EQ(AudioListener::volume(), c.stored && std::string(c.stored) == Data::Disabled ? 0.f : 1.f);
     Play();
     int gameplayShown = 0;
-    GamePlayPanel::OnGamePlayPanelShown.Add(this, [&] { ++gameplayShown; });
+    rm::Subscriptions listening;
+    listening.Add(GamePlayPanel::OnGamePlayPanelShown, [&] { ++gameplayShown; });
 
     gameplay->pauseButton->Click();
     EXPECT_EQ(Current(), pause);
@@ -58,7 +59,7 @@ TEST_P(PauseTest, MutesWhileShownAndRestoresTheVolumeOnlyWhenSoundIsEnabled) {
         EXPECT_EQ(AudioListener::volume(), 0.f);  // the pause mutes again
     }
     pause->tapToContinue->Click();
-    GamePlayPanel::OnGamePlayPanelShown.Remove(this);
+    listening.Reset();
     EXPECT_EQ(Current(), gameplay);
     EXPECT_EQ(gameplayShown, 1);
     EXPECT_EQ(Time::timeScale(), 1.f);
@@ -171,7 +172,8 @@ TEST_F(PauseSettingsTest, ALevelCompletingWhilePausedWaitsForPlayToComeBack) {
     controller->passLevel = true;
     Play();
     int completions = 0;
-    GameController::OnLevelCompleted.Add(this, [&] { ++completions; });
+    rm::Subscriptions listening;
+    listening.Add(GameController::OnLevelCompleted, [&] { ++completions; });
     controller->CompleteLevelAfter(1);
     Frames(30);
     gameplay->pauseButton->Click();
@@ -186,7 +188,7 @@ TEST_F(PauseSettingsTest, ALevelCompletingWhilePausedWaitsForPlayToComeBack) {
     Frames(90);
     EXPECT_EQ(Current(), completed);
     EXPECT_EQ(completions, 1);
-    GameController::OnLevelCompleted.Remove(this);
+    listening.Reset();
 }
 
 class GameOverTest : public PauseSettingsTest {
@@ -221,11 +223,11 @@ TEST_F(GameOverTest, ALostLevelShowsThePanelWithoutAWayBackAndReportsTheFailure)
     Play();
     LevelSliderController::value = 3;
     int lost = 0, shown = 0;
-    GameController::OnGameOver.Add(this, [&] { ++lost; });
-    GameOverPanel::onGameOverPanelShown.Add(this, [&] { ++shown; });
+    rm::Subscriptions listening;
+    listening.Add(GameController::OnGameOver, [&] { ++lost; });
+    listening.Add(GameOverPanel::onGameOverPanelShown, [&] { ++shown; });
     controller->GameOver();
-    GameController::OnGameOver.Remove(this);
-    GameOverPanel::onGameOverPanelShown.Remove(this);
+    listening.Reset();
     EXPECT_EQ(lost, 1);
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(Current(), gameOver);

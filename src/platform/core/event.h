@@ -101,26 +101,6 @@ public:
         return Subscription(list_, id);
     }
 
-    /// Adds HANDLER under the key SUBSCRIBER (never dereferenced), until Remove(SUBSCRIBER).
-    void Add(const void* subscriber, Handler handler) {
-        if (!list_) list_ = std::make_shared<List>();
-        const std::uint64_t id = list_->nextId++;
-        list_->entries.push_back(std::make_unique<Entry>(Entry{id, std::move(handler), true, subscriber}));
-    }
-    /// Removes every handler added under SUBSCRIBER.
-    void Remove(const void* subscriber) {
-        if (!list_) return;
-        for (auto& e : list_->entries)
-            if (e->key == subscriber) e->alive = false;
-        list_->Compact();
-    }
-    bool Has(const void* subscriber) const {
-        if (list_)
-            for (const auto& e : list_->entries)
-                if (e->alive && e->key == subscriber) return true;
-        return false;
-    }
-
     /// Calls every handler in the order subscribed. Raising with no handler does nothing.
     void Raise(Args... args) {
         if (!list_) return;
@@ -153,7 +133,6 @@ private:
         std::uint64_t id;
         Handler handler;
         bool alive;
-        const void* key = nullptr;
     };
     struct List final : event_detail::HandlerList {
         std::vector<std::unique_ptr<Entry>> entries;

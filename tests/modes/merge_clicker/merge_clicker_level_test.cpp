@@ -140,12 +140,13 @@ TEST_F(MergeClickerLevelTest, TheBotCompletesEachLevelWhenItsTargetBallFirstAppe
         BallLevels target = BallLevels::one;
     };
     std::vector<Seen> seen;
-    StartPanel::OnStartPanelShown.Add(this, [&seen] {
+    rm::Subscriptions listening;
+    listening.Add(StartPanel::OnStartPanelShown, [&seen] {
         const ClickerGamePlayPanel* panel = PanelManager::GetPanel<ClickerGamePlayPanel>();
         seen.emplace_back();
         seen.back().hudHiddenAtStart = panel && panel->hud && !panel->hud->activeSelf();
     });
-    GameController::OnLevelCompleted.Add(this, [&seen] {
+    listening.Add(GameController::OnLevelCompleted, [&seen] {
         const MergeClickerGameController* game = MergeClickerGameController::instance.get();
         const ClickerGamePlayPanel* panel = PanelManager::GetPanel<ClickerGamePlayPanel>();
         if (!game || seen.empty()) return;
@@ -164,11 +165,9 @@ TEST_F(MergeClickerLevelTest, TheBotCompletesEachLevelWhenItsTargetBallFirstAppe
     options.first = 1;
     options.last = 3;
     std::vector<rm::app::BotLevelResult> results;
-    bot.onLevelDone.Add(this, [&results](const rm::app::BotLevelResult& r) { results.push_back(r); });
+    listening.Add(bot.onLevelDone, [&results](const rm::app::BotLevelResult& r) { results.push_back(r); });
     rm::app::RunBotLevels(engine, bot, options, [](const std::string&) {});
-    bot.onLevelDone.Remove(this);
-    StartPanel::OnStartPanelShown.Remove(this);
-    GameController::OnLevelCompleted.Remove(this);
+    listening.Reset();
 
     ASSERT_EQ(results.size(), 3u);
     ASSERT_GE(seen.size(), 3u);

@@ -87,7 +87,8 @@ protected:
         options.first = options.last = level;
         Run run;
         // Read when the level completes, before the next scene replaces it.
-        GameController::OnLevelCompleted.Add(this, [&run] {
+        rm::Subscriptions listening;
+        listening.Add(GameController::OnLevelCompleted, [&run] {
             if (MergeGateGameController* game = MergeGateGameController::instance.get())
                 if (const GateRunnerController* r = game->runner.get()) {
                     run.distance = r->isOnField ? r->transform().position().z - r->fieldStartZ : 0.f;
@@ -95,10 +96,9 @@ protected:
                     run.gatesTaken = r->gatesTaken;
                 }
         });
-        bot->onLevelDone.Add(this, [&run](const rm::app::BotLevelResult& r) { run.result = r; });
+        listening.Add(bot->onLevelDone, [&run](const rm::app::BotLevelResult& r) { run.result = r; });
         rm::app::RunBotLevels(engine, *bot, options, [](const std::string&) {});
-        bot->onLevelDone.Remove(this);
-        GameController::OnLevelCompleted.Remove(this);
+        listening.Reset();
         return run;
     }
 

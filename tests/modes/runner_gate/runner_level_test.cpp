@@ -75,9 +75,10 @@ protected:
         options.enabled = true;
         options.first = options.last = level;
         rm::app::BotLevelResult result;
-        bot->onLevelDone.Add(this, [&result](const rm::app::BotLevelResult& r) { result = r; });
+        rm::Subscriptions listening;
+        listening.Add(bot->onLevelDone, [&result](const rm::app::BotLevelResult& r) { result = r; });
         rm::app::RunBotLevels(engine, *bot, options, [](const std::string&) {});
-        bot->onLevelDone.Remove(this);
+        listening.Reset();
         last = result;
         return result;
     }
@@ -86,13 +87,14 @@ protected:
     float FieldDistance(int level, rm::app::GatePick pick) {
         float distance = -1;
         // Read when the level completes, before the next scene replaces it.
-        GameController::OnLevelCompleted.Add(this, [&distance] {
+        rm::Subscriptions listening;
+        listening.Add(GameController::OnLevelCompleted, [&distance] {
             if (RunnerGameController* game = RunnerGameController::instance.get())
                 if (const RunnerPlayerController* r = game->runner.get())
                     distance = r->transform().position().z - r->fieldStartZ;
         });
         Play(level, [pick](rm::app::RunnerGateBot& b) { b.gatePick = pick; });
-        GameController::OnLevelCompleted.Remove(this);
+        listening.Reset();
         return distance;
     }
 

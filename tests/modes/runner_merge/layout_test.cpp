@@ -93,9 +93,10 @@ TEST_F(RunnerMergeTest, TheEquipSlotTakesOnlyABetterPieceAndLightsItsSlot) {
     // Merging onto the equipped piece equips the new level.
     Put(3, Kind::ObjectType1, 4);
     int resets = 0;
-    RunnerMergeGateController::ResetSkin.Add(this, [&](Kind k) { resets += k == Kind::ObjectType1; });
+    rm::Subscriptions listening;
+    listening.Add(RunnerMergeGateController::ResetSkin, [&](Kind k) { resets += k == Kind::ObjectType1; });
     EXPECT_EQ(DragOnto(*grid[3], grid[2]), State::onMergeSpot);
-    RunnerMergeGateController::ResetSkin.Remove(this);
+    listening.Reset();
     EXPECT_EQ(rm::PlayerPrefs::GetInt(Data::IngameWeapon), 5);
     EXPECT_EQ(resets, 1);
 }

@@ -107,7 +107,8 @@ TEST_F(CameraBrainTest, BlendsToANewLiveCameraOverTheBlendTime) {
     ExpectNear(camera->transform().position(), {0, 0, 0});
 
     int changes = 0;
-    brain.onLiveCameraChanged.Add(this, [&](VirtualCamera& live) {
+    rm::Subscriptions listening;
+    listening.Add(brain.onLiveCameraChanged, [&](VirtualCamera& live) {
         ++changes;
         EXPECT_EQ(&live, &b);
     });

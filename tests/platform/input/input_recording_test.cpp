@@ -131,7 +131,8 @@ TEST_F(InputRecordingTest, ARecordedRunReplaysToTheSameFramesAndTheSameState) {
         InputSystem& input = engine.AddSystem<InputSystem>();
         GameObject::Create("magnet")->AddComponent<Steerer>().trace = &replayedTrace;
         int finished = 0;
-        input.onReplayFinished.Add(this, [&] { ++finished; });
+        rm::Subscriptions listening;
+        listening.Add(input.onReplayFinished, [&] { ++finished; });
         const double step = recording->step;
         input.StartReplay(*recording);
         for (int i = 0; i < kFrames; ++i) {

@@ -77,7 +77,8 @@ TEST_F(SplineFollowerTest, FollowOffDoesNotMoveButSetPercentStillPlaces) {
 
 TEST_F(SplineFollowerTest, EndOfTheTrackIsAnnouncedOncePerArrival) {
     int ends = 0;
-    follower->onEndReached.Add(this, [&] { ++ends; });
+    rm::Subscriptions listening;
+    listening.Add(follower->onEndReached, [&] { ++ends; });
     follower->followSpeed = 20;
     Frames(120);
     EXPECT_EQ(ends, 1);
@@ -119,7 +120,8 @@ TEST_F(SplineFollowerTest, LosingTheTrackLeavesTheObjectWhereItIs) {
 
 TEST_F(SplineFollowerTest, CopyFollowsTheSameTrackWithoutTheOriginalsListeners) {
     int ends = 0;
-    follower->onEndReached.Add(this, [&] { ++ends; });
+    rm::Subscriptions listening;
+    listening.Add(follower->onEndReached, [&] { ++ends; });
     follower->SetPercent(0.5f);
     SplineFollower* copy = Instantiate(*follower);
     ASSERT_NE(copy, nullptr);

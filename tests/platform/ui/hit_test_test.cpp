@@ -161,7 +161,8 @@ TEST_F(UiTest, ClickThatDestroysItsButtonIsSafe) {
     int clicks = 0;
     Button& b = MakeButton("Close", {0, 0}, {100, 100}, clicks);
     GameObject* object = &b.gameObject();
-    b.onClick.Add(&clicks, [object] { DestroyImmediate(object); });
+    rm::Subscriptions listening;
+    listening.Add(b.onClick, [object] { DestroyImmediate(object); });
     Tap({50, 50});
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(GameObject::Find("Close"), nullptr);
@@ -191,7 +192,7 @@ TEST_F(UiTest, FedPointerWorksWithoutAnInputSystem) {
     o->AddComponent<RectTransform>().SetSizeDelta({100, 100});  // centred on the screen
     o->AddComponent<Image>();
     int clicks = 0;
-    o->AddComponent<Button>().onClick.Add(this, [&] { ++clicks; });
+    const Subscription counted = o->AddComponent<Button>().onClick.Subscribe([&] { ++clicks; });
     system.FeedPointer(true, {270, 480});
     bare.Step(1.0 / 60);
     system.FeedPointer(false, {270, 480});

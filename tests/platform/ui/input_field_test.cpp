@@ -79,7 +79,8 @@ TEST(InputFieldTest, ValueChangedOnlyOnRealChanges) {
     InputField f;
     f.SetContentType(InputContentType::IntegerNumber);
     std::vector<std::string> seen;
-    f.onValueChanged.Add(&seen, [&](const std::string& s) { seen.push_back(s); });
+    rm::Subscriptions listening;
+    listening.Add(f.onValueChanged, [&](const std::string& s) { seen.push_back(s); });
     f.Type("1x");
     f.Type("x");  // refused: no change
     f.SetText("1");
@@ -97,7 +98,8 @@ TEST_F(UiTest, ClickFocusesAndPressElsewhereEndsTheEdit) {
     GameObject* hint = Element("Placeholder", {100, 100}, {200, 60}, o);
     field.placeholder = &hint->AddComponent<Text>();
     std::vector<std::string> ended;
-    field.onEndEdit.Add(this, [&](const std::string& s) { ended.push_back(s); });
+    rm::Subscriptions listening;
+    listening.Add(field.onEndEdit, [&](const std::string& s) { ended.push_back(s); });
 
     ui.TypeText("5");  // nothing focused: goes nowhere
     EXPECT_EQ(field.text(), "");
@@ -140,7 +142,8 @@ TEST_F(UiTest, KeysLastOneFrameAndEnterEndsTheEdit) {
     o->AddComponent<Image>();
     auto& field = o->AddComponent<InputField>();
     std::vector<std::string> ended;
-    field.onEndEdit.Add(this, [&](const std::string& s) { ended.push_back(s); });
+    rm::Subscriptions listening;
+    listening.Add(field.onEndEdit, [&](const std::string& s) { ended.push_back(s); });
     Tap({150, 130});
     ui.TypeText("ok");
 

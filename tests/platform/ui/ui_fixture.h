@@ -42,7 +42,7 @@ protected:
         GameObject* o = Element(name, corner, size, parent);
         o->AddComponent<Image>();
         auto& b = o->AddComponent<Button>();
-        b.onClick.Add(this, [&clicks] { ++clicks; });
+        clickCounts.Add(b.onClick, [&clicks] { ++clicks; });
         return b;
     }
     void Tap(Vec2 p) {
@@ -56,6 +56,7 @@ protected:
     UISystem& ui;
     GameObject* canvasObject = nullptr;
     Canvas* canvas = nullptr;
+    Subscriptions clickCounts;  // the counters MakeButton wires, for the test's length
 };
 
 }  // namespace rm::test
