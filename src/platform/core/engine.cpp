@@ -1,6 +1,7 @@
 #include "platform/core/engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 
@@ -38,9 +39,21 @@ Engine::~Engine() {
         world_.DestroyTree(std::move(root));
     }
     routines_.Clear();
+    // In order; one being destroyed still finds itself and the later ones, not the earlier.
+    for (SystemEntry& s : systems_) {
+        EngineSystem* gone = s.system.get();
+        s.system.reset();
+        std::replace(byType_.begin(), byType_.end(), gone, static_cast<EngineSystem*>(nullptr));
+    }
     systems_.clear();
+    byType_.clear();
     scenes_.reset();
     g_current = previous_;
+}
+
+std::size_t Engine::NextSystemTypeId() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
 }
 
 Engine& Engine::Current() {

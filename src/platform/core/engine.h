@@ -66,14 +66,19 @@ public:
     S& AddSystem(Args&&... args) {
         auto owned = std::make_unique<S>(std::forward<Args>(args)...);
         S& ref = *owned;
+        // The first system of a type is the one GetSystem finds.
+        const std::size_t id = SystemTypeId<S>();
+        if (byType_.size() <= id) byType_.resize(id + 1, nullptr);
+        if (!byType_[id]) byType_[id] = owned.get();
         systems_.push_back({std::type_index(typeid(S)), std::move(owned)});
         return ref;
     }
+    /// The first system of type S, or null. An index, not a search: systems are asked for
+    /// thousands of times a frame, and comparing types compares their names.
     template <class S>
     S* GetSystem() const {
-        for (const auto& s : systems_)
-            if (s.type == std::type_index(typeid(S))) return static_cast<S*>(s.system.get());
-        return nullptr;
+        const std::size_t id = SystemTypeId<S>();
+        return id < byType_.size() ? static_cast<S*>(byType_[id]) : nullptr;
     }
 
     /// Tells every live behaviour that the app was paused (focus lost) or resumed.
@@ -99,12 +104,20 @@ private:
         std::type_index type;
         std::unique_ptr<EngineSystem> system;
     };
+    /// A small number of each system type, given out in the order first asked for.
+    static std::size_t NextSystemTypeId();
+    template <class S>
+    static std::size_t SystemTypeId() {
+        static const std::size_t id = NextSystemTypeId();
+        return id;
+    }
     Clock clock_;
     FrameProfile profile_;
     World world_;
     RoutineScheduler routines_;
     std::unique_ptr<SceneState> scenes_;
     std::vector<SystemEntry> systems_;
+    std::vector<EngineSystem*> byType_;  // by SystemTypeId: the first system of each type
     Engine* previous_ = nullptr;
 };
 

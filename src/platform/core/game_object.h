@@ -36,6 +36,9 @@ public:
     int layer() const { return layer_; }
     void SetLayer(int layer) { layer_ = layer; }
 
+    /// Moves with every change of activation or of parents anywhere: a cache of what depends
+    /// on the parent chain compares it.
+    static uint64_t hierarchyEpoch() { return hierarchyEpoch_; }
     bool activeSelf() const { return activeSelf_; }
     /// Active itself and under active parents. Kept until any object's activity or parent
     /// changes, so asking again between such changes costs a comparison.

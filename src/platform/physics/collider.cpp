@@ -30,7 +30,14 @@ void Collider::SetCenter(const Vec3& center) {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
-    return IsAttached() ? gameObject().GetComponentInParent<Rigidbody>() : nullptr;
+    if (!IsAttached()) return nullptr;
+    const uint64_t epoch = GameObject::hierarchyEpoch();
+    if (bodyEpoch_ != epoch || bodyCensus_ != Rigidbody::census()) {
+        body_ = gameObject().GetComponentInParent<Rigidbody>();
+        bodyEpoch_ = epoch;
+        bodyCensus_ = Rigidbody::census();
+    }
+    return body_.get();
 }
 
 void Collider::OnEnable() {

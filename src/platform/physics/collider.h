@@ -7,7 +7,10 @@
 // takes effect at the next physics step: the collision world samples colliders there. Ray casts
 // see the world as the last step left it (PhysicsWorld::SyncTransforms brings it up to date).
 
+#include <cstdint>
+
 #include "platform/core/behaviour.h"
+#include "platform/core/ref.h"
 #include "platform/physics/collider_shape.h"
 
 namespace rm {
@@ -28,7 +31,8 @@ public:
     Vec3 center() const { return center_; }
     void SetCenter(const Vec3& center);
 
-    /// The Rigidbody on this object or its nearest parent that has one; null when none.
+    /// The Rigidbody on this object or its nearest parent that has one; null when none. Kept
+    /// until a body is made or destroyed or the hierarchy changes.
     Rigidbody* attachedRigidbody() const;
 
     /// The geometry with LOSSY_SCALE (the object's world scale) applied.
@@ -50,6 +54,11 @@ private:
     Vec3 center_{0, 0, 0};
     // Bookkeeping of the collision world; never copied.
     int slot_ = -1;  // index of this collider's entry in the world, -1 before it joined
+    // The body attachedRigidbody found, and the hierarchy epoch and body census it found it at
+    // (0: never looked).
+    mutable Ref<Rigidbody> body_;
+    mutable uint64_t bodyEpoch_ = 0;
+    mutable uint64_t bodyCensus_ = 0;
 };
 
 }  // namespace rm

@@ -73,11 +73,14 @@ public:
 
 struct PhysicsWorld::Impl {
     struct Entry {
-        Ref<Collider> collider;
-        // The collider's own transform, read by the dirty check of every step. Raw, and kept
-        // exact: a collider leaves (Release) before its object and transform can go.
+        // What the dirty check of every step reads comes first, on one cache line.
+        // The collider's own transform. Raw, and kept exact: a collider leaves (Release) before
+        // its object and transform can go.
         const Transform* transform = nullptr;
-        uint64_t stamp = 0;  // the transform's change stamp when its pose was last read
+        uint64_t stamp = 0;      // the transform's change stamp when its pose was last read
+        uint64_t lastMoved = 0;  // the step it last moved in
+        bool inWorld = false;
+        Ref<Collider> collider;
         uint64_t order = 0;  // when the collider first joined; orders contacts and ties
         std::unique_ptr<btCollisionObject> object;
         std::unique_ptr<btCollisionShape> shape;
@@ -85,11 +88,9 @@ struct PhysicsWorld::Impl {
         Vec3 center{0, 0, 0};  // the collider's centre as of its last reshape
         PlacedShape placed;
         bool trigger = false;
-        bool inWorld = false;
         bool queued = false;
         bool reshaped = false;  // centre, size or kind changed since the last step
         bool awake = false;
-        uint64_t lastMoved = 0;  // the step it last moved in
         // The attached body, looked up once per step and only for colliders in a contact.
         uint64_t bodyStep = 0;
         Ref<Rigidbody> body;

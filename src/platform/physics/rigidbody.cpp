@@ -15,9 +15,12 @@ Rigidbody::Rigidbody(const Rigidbody& other)
       isKinematic_(other.isKinematic_),
       useGravity_(other.useGravity_),
       mass_(other.mass_),
-      drag_(other.drag_) {}
+      drag_(other.drag_) {
+    ++census_;
+}
 
 Rigidbody::~Rigidbody() {
+    ++census_;
     if (!listed_) return;
     if (PhysicsWorld* world = PhysicsWorld::Find()) world->RemoveBody(*this);
 }

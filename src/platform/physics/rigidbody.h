@@ -38,9 +38,13 @@ enum class ForceMode {
 class Rigidbody final : public Behaviour {
     RM_COMPONENT(Rigidbody)
 public:
-    Rigidbody() = default;
+    Rigidbody() { ++census_; }
     Rigidbody(const Rigidbody& other);
     ~Rigidbody() override;
+
+    /// Moves whenever a body is made or destroyed anywhere: colliders keep the body they found
+    /// while it and the hierarchy stay as they were.
+    static uint64_t census() { return census_; }
 
     /// World velocity in units per second.
     Vec3 velocity() const { return velocity_; }
@@ -85,6 +89,7 @@ private:
     float mass_ = 1;
     float drag_ = 0;
     bool listed_ = false;  // in the world's list of bodies; never copied
+    inline static uint64_t census_ = 0;
 };
 
 }  // namespace rm

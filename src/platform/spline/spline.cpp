@@ -67,14 +67,11 @@ void Spline::Evaluate(float u, Vec3* position, Vec3* derivative) const {
 }
 
 void Spline::EvaluateSegment(int s, float f, Vec3* position, Vec3* derivative) const {
-    const Vec3 p0 = ControlPoint(s - 1), p1 = ControlPoint(s), p2 = ControlPoint(s + 1),
-               p3 = ControlPoint(s + 2);
-    const float t0 = 0, t1 = t0 + KnotStep(p0, p1), t2 = t1 + KnotStep(p1, p2),
-                t3 = t2 + KnotStep(p2, p3);
+    const Segment& g = segments_[static_cast<std::size_t>(s)];
+    const Vec3 &p0 = g.p0, &p1 = g.p1, &p2 = g.p2, &p3 = g.p3;
+    const float t0 = 0, t1 = g.t1, t2 = g.t2, t3 = g.t3;
     const float t = t1 + f * (t2 - t1);
-    // Each knot span divides several times below: take its reciprocal once.
-    const float r10 = 1.f / (t1 - t0), r21 = 1.f / (t2 - t1), r32 = 1.f / (t3 - t2);
-    const float r20 = 1.f / (t2 - t0), r31 = 1.f / (t3 - t1);
+    const float r10 = g.r10, r21 = g.r21, r32 = g.r32, r20 = g.r20, r31 = g.r31;
 
     // Barry and Goldman's pyramid of linear blends, carrying each blend's derivative along.
     const Vec3 a1 = ((t1 - t) * p0 + (t - t0) * p1) * r10;
@@ -103,8 +100,27 @@ float Slope(const Vec3& derivative) {
 void Spline::Rebuild() const {
     dirty_ = false;
     table_.clear();
+    segments_.clear();
     const int segments = SegmentCount();
     if (segments == 0) return;
+    for (int s = 0; s < segments; ++s) {
+        Segment g;
+        g.p0 = ControlPoint(s - 1);
+        g.p1 = ControlPoint(s);
+        g.p2 = ControlPoint(s + 1);
+        g.p3 = ControlPoint(s + 2);
+        const float t0 = 0;
+        g.t1 = t0 + KnotStep(g.p0, g.p1);
+        g.t2 = g.t1 + KnotStep(g.p1, g.p2);
+        g.t3 = g.t2 + KnotStep(g.p2, g.p3);
+        // Each knot span divides several times in an evaluation: its reciprocal is taken once.
+        g.r10 = 1.f / (g.t1 - t0);
+        g.r21 = 1.f / (g.t2 - g.t1);
+        g.r32 = 1.f / (g.t3 - g.t2);
+        g.r20 = 1.f / (g.t2 - t0);
+        g.r31 = 1.f / (g.t3 - g.t1);
+        segments_.push_back(g);
+    }
     float distance = 0;
     Vec3 previous, derivative;
     for (int s = 0; s < segments; ++s) {

@@ -81,10 +81,20 @@ private:
     int SegmentCount() const;
     Vec3 ControlPoint(int i) const;
 
+    // A segment's control points, knots and the knot spans' reciprocals, which every
+    // evaluation of the segment needs and which change only with the points.
+    struct Segment {
+        Vec3 p0, p1, p2, p3;
+        float t1, t2, t3;
+        float r10, r21, r32, r20, r31;
+    };
+
     std::vector<Vec3> points_;
     bool closed_ = false;
-    // The distance table, a cache of points_: rebuilt on the first query after a change.
+    // The distance table and the segments, caches of points_: rebuilt on the first query after
+    // a change (every evaluation comes after one).
     mutable std::vector<Sample> table_;
+    mutable std::vector<Segment> segments_;
     mutable bool dirty_ = true;
 };
 
