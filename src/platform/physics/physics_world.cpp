@@ -80,6 +80,7 @@ struct PhysicsWorld::Impl {
         uint64_t stamp = 0;      // the transform's change stamp when its pose was last read
         uint64_t lastMoved = 0;  // the step it last moved in
         bool inWorld = false;
+        int watch = -1;  // its place in `watching` while in the world
         Ref<Collider> collider;
         uint64_t order = 0;  // when the collider first joined; orders contacts and ties
         std::unique_ptr<btCollisionObject> object;
@@ -106,6 +107,22 @@ struct PhysicsWorld::Impl {
     CollisionWorld world;
 
     std::vector<Entry> entries;
+    // The entries in the world, in slot order, with a copy of what the dirty check of every
+    // step reads: a pass over these few bytes each instead of over the whole entries.
+    struct Watched {
+        const Transform* transform;
+        uint64_t stamp;
+        uint64_t lastMoved;
+        int slot;
+    };
+    std::vector<Watched> watching;
+    void StartWatching(int slot);
+    void StopWatching(int slot);
+    void Mirror(const Entry& e) {
+        if (e.watch < 0) return;
+        watching[static_cast<std::size_t>(e.watch)].stamp = e.stamp;
+        watching[static_cast<std::size_t>(e.watch)].lastMoved = e.lastMoved;
+    }
     std::vector<int> freeSlots;
     std::size_t inWorldCount = 0;  // entries in the collision world
     std::vector<int> queue;        // slots whose membership is sampled at the next step
@@ -294,6 +311,27 @@ void PhysicsWorld::Impl::Join(int slot) {
     ++arrivals;
     e.inWorld = true;
     ++inWorldCount;
+    StartWatching(slot);
+}
+
+void PhysicsWorld::Impl::StartWatching(int slot) {
+    Entry& e = entries[slot];
+    const auto at = std::lower_bound(watching.begin(), watching.end(), slot,
+                                     [](const Watched& w, int s) { return w.slot < s; });
+    const auto index = static_cast<std::size_t>(at - watching.begin());
+    watching.insert(at, {e.transform, e.stamp, e.lastMoved, slot});
+    for (std::size_t i = index; i < watching.size(); ++i)
+        entries[static_cast<std::size_t>(watching[i].slot)].watch = static_cast<int>(i);
+}
+
+void PhysicsWorld::Impl::StopWatching(int slot) {
+    Entry& e = entries[slot];
+    if (e.watch < 0) return;
+    const auto index = static_cast<std::size_t>(e.watch);
+    watching.erase(watching.begin() + e.watch);
+    e.watch = -1;
+    for (std::size_t i = index; i < watching.size(); ++i)
+        entries[static_cast<std::size_t>(watching[i].slot)].watch = static_cast<int>(i);
 }
 
 void PhysicsWorld::Impl::Leave(int slot) {
@@ -302,6 +340,7 @@ void PhysicsWorld::Impl::Leave(int slot) {
     world.removeCollisionObject(e.object.get());
     e.inWorld = false;
     --inWorldCount;
+    StopWatching(slot);
 }
 
 void PhysicsWorld::Impl::Wake(int slot) {
@@ -326,11 +365,13 @@ bool PhysicsWorld::Impl::Sync(int slot, bool force) {
     const Pose pose = WorldPose(*e.transform);
     const bool reshape = force || pose.scale != e.pose.scale;
     if (!reshape && pose == e.pose) {
+        Mirror(e);
         if (e.lastMoved + 1 == stepIndex) ++arrivals;  // comes to rest in the fixed tree
         return false;
     }
     if (e.lastMoved + btDbvtBroadphase::STAGECOUNT < stepIndex) ++arrivals;  // leaves it
     e.lastMoved = stepIndex;
+    Mirror(e);
     if (reshape) {
         const Collider& c = *e.collider;
         e.center = c.center();
@@ -420,18 +461,20 @@ void PhysicsWorld::Step(float dt) {
     m.moved = 0;
     // The dirty check waits on memory, not arithmetic: each transform's stamp is fetched a few
     // entries ahead of its turn.
-    const std::size_t count = m.entries.size();
-    for (std::size_t slot = 0; slot < count; ++slot) {
-        if (slot + 8 < count && m.entries[slot + 8].transform) __builtin_prefetch(m.entries[slot + 8].transform);
-        const Impl::Entry& e = m.entries[slot];
-        if (!e.inWorld) continue;
+    // Sync changes no membership, so the list stays where it is.
+    const Impl::Watched* watched = m.watching.data();
+    const std::size_t count = m.watching.size();
+    const uint64_t lastStep = m.stepIndex - 1;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + 8 < count) __builtin_prefetch(watched[i + 8].transform);
+        const Impl::Watched& w = watched[i];
         // Most colliders did not move: their stamp is the one last read, and that is all Sync
         // would find out, at the price of a call.
-        if (e.transform->changeStamp() == e.stamp) {
-            if (e.lastMoved + 1 == m.stepIndex) ++m.arrivals;  // comes to rest in the fixed tree
+        if (w.transform->changeStamp() == w.stamp) {
+            if (w.lastMoved == lastStep) ++m.arrivals;  // comes to rest in the fixed tree
             continue;
         }
-        if (m.Sync(static_cast<int>(slot), false)) ++m.moved;
+        if (m.Sync(w.slot, false)) ++m.moved;
     }
 
     m.world.performDiscreteCollisionDetection();
