@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "app/window/render_scale.h"
 #include "platform/core/log.h"
@@ -15,6 +16,7 @@ EM_JS(double, railmag_device_ratio, (), { return window.railmagDeviceRatio ? win
 EM_JS(void, railmag_set_render_scale, (double scale), { if (window.railmagSetRenderScale) window.railmagSetRenderScale(scale); });
 EM_JS(double, railmag_safe_inset, (int side), { return window.railmagSafeInsets ? window.railmagSafeInsets()[side] : 0; });
 EM_JS(void, railmag_vibrate, (int milliseconds), { if (window.railmagVibrate) window.railmagVibrate(milliseconds); });
+EM_JS(void, railmag_graphics_name, (char* out, int size), { stringToUTF8(window.railmagGraphicsName ? window.railmagGraphicsName() : '', out, size); });
 // clang-format on
 
 namespace rm::app {
@@ -48,6 +50,12 @@ void FollowBrowserFrameRate() {
         BrowserSetRenderScale(gRenderScale->scale());
         SayRenderScale(*gRenderScale);
     }
+}
+
+std::string BrowserGraphicsName() {
+    char name[256] = {};
+    railmag_graphics_name(name, static_cast<int>(sizeof name));
+    return name;
 }
 
 float BrowserDeviceRatio() { return static_cast<float>(railmag_device_ratio()); }

@@ -1,6 +1,9 @@
 #pragma once
 // What the game reads from and asks of the page it runs in (page.html.in): the device's pixel
-// ratio and the scale the canvas is drawn at, the notch's insets, and the phone's motor.
+// ratio and the scale the canvas is drawn at, the notch's insets, the phone's motor and the name
+// of the graphics behind WebGL.
+
+#include <string>
 
 #include "app/window/game_viewport.h"
 #include "platform/services/haptics.h"
@@ -18,6 +21,9 @@ void FollowBrowserFrameRate();
 float BrowserDeviceRatio();
 /// Draws the canvas at SCALE pixels a CSS pixel from the next frame on.
 void BrowserSetRenderScale(float scale);
+/// The renderer behind WebGL ("Adreno (TM) 650", "ANGLE (Google, Vulkan 1.3.0 (SwiftShader
+/// Device ...))") where the browser tells it, "" where it keeps it to itself.
+std::string BrowserGraphicsName();
 /// The safe-area insets the browser gives the page, in CSS pixels.
 ScreenInsets BrowserSafeInsets();
 

@@ -1,6 +1,9 @@
 #include "app/window/sdl_window.h"
 
 #include "app/window/multisample_choice.h"
+#if defined(__EMSCRIPTEN__)
+#include "app/web/browser_page.h"
+#endif
 
 #include <SDL.h>
 #include "app/window/gl/gl_api.h"
@@ -20,7 +23,17 @@ bool SdlWindow::Open(const WindowConfig& asked, std::string& error) {
     // The renderer is known only once there is a context: ask for the graphics card's samples,
     // then see who draws.
     if (multisamplesAutomatic_) config.multisamples = kCardMultisamples;
+#if defined(__EMSCRIPTEN__)
+    // The page's context keeps the samples it is made with, and WebGL gives its renderer's
+    // name as "WebKit WebGL": the page asks a canvas of its own first.
+    const std::string graphics = multisamplesAutomatic_ ? BrowserGraphicsName() : "";
+    if (multisamplesAutomatic_) config.multisamples = AutomaticMultisamples(graphics);
+#endif
     if (!MakeSurface(config, error)) return false;
+#if defined(__EMSCRIPTEN__)
+    if (multisamplesAutomatic_ && config.multisamples == 0)
+        glDescription_ += " (left out on a software renderer: " + graphics + ")";
+#endif
 #if !defined(RAILMAG_GLES)
     if (multisamplesAutomatic_ && multisamples_ > 0 && AutomaticMultisamples(renderer_) == 0) {
         // A software renderer spends most of a frame on the samples, and a framebuffer made with
