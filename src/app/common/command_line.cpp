@@ -3,6 +3,7 @@
 #include "app/common/build_version.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
@@ -155,6 +156,18 @@ std::string CommandLine::ParseInt(const std::string& text, long long min, long l
     if (v < min || v > max) return "expected a whole number from " + std::to_string(min) + " to " + std::to_string(max);
     out = v;
     return "";
+}
+
+std::optional<int> ParseForRun(CommandLine& cl, int argc, char** argv) {
+    switch (cl.Parse(argc, argv)) {
+        case CommandLine::Result::Help: std::fputs(cl.Usage().c_str(), stdout); return 0;
+        case CommandLine::Result::Version: std::fputs(cl.VersionLine().c_str(), stdout); return 0;
+        case CommandLine::Result::Error:
+            std::fprintf(stderr, "%s: %s\n", cl.program().c_str(), cl.error().c_str());
+            return 2;
+        case CommandLine::Result::Run: break;
+    }
+    return std::nullopt;
 }
 
 }  // namespace rm::app

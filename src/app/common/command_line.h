@@ -36,6 +36,8 @@ public:
     std::string Usage() const;
     /// "railmag 0.1 (4eb318b)": what --version prints.
     std::string VersionLine() const;
+    /// The program's name, as messages start ("railmag").
+    const std::string& program() const { return program_; }
 
     // Value parsers for the common kinds.
     static std::string ParseDouble(const std::string& text, double min, double max, double& out);
@@ -60,5 +62,9 @@ private:
     std::vector<Flag> flags_;
     std::vector<std::string> given_;
 };
+
+/// Parses ARGV for a program's main: nothing when the run goes on; else its exit code, after
+/// --help's usage or --version's line on stdout (0), or "PROGRAM: what was wrong" on stderr (2).
+std::optional<int> ParseForRun(CommandLine& cl, int argc, char** argv);
 
 }  // namespace rm::app

@@ -92,18 +92,6 @@ void AddHeadlessFlags(app::CommandLine& cl, HeadlessFlags& f) {
     app::AddReplayFlags(cl, f.session, "play the recorded session FILE again, as fast as it runs");
 }
 
-Stop ParseFlags(app::CommandLine& cl, int argc, char** argv) {
-    switch (cl.Parse(argc, argv)) {
-        case app::CommandLine::Result::Help: std::fputs(cl.Usage().c_str(), stdout); return 0;
-        case app::CommandLine::Result::Version: std::fputs(cl.VersionLine().c_str(), stdout); return 0;
-        case app::CommandLine::Result::Error:
-            std::fprintf(stderr, "%s: %s\n", kProgram, cl.error().c_str());
-            return 2;
-        case app::CommandLine::Result::Run: break;
-    }
-    return std::nullopt;
-}
-
 /// The runs that work on files and exit: joining balance shards, writing a level end, dumping
 /// or resaving a scene.
 Stop RunFileTool(const HeadlessFlags& f) {
@@ -263,7 +251,7 @@ int main(int argc, char** argv) {
     const app::MadeDataDirRemover removeMadeDataDir(f.run);
     app::CommandLine cl(kProgram, "Runs a Railmag build headless for a number of seconds of game time.");
     AddHeadlessFlags(cl, f);
-    if (Stop stop = ParseFlags(cl, argc, argv)) return *stop;
+    if (Stop stop = app::ParseForRun(cl, argc, argv)) return *stop;
     if (Stop stop = RunFileTool(f)) return *stop;
     if (!f.session.replay.empty()) return Replay(cl, f, argv[0]);
     std::shared_ptr<ContentLibrary> library;

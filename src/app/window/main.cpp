@@ -108,18 +108,6 @@ struct RunEnd {
     bool played;
 };
 
-Stop ParseFlags(app::CommandLine& cl, int argc, char** argv) {
-    switch (cl.Parse(argc, argv)) {
-        case app::CommandLine::Result::Help: std::fputs(cl.Usage().c_str(), stdout); return 0;
-        case app::CommandLine::Result::Version: std::fputs(cl.VersionLine().c_str(), stdout); return 0;
-        case app::CommandLine::Result::Error:
-            std::fprintf(stderr, "%s: %s\n", kProgram, cl.error().c_str());
-            return 2;
-        case app::CommandLine::Result::Run: break;
-    }
-    return std::nullopt;
-}
-
 /// Finds the build's content folder; --validate checks it and ends the run there.
 Stop FindContent(app::WindowFlags& f, const char* argv0) {
     if (!app::ResolveContentDir(f.content, f.run.build.empty() ? app::kContentBuild : f.run.build, argv0, kProgram))
@@ -357,7 +345,7 @@ int main(int argc, char** argv) {
     const app::MadeDataDirRemover removeMadeDataDir(f.run);
     app::CommandLine cl(kProgram, "Plays a Railmag build in a window (OpenGL 3.3, OpenAL sound).");
     app::AddWindowFlags(cl, f);
-    if (Stop stop = ParseFlags(cl, argc, argv)) return *stop;
+    if (Stop stop = app::ParseForRun(cl, argc, argv)) return *stop;
     if (Stop stop = app::RefuseFlagsThatDoNotFit(cl, f)) return *stop;
     if (!f.session.replay.empty()) return app::RunReplayViewer(f.session, f.content, f.run, f.replayFrom, argv[0]);
     if (Stop stop = FindContent(f, argv[0])) return *stop;
