@@ -143,7 +143,7 @@ std::shared_ptr<ContentLibrary> LoadContent(const std::string& dir, std::string&
         // Code at fault: no content is worth reading until it is mended.
     } else if (!std::filesystem::is_directory(dir, ec)) errors.push_back({dir, "", "not a content folder (no such directory)"});
     else if (!HasContentBuild(dir)) errors.push_back({dir + "/build.json", "", "missing: it lists the build's scenes"});
-    else errors = ValidateContent(*library, dir);
+    else errors = ValidateContent(*library, dir, CheckedScenes::KeepForLoad);
     error = FormatErrors(errors);
     return errors.empty() ? library : nullptr;
 }

@@ -32,8 +32,9 @@ int RunValidate(const ContentOptions& options, const std::string& build, const s
 /// True when DIR holds a content build (its build.json).
 bool HasContentBuild(const std::string& dir);
 
-/// Loads the assets, templates and scene list of DIR, after checking every file (scenes too).
-/// Null with ERROR (one fault a line) when anything is wrong.
+/// Loads the assets, templates and scene list of DIR, after checking every file (scenes too; the
+/// library keeps each scene the check built for its first load). Null with ERROR (one fault a
+/// line) when anything is wrong.
 std::shared_ptr<ContentLibrary> LoadContent(const std::string& dir, std::string& error);
 
 }  // namespace rm::app

@@ -10,7 +10,7 @@ namespace rm {
 namespace fs = std::filesystem;
 
 std::vector<ContentError> ValidateContentFiles(ContentLibrary& library, const std::vector<ContentFile>& files,
-                                               const std::string& root) {
+                                               const std::string& root, CheckedScenes scenes) {
     std::vector<ContentError> errors;
     bool hasBuild = false;
     for (const ContentFile& f : files) {
@@ -39,13 +39,13 @@ std::vector<ContentError> ValidateContentFiles(ContentLibrary& library, const st
             errors.push_back({root.empty() ? std::string("build.json") : root + "/build.json",
                               "/scenes/" + std::to_string(i) + "/file", "no such scene file \"" + e.file + "\""});
     }
-    // A good scene of the build is kept, built, for its first load: it is built once, here.
+    // Before play, a good scene of the build is kept, built, for its first load: it is built once, here.
     for (const ContentFile& f : files) {
         if (ContentFolder(f.relative) != "scenes") continue;
         auto j = std::make_shared<Json>();
         if (!ParseContentJson(f, *j, errors)) continue;
         auto scene = std::make_unique<Scene>(ContentName(f.relative), -1);
-        if (!BuildScene(*scene, *j, f.shown, library, errors)) continue;
+        if (!BuildScene(*scene, *j, f.shown, library, errors) || scenes != CheckedScenes::KeepForLoad) continue;
         for (const SceneEntry& e : library.scenes())
             if (e.file == f.relative) {
                 library.KeepBuiltScene(library.ScenePath(e), f.text, j, std::move(scene));
@@ -57,7 +57,7 @@ std::vector<ContentError> ValidateContentFiles(ContentLibrary& library, const st
     return errors;
 }
 
-std::vector<ContentError> ValidateContent(ContentLibrary& library, const std::string& path) {
+std::vector<ContentError> ValidateContent(ContentLibrary& library, const std::string& path, CheckedScenes scenes) {
     std::error_code ec;
     if (fs::is_directory(path, ec)) {
         // Anything else (a home folder, "/") would be walked whole only to report every file.
@@ -69,7 +69,7 @@ std::vector<ContentError> ValidateContent(ContentLibrary& library, const std::st
         std::vector<ContentError> errors;
         std::vector<ContentFile> files = ReadContentFolder(path, errors);
         if (!errors.empty()) return errors;
-        return ValidateContentFiles(library, files, path);
+        return ValidateContentFiles(library, files, path, scenes);
     }
     if (!fs::is_regular_file(path, ec)) return {{path, "", "no such file or folder"}};
 
@@ -84,7 +84,7 @@ std::vector<ContentError> ValidateContent(ContentLibrary& library, const std::st
     if (root.empty() || root == root.parent_path()) return {{path, "", "not inside a content folder's scenes/, templates/, assets/ or models/"}};
     root = root.parent_path();
     const std::string rootText = root.empty() ? std::string(".") : root.generic_string();
-    std::vector<ContentError> all = ValidateContent(library, rootText);
+    std::vector<ContentError> all = ValidateContent(library, rootText, scenes);
     const std::string shown = (root / fs::relative(p, root, ec)).generic_string();
     const bool isScene = ContentFolder(fs::relative(p, root, ec).generic_string()) == "scenes";
     const std::string scenesPrefix = (root / "scenes").generic_string() + "/";

@@ -10,12 +10,18 @@
 
 namespace rm {
 
+/// What becomes of the scenes the check builds: thrown away (a check alone), or kept in the
+/// library for their first load when everything was good (a check before play).
+enum class CheckedScenes { Discard, KeepForLoad };
+
 /// Checks the content folder PATH (or, when PATH is a file inside one, that file) with LIBRARY's
 /// registry; LIBRARY holds the folder's assets and templates afterwards when they were good.
-std::vector<ContentError> ValidateContent(ContentLibrary& library, const std::string& path);
+std::vector<ContentError> ValidateContent(ContentLibrary& library, const std::string& path,
+                                          CheckedScenes scenes = CheckedScenes::Discard);
 
 /// The same over files already read; ROOT is how their folder is shown.
 std::vector<ContentError> ValidateContentFiles(ContentLibrary& library, const std::vector<ContentFile>& files,
-                                               const std::string& root);
+                                               const std::string& root,
+                                               CheckedScenes scenes = CheckedScenes::Discard);
 
 }  // namespace rm

@@ -206,7 +206,7 @@ TEST_F(ContentLoadTest, EachSceneIsBuiltOnceByTheCheckThatPrecedesItsFirstLoad) 
     write("scenes/level2.json", R"({"objects": [{"name": "Other"}]})");
     auto checked = std::make_shared<ContentLibrary>();
     RegisterTestTypes(checked->types());
-    ASSERT_EQ(FormatErrors(ValidateContent(*checked, dir)), "");
+    ASSERT_EQ(FormatErrors(ValidateContent(*checked, dir, CheckedScenes::KeepForLoad)), "");
     // What the check built stays alive, waiting for the load: templates and both scenes.
     const std::size_t afterCheck = ObjectRegistry::LiveCount();
 
