@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "modes/arcade_idle/arcade_idle_game_controller.h"
 #include "modes/arcade_idle/collect_zone_controller.h"
@@ -118,5 +119,17 @@ void IdleCameraController::LateUpdate() {
     const rm::VirtualCamera* lens = GetComponent<rm::VirtualCamera>();
     const float fov = lens ? lens->fieldOfView : 60.f;
     const float aspect = rm::Camera::aspect() > 0 ? rm::Camera::aspect() : 9.f / 16.f;
-    transform().SetPositionAndRotation(Framing(kept_, aspect, fov), rm::math::EulerToQuat({pitch, 0, 0}));
+    // The same inputs, bit for bit, give the same place: it is worked out again only when one
+    // of them changed (the screen's shape, the lens, a tuned margin or angle, the kept points).
+    const FramingInputs inputs{aspect, fov, pitch, topMargin, bottomMargin, sideMargin};
+    const bool same = framed_ && std::memcmp(&inputs, &framedFor_, sizeof inputs) == 0 &&
+                      framedPoints_.size() == kept_.size() &&
+                      std::memcmp(framedPoints_.data(), kept_.data(), kept_.size() * sizeof(rm::Vec3)) == 0;
+    if (!same) {
+        framedAt_ = Framing(kept_, aspect, fov);
+        framedFor_ = inputs;
+        framedPoints_ = kept_;
+        framed_ = true;
+    }
+    transform().SetPositionAndRotation(framedAt_, rm::math::EulerToQuat({pitch, 0, 0}));
 }

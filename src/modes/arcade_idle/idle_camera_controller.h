@@ -37,4 +37,13 @@ public:
 
 private:
     std::vector<rm::Vec3> kept_;
+    // The last framing and everything it was worked out from: the search takes a few hundred
+    // looks at every kept point, and in most frames nothing it depends on has changed.
+    struct FramingInputs {
+        float aspect, fov, pitch, topMargin, bottomMargin, sideMargin;
+    };
+    bool framed_ = false;
+    FramingInputs framedFor_{};
+    std::vector<rm::Vec3> framedPoints_;
+    rm::Vec3 framedAt_{0, 0, 0};
 };

@@ -60,15 +60,13 @@ Vec3 Transform::position() const {
 
 void Transform::SetPosition(const Vec3& world) {
     const Transform* p = ParentOf(*this);
-    localPosition_ = p ? p->InverseTransformPoint(world) : world;
-    MarkChanged();
+    SetLocalPosition(p ? p->InverseTransformPoint(world) : world);
 }
 
 void Transform::SetPositionAndRotation(const Vec3& world, const Quat& worldRotation) {
     const Transform* p = ParentOf(*this);
-    localPosition_ = p ? p->InverseTransformPoint(world) : world;
-    localRotation_ = glm::normalize(p ? glm::inverse(p->rotation()) * worldRotation : worldRotation);
-    MarkChanged();
+    const Vec3 local = p ? p->InverseTransformPoint(world) : world;
+    SetLocalPlacement(local, glm::normalize(p ? glm::inverse(p->rotation()) * worldRotation : worldRotation));
 }
 
 // A transform whose stamp nobody has seen since it last moved has, by the rule NoteRead keeps,
@@ -108,8 +106,7 @@ Quat Transform::rotation() const {
 
 void Transform::SetRotation(const Quat& world) {
     const Transform* p = ParentOf(*this);
-    localRotation_ = glm::normalize(p ? glm::inverse(p->rotation()) * world : world);
-    MarkChanged();
+    SetLocalRotationExactly(glm::normalize(p ? glm::inverse(p->rotation()) * world : world));
 }
 
 Vec3 Transform::lossyScale() const {

@@ -5,6 +5,7 @@
 // placement again costs a comparison. A kept value is the one composing would give, bit for bit.
 
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "platform/core/component.h"
@@ -24,14 +25,24 @@ public:
 
     // Local placement.
     Vec3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vec3& p) { localPosition_ = p; MarkChanged(); }
+    // Setting a placement to the one it has, bit for bit, changes nothing: no stamp moves, so
+    // nothing below it composes its world placement again.
+    void SetLocalPosition(const Vec3& p) {
+        if (SameBits(p, localPosition_)) return;
+        localPosition_ = p;
+        MarkChanged();
+    }
     Quat localRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quat& q) { localRotation_ = glm::normalize(q); MarkChanged(); }
+    void SetLocalRotation(const Quat& q) { SetLocalRotationExactly(glm::normalize(q)); }
     /// Local Euler angles in degrees, each in [0, 360).
     Vec3 localEulerAngles() const { return math::QuatToEuler(localRotation_); }
-    void SetLocalEulerAngles(const Vec3& degrees) { localRotation_ = math::EulerToQuat(degrees); MarkChanged(); }
+    void SetLocalEulerAngles(const Vec3& degrees) { SetLocalRotationExactly(math::EulerToQuat(degrees)); }
     Vec3 localScale() const { return localScale_; }
-    void SetLocalScale(const Vec3& s) { localScale_ = s; MarkChanged(); }
+    void SetLocalScale(const Vec3& s) {
+        if (SameBits(s, localScale_)) return;
+        localScale_ = s;
+        MarkChanged();
+    }
 
     // World placement.
     Vec3 position() const;
@@ -90,6 +101,19 @@ private:
     friend class Instantiator;
     friend class GameObject;
     void MarkChanged();
+    template <class V>
+    static bool SameBits(const V& a, const V& b) { return std::memcmp(&a, &b, sizeof(V)) == 0; }
+    void SetLocalRotationExactly(const Quat& q) {
+        if (SameBits(q, localRotation_)) return;
+        localRotation_ = q;
+        MarkChanged();
+    }
+    void SetLocalPlacement(const Vec3& p, const Quat& q) {
+        if (SameBits(p, localPosition_) && SameBits(q, localRotation_)) return;
+        localPosition_ = p;
+        localRotation_ = q;
+        MarkChanged();
+    }
     /// A stamp nobody has seen, whatever this one was: for a tree linked under a new parent
     /// without SetParent (the parent's own stamp then says nothing about it).
     void Restamp() {

@@ -15,9 +15,11 @@
 #include "modes/arcade_idle/arcade_idle_game_controller.h"
 #include "modes/arcade_idle/collect_zone_controller.h"
 #include "modes/arcade_idle/generate_zone_controller.h"
+#include "modes/arcade_idle/idle_camera_controller.h"
 #include "modes/arcade_idle/idle_hint_controller.h"
 #include "modes/arcade_idle/idle_player_controller.h"
 #include "platform/camera/camera.h"
+#include "platform/camera/virtual_camera.h"
 #include "platform/content/scene_loader.h"
 #include "platform/core/game_object.h"
 #include "platform/core/layers.h"
@@ -135,6 +137,25 @@ TEST_F(ArcadeIdleLevelTest, TheCameraKeepsEveryZoneAndSignInViewAtEveryScreenSha
             }
         }
     }
+}
+
+// The camera keeps its framing while nothing it depends on changes; a new screen shape in the
+// same scene must frame again, not keep the place worked out for the old one.
+TEST_F(ArcadeIdleLevelTest, TheCameraFramesAgainWhenTheScreenChangesShape) {
+    rm::Screen::SetSize(540, 960);
+    rm::SceneManager::LoadScene("Level 1");
+    Frames(3);
+    const IdleCameraController* framer = rm::FindObjectOfType<IdleCameraController>();
+    ASSERT_NE(framer, nullptr);
+    const rm::Vec3 tall = framer->transform().position();
+    Frames(2);
+    EXPECT_EQ(framer->transform().position(), tall);
+    rm::Screen::SetSize(1280, 720);
+    Frames(2);
+    const rm::VirtualCamera* lens = framer->GetComponent<rm::VirtualCamera>();
+    const rm::Vec3 wide = framer->transform().position();
+    EXPECT_NE(wide, tall);
+    EXPECT_EQ(wide, framer->Framing(framer->kept(), 1280.f / 720.f, lens ? lens->fieldOfView : 60.f));
 }
 
 // Walking into the map's edge: the character stops at it, in every direction, and stays there.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "platform/core/game_object.h"
@@ -213,6 +214,47 @@ TEST_F(TransformTest, UnreadParentsStillPassOnTheNextMove) {
     other.transform().SetPosition({0, 4, 0});
     EXPECT_NE(leaf->transform().changeStamp(), afterMove);
     ExpectNear(leaf->transform().position(), Vec3(0, 4, 0));
+}
+
+}  // namespace
+}  // namespace rm
+
+namespace rm {
+namespace {
+
+// Setting a placement to the one it has changes nothing, so no stamp moves and nothing below
+// composes again; a value that differs in any bit (minus zero for zero, which == calls equal)
+// is a change, taken and told.
+TEST_F(TransformTest, OnlyASettingThatChangesABitMovesTheStamp) {
+    GameObject& root = scene().CreateObject("root");
+    Transform& t = root.transform();
+    t.SetLocalPosition({1, 0, 2});
+    t.SetLocalRotation(Quat(1, 0, 0, 0));  // exact already: normalising it changes no bit
+    t.SetLocalScale({2, 2, 2});
+    struct Setting {
+        const char* what;
+        std::function<void()> set;
+        bool changes;
+    } const settings[] = {
+        {"the same local position", [&] { t.SetLocalPosition(t.localPosition()); }, false},
+        {"the same world position", [&] { t.SetPosition(t.position()); }, false},
+        {"the same local rotation", [&] { t.SetLocalRotation(t.localRotation()); }, false},
+        {"the same world rotation", [&] { t.SetRotation(t.rotation()); }, false},
+        {"the same placement", [&] { t.SetPositionAndRotation(t.position(), t.rotation()); }, false},
+        {"the same scale", [&] { t.SetLocalScale(t.localScale()); }, false},
+        {"minus zero for zero", [&] { t.SetLocalPosition({1, -0.f, 2}); }, true},
+        {"zero back", [&] { t.SetLocalPosition({1, 0, 2}); }, true},
+        {"a new rotation alone", [&] { t.SetPositionAndRotation(t.position(), Quat(0, 0, 1, 0)); }, true},
+        {"a new scale", [&] { t.SetLocalScale({2, 2, 3}); }, true},
+    };
+    for (const Setting& s : settings) {
+        const auto before = t.changeStamp();
+        s.set();
+        EXPECT_EQ(t.changeStamp() != before, s.changes) << s.what;
+    }
+    EXPECT_TRUE(std::signbit(t.localPosition().y) == false);
+    t.SetLocalPosition({1, -0.f, 2});
+    EXPECT_TRUE(std::signbit(t.localPosition().y)) << "minus zero is kept as it was given";
 }
 
 }  // namespace

@@ -88,5 +88,24 @@ TEST_F(RigidbodyTest, ABodyUnderAParentMovesInWorldSpace) {
     ExpectNear(object.transform().position(), {0, 0, 0.2f});
 }
 
+// A collider keeps the body it found; each change that could give it another must be seen: a
+// body added above it, the body destroyed, the collider moved under another body, and away.
+TEST_F(RigidbodyTest, AColliderFindsTheBodyOfItsHierarchyAsItChanges) {
+    GameObject& holder = *GameObject::Create("Holder");
+    GameObject& part = *GameObject::Create("Part", &holder.transform());
+    Collider& collider = part.AddComponent<BoxCollider>();
+    EXPECT_EQ(collider.attachedRigidbody(), nullptr);
+    Rigidbody& held = holder.AddComponent<Rigidbody>();
+    EXPECT_EQ(collider.attachedRigidbody(), &held) << "a body added to a parent";
+    part.transform().SetParent(&object.transform());
+    EXPECT_EQ(collider.attachedRigidbody(), &body) << "moved under another body";
+    part.transform().SetParent(&holder.transform());
+    EXPECT_EQ(collider.attachedRigidbody(), &held) << "moved back";
+    DestroyImmediate(&held);
+    EXPECT_EQ(collider.attachedRigidbody(), nullptr) << "its body destroyed";
+    Rigidbody& own = part.AddComponent<Rigidbody>();
+    EXPECT_EQ(collider.attachedRigidbody(), &own) << "a body of its own";
+}
+
 }  // namespace
 }  // namespace rm::test
