@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "app/common/developer_page_switch.h"
 #include "app/common/engine_run.h"
@@ -102,51 +103,44 @@ void PlayDueReplayFrames(ReplayViewerState& s, Engine& engine, SessionPlayer& pl
     }
 }
 
-}  // namespace
+/// --from: how many frames to play unseen first (0 without it); nullopt after the error line.
+std::optional<std::size_t> FramesToSkip(const std::string& from, const SessionRecording& recording) {
+    if (from.empty()) return std::size_t{0};
+    std::string why;
+    const auto before = ReplayControls::FramesBefore(from, recording, why);
+    if (!before) std::fprintf(stderr, "railmag: bad value '%s' for --from: %s\n", from.c_str(), why.c_str());
+    return before;
+}
 
-int RunReplayViewer(const SessionOptions& session, ContentOptions& content, RunOptions& run, const std::string& from,
-                    const char* argv0) {
-    int exit = 0;
-    std::optional<ReplaySetup> setup = PrepareReplay(session, content, run, argv0, "railmag", exit);
-    if (!setup) return exit;
-    const SessionRecording& recording = setup->recording;
-    std::size_t skip = 0;
-    if (!from.empty()) {
-        std::string why;
-        const auto before = ReplayControls::FramesBefore(from, recording, why);
-        if (!before) {
-            std::fprintf(stderr, "railmag: bad value '%s' for --from: %s\n", from.c_str(), why.c_str());
-            return 2;
-        }
-        skip = *before;
-    }
-
-    // The window shows the recorded screen, at its size.
+/// The window showing the recorded screen at its size, and what draws into it.
+struct ReplayWindow {
     SdlWindow window;
-    WindowConfig config;
-    config.title = "Railmag replay: " + session.replay;
-    config.width = recording.screen.width;
-    config.height = recording.screen.height;
-    std::string error;
-    if (!window.Open(config, error)) {
-        std::fprintf(stderr, "railmag: %s; railmag-headless --replay plays it without a display\n", error.c_str());
-        return 4;
-    }
     GlRenderer renderer;
-    if (!renderer.Init(TextTextures::kDefaultFont, error)) {
-        std::fprintf(stderr, "railmag: %s\n", error.c_str());
-        return 4;
-    }
 
-    ReplayViewerState state(recording, session.replay);
-    // Torn down before the store closes, as in the recorded run.
-    EngineRun replay("railmag");
-    Engine& engine = replay.engine();
-    DrawRecordingHand(run.recordingOverlay);
-    SessionPlayer& player = engine.AddSystem<SessionPlayer>(recording, session.verify);
+    bool Open(const std::string& replayFile, const SessionRecording& recording) {
+        WindowConfig config;
+        config.title = "Railmag replay: " + replayFile;
+        config.width = recording.screen.width;
+        config.height = recording.screen.height;
+        std::string error;
+        if (!window.Open(config, error)) {
+            std::fprintf(stderr, "railmag: %s; railmag-headless --replay plays it without a display\n", error.c_str());
+            return false;
+        }
+        if (!renderer.Init(TextTextures::kDefaultFont, error)) {
+            std::fprintf(stderr, "railmag: %s\n", error.c_str());
+            return false;
+        }
+        return true;
+    }
+};
+
+/// Adds the window's view to ENGINE with the viewer's keys and overlay; the game draws nothing of
+/// its own until the viewer asks.
+WindowSystem& AddReplayView(Engine& engine, ReplayWindow& out, ReplayViewerState& state) {
     // The replay sees the screen as the headless one does, whatever this display's density.
     const float dpi = Screen::dpi();
-    auto& view = engine.AddSystem<WindowSystem>(window, renderer);
+    auto& view = engine.AddSystem<WindowSystem>(out.window, out.renderer);
     Screen::SetDpi(dpi);
     view.WatchOnly([&state, &view](const SDL_Event& e) { HandleReplayKey(state, view, e); });
     view.SetDrawing(false);
@@ -155,6 +149,56 @@ int RunReplayViewer(const SessionOptions& session, ContentOptions& content, RunO
                                   state.controls.speed(), state.controls.paused(), state.message};
         AppendReplayOverlay(status, state.finger(), width, height, list);
     });
+    return view;
+}
+
+/// The frames before --from, played unseen as fast as they go.
+void SkipFrames(ReplayViewerState& state, Engine& engine, const SessionPlayer& player, std::size_t skip) {
+    const auto& frames = state.recording.frames;
+    for (; state.next < skip && player.departure().empty() && !Application::isQuitRequested(); ++state.next) {
+        engine.Step(frames[state.next].step);
+        state.seconds += frames[state.next].step;
+    }
+    if (skip > 0) Log::Info("replay viewer: from frame " + std::to_string(state.next));
+}
+
+/// Shows the replay frame by frame at its pace until the window closes.
+void WatchReplay(ReplayViewerState& state, Engine& engine, SessionPlayer& player, WindowSystem& view,
+                 const SdlWindow& window, bool verify) {
+    FramePacer pacer;
+    RunFrameLoop([&]() -> bool {
+        view.PumpEvents(engine);
+        if (Application::isQuitRequested()) return false;
+        PlayDueReplayFrames(state, engine, player, pacer.NextStep(), verify);
+        view.DrawNow(engine);
+        if (!BrowserPacesFrames()) pacer.WaitForFrameEnd(60, window.vsync());
+        return true;
+    });
+    if (!state.ended)
+        Log::Info("replay viewer: closed at frame " + std::to_string(state.next) + " of " +
+                  std::to_string(state.recording.frames.size()));
+}
+
+}  // namespace
+
+int RunReplayViewer(const SessionOptions& session, ContentOptions& content, RunOptions& run, const std::string& from,
+                    const char* argv0) {
+    int exit = 0;
+    std::optional<ReplaySetup> setup = PrepareReplay(session, content, run, argv0, "railmag", exit);
+    if (!setup) return exit;
+    const SessionRecording& recording = setup->recording;
+    const std::optional<std::size_t> skip = FramesToSkip(from, recording);
+    if (!skip) return 2;
+    ReplayWindow out;
+    if (!out.Open(session.replay, recording)) return 4;
+
+    ReplayViewerState state(recording, session.replay);
+    // Torn down before the store closes, as in the recorded run.
+    EngineRun replay("railmag");
+    Engine& engine = replay.engine();
+    DrawRecordingHand(run.recordingOverlay);
+    SessionPlayer& player = engine.AddSystem<SessionPlayer>(recording, session.verify);
+    WindowSystem& view = AddReplayView(engine, out, state);
     // Silent: at 8x, or skipping ahead, the game's sounds would pile up into noise.
     InstallEngineSystems(engine);
     if (run.devPage) ShowDeveloperPageButton();
@@ -167,26 +211,8 @@ int RunReplayViewer(const SessionOptions& session, ContentOptions& content, RunO
     SceneManager::LoadScene(0);
     StartSessionReplay(engine, recording);
 
-    // --from: the frames before it are played unseen, as fast as they go.
-    for (; state.next < skip && player.departure().empty() && !Application::isQuitRequested(); ++state.next) {
-        engine.Step(recording.frames[state.next].step);
-        state.seconds += recording.frames[state.next].step;
-    }
-    if (skip > 0) Log::Info("replay viewer: from frame " + std::to_string(state.next));
-
-    FramePacer pacer;
-    RunFrameLoop([&]() -> bool {
-        view.PumpEvents(engine);
-        if (Application::isQuitRequested()) return false;
-        PlayDueReplayFrames(state, engine, player, pacer.NextStep(), session.verify);
-        view.DrawNow(engine);
-        if (!BrowserPacesFrames()) pacer.WaitForFrameEnd(60, window.vsync());
-        return true;
-    });
-    if (!state.ended)
-        Log::Info("replay viewer: closed at frame " + std::to_string(state.next) + " of " +
-                  std::to_string(recording.frames.size()));
-
+    SkipFrames(state, engine, player, *skip);
+    WatchReplay(state, engine, player, view, out.window, session.verify);
     return FinishReplay(replay, state.code);
 }
 
