@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,6 +21,18 @@
 
 namespace rm::app {
 namespace {
+
+/// The processors this process may run on: its affinity, which a batch scheduler's allocation or
+/// taskset narrows to fewer than the machine has (on a 64-core node given 16, 64 players at once
+/// would share 16 processors).
+long UsableProcessors() {
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0) return CPU_COUNT(&set);
+#endif
+    return std::max(1u, std::thread::hardware_concurrency());
+}
 
 /// In the player's own process: plays the levels and writes one CSV line per level to OUT.
 [[noreturn]] void PlayOnePlayer(long player, const BotOptions& levels, const RunOptions& run,
@@ -85,7 +98,7 @@ void AddBalanceFlags(CommandLine& cl, BalanceOptions& o) {
                  [&o] { o.enabled = true; });
     cl.AddValue("--players", "N", "with --balance: how many players (default 20)",
                 [&o](const std::string& v) { return CommandLine::ParseInt(v, 1, 100000, o.players); });
-    cl.AddValue("--jobs", "N", "with --balance: players playing at once (default: one per core)",
+    cl.AddValue("--jobs", "N", "with --balance: players playing at once (default: one per processor the run may use)",
                 [&o](const std::string& v) { return CommandLine::ParseInt(v, 1, 1024, o.jobs); });
     cl.AddValue("--csv", "FILE",
                 "with --balance: where the rows go (default balance.csv, which is never written over "
@@ -132,12 +145,13 @@ int RunBalance(const BalanceOptions& o, const BotOptions& levels, const RunOptio
         std::fprintf(stderr, "railmag-headless: --csv %s cannot be written (%s)\n", o.csv.c_str(), why.c_str());
         return 2;
     }
-    const long jobs = o.jobs > 0 ? o.jobs : std::max(1u, std::thread::hardware_concurrency());
+    const long jobs = o.jobs > 0 ? o.jobs : UsableProcessors();
     const long levelCount = levels.last - levels.first + 1;
     // This machine's players: every one, or with --shard K/N those from K in steps of N.
     const long players = o.players >= o.shard ? (o.players - o.shard) / o.shards + 1 : 0;
     const long totalLevels = levelCount * players;
     const auto start = std::chrono::steady_clock::now();
+    std::fprintf(stderr, "balance: %ld players, %ld at once\n", players, std::min(jobs, std::max(players, 1L)));
     std::fflush(stdout);
     std::fflush(stderr);
 

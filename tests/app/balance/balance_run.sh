@@ -21,6 +21,13 @@ grep -v '^#' "$work/run1.csv" | head -1 | grep -q '^player,level,seconds,money_e
   || fail "header: $(grep -v '^#' "$work/run1.csv" | head -1)"
 grep -q '^2 *3 *100% |' "$work/table1.txt" || fail "table: $(cat "$work/table1.txt")"
 grep -q 'balance: players 3/3, levels 6/6' "$work/progress1.txt" || fail "progress: $(cat "$work/progress1.txt")"
+grep -qx 'balance: 3 players, 2 at once' "$work/progress1.txt" || fail "--jobs 2: $(head -1 "$work/progress1.txt")"
+# Without --jobs, as many at once as there are processors the run may use, not the machine's.
+if command -v taskset >/dev/null; then
+  taskset -c 0 "$headless" --balance --levels 1-1 --players 2 --csv "$work/one.csv" >/dev/null 2>"$work/one.txt" \
+    || fail "one processor: $(tail -3 "$work/one.txt")"
+  grep -qx 'balance: 2 players, 1 at once' "$work/one.txt" || fail "one processor: $(head -1 "$work/one.txt")"
+fi
 # Another seed gives other players.
 "$headless" --balance --levels 1-2 --players 3 --seed 12 --csv "$work/other.csv" >/dev/null 2>&1 || fail "seed 12 run"
 cmp -s "$work/run1.csv" "$work/other.csv" && fail "seeds 11 and 12 gave the same CSV"
