@@ -6,7 +6,11 @@
 #include "app/common/builds.h"
 #include "app/common/content_digest.h"
 #include "app/common/content_location.h"
+#include "app/common/developer_page_switch.h"
+#include "app/common/engine_setup.h"
 #include "app/common/game_modes.h"
+#include "app/common/run_report.h"
+#include "app/common/scene_load_log.h"
 #include "platform/content/scene_loader.h"
 #include "platform/core/log.h"
 
@@ -70,6 +74,21 @@ std::optional<ReplaySetup> PrepareReplay(const SessionOptions& session, ContentO
     if (dir.empty()) return std::nullopt;
     exit = 0;
     return ReplaySetup{std::move(*recording), std::move(*build), std::move(dir)};
+}
+
+Subscriptions LoadReplayedGame(Engine& engine, ReplaySetup& setup, const SessionOptions& session,
+                               const RunOptions& run, const std::string& program) {
+    InstallEngineSystems(engine);
+    if (run.devPage) ShowDeveloperPageButton();
+    engine.AddSystem<RunReport>();
+    Subscriptions sceneLoads = FollowSceneLoads();
+    SceneManager::SetBuild(std::move(setup.build));
+    const SessionRecording& recording = setup.recording;
+    Log::Info(program + ": replaying " + session.replay + ": " + std::to_string(recording.frames.size()) +
+              " frames, build " + recording.build + ", seed " + std::to_string(recording.seed) + ", data in " +
+              setup.dataDir);
+    SceneManager::LoadScene(0);
+    return sceneLoads;
 }
 
 }  // namespace rm::app

@@ -12,6 +12,8 @@
 #include "app/common/run_options.h"
 #include "app/common/session_recording.h"
 #include "app/common/session_setup.h"
+#include "platform/core/engine.h"
+#include "platform/core/event.h"
 #include "platform/core/scene_manager.h"
 
 namespace rm::app {
@@ -28,5 +30,11 @@ struct ReplaySetup {
 /// or content is missing, refused or not the recorded one. ARGV0 helps find the content.
 std::optional<ReplaySetup> PrepareReplay(const SessionOptions& session, ContentOptions& content, RunOptions& run,
                                          const char* argv0, const std::string& program, int& exit);
+
+/// Adds the game's systems to ENGINE after the ones the replay put first (its player, a window's
+/// view), hands it SETUP's build, says what plays and loads the first scene. The scene-load lines
+/// last as long as what it returns is kept.
+[[nodiscard]] Subscriptions LoadReplayedGame(Engine& engine, ReplaySetup& setup, const SessionOptions& session,
+                                             const RunOptions& run, const std::string& program);
 
 }  // namespace rm::app

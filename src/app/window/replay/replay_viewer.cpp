@@ -7,13 +7,9 @@
 #include <memory>
 #include <optional>
 
-#include "app/common/developer_page_switch.h"
 #include "app/common/engine_run.h"
-#include "app/common/engine_setup.h"
 #include "app/common/recording_hand_switch.h"
 #include "app/common/replay_setup.h"
-#include "app/common/run_report.h"
-#include "app/common/scene_load_log.h"
 #include "app/common/session_player.h"
 #include "app/window/frame_loop.h"
 #include "app/window/frame_pacer.h"
@@ -200,15 +196,7 @@ int RunReplayViewer(const SessionOptions& session, ContentOptions& content, RunO
     SessionPlayer& player = engine.AddSystem<SessionPlayer>(recording, session.verify);
     WindowSystem& view = AddReplayView(engine, out, state);
     // Silent: at 8x, or skipping ahead, the game's sounds would pile up into noise.
-    InstallEngineSystems(engine);
-    if (run.devPage) ShowDeveloperPageButton();
-    engine.AddSystem<RunReport>();
-    const Subscriptions sceneLoads = FollowSceneLoads();
-    SceneManager::SetBuild(std::move(setup->build));
-    Log::Info("railmag: replaying " + session.replay + ": " + std::to_string(recording.frames.size()) +
-              " frames, build " + recording.build + ", seed " + std::to_string(recording.seed) + ", data in " +
-              setup->dataDir);
-    SceneManager::LoadScene(0);
+    const Subscriptions sceneLoads = LoadReplayedGame(engine, *setup, session, run, "railmag");
     StartSessionReplay(engine, recording);
 
     SkipFrames(state, engine, player, *skip);
