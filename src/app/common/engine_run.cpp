@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/common/profile_csv.h"
 #include "platform/prefs/player_prefs.h"
 
 namespace rm::app {
@@ -24,7 +25,9 @@ int OpenStore::Close(int code, const std::string& program) {
 EngineRun::EngineRun(std::string program) : program_(std::move(program)), engine_(std::make_unique<Engine>()) {}
 
 int EngineRun::Finish(int code) {
-    engine_.reset();
+    engine_.reset();  // closes a --profile file too
+    // A profile cut short by a full disk is a run that did not do what it was asked.
+    if (ProfileCsv::TakeWriteFailure() && code == 0) code = 5;
     return store_.Close(code, program_);
 }
 

@@ -36,7 +36,8 @@ public:
     EngineRun& operator=(const EngineRun&) = delete;
 
     Engine& engine() { return *engine_; }
-    /// Ends the run: the engine torn down, then the store closed. CODE, or 6 as OpenStore::Close.
+    /// Ends the run: the engine torn down, then the store closed. CODE, 5 when CODE is 0 and a
+    /// --profile file could not be written whole, or 6 as OpenStore::Close.
     int Finish(int code);
 
 private:

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 namespace rm::app {
 
@@ -45,7 +46,14 @@ ProfileCsv::ProfileCsv(Engine& engine, std::string path, std::FILE* file)
 
 ProfileCsv::~ProfileCsv() {
     failed_ = std::fclose(file_) != 0 || failed_;
-    if (failed_) std::fprintf(stderr, "profile: %s could not be written whole\n", path_.c_str());
+    if (failed_) {
+        std::fprintf(stderr, "profile: %s could not be written whole\n", path_.c_str());
+        writeFailed_ = true;
+    }
+}
+
+bool ProfileCsv::TakeWriteFailure() {
+    return std::exchange(writeFailed_, false);
 }
 
 }  // namespace rm::app

@@ -25,8 +25,10 @@ public:
     static bool Start(Engine& engine, const std::string& path, std::string& error);
 
     ProfileCsv(Engine& engine, std::string path, std::FILE* file);
-    /// Closes the file; a write that failed on the way is reported on stderr.
+    /// Closes the file; a write that failed on the way is reported on stderr and remembered.
     ~ProfileCsv() override;
+    /// Whether a profile closed since the last call was not written whole (a full disk); clears it.
+    static bool TakeWriteFailure();
 
 private:
     FrameProfile& profile_;
@@ -34,6 +36,7 @@ private:
     std::FILE* file_;
     bool failed_ = false;
     Subscription rows_;  // a row for each frame the profile times
+    static inline bool writeFailed_ = false;
 };
 
 }  // namespace rm::app

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # railmag-headless --profile FILE writes a row of phase times for every frame it runs, under a
-# header naming each phase; a file that cannot be written stops the run before it plays (exit 2).
+# header naming each phase; a file that cannot be written stops the run before it plays (exit 2),
+# and one that cannot be written whole ends it with exit 5.
 #   profile_csv.sh RAILMAG_HEADLESS WORK_DIR
 set -u
 headless=$1 work=$2
@@ -20,4 +21,11 @@ bad=$(tail -n +2 "$work/frames.csv" | awk -F, 'NF != 12 || $1 != NR { print NR; 
 out=$("$headless" --seconds 1 --data-dir "$work/data" --profile "$work/no/such/dir/frames.csv" 2>&1)
 [ $? -eq 2 ] || fail "an unwritable --profile: expected exit 2"
 echo "$out" | grep -q -- "--profile $work/no/such/dir/frames.csv cannot be written" || fail "message: $out"
+# A file that fills up on the way (a full disk) is said, and the run does not end as a success.
+if [ -w /dev/full ]; then
+  out=$("$headless" --seconds 2 --data-dir "$work/data" --profile /dev/full 2>&1)
+  code=$?
+  [ $code -eq 5 ] || fail "a --profile that fills up: expected exit 5, got $code"
+  echo "$out" | grep -q "profile: /dev/full could not be written whole" || fail "message: $out"
+fi
 echo "profile csv: ok"
