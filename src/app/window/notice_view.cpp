@@ -19,19 +19,9 @@ void AppendNotice(const std::vector<std::string>& lines, int width, int height, 
     band.color = {0.45f, 0.04f, 0.05f, 0.88f};
     list.ui.push_back(band);
 
-    UiDraw words;
-    words.kind = UiDraw::Kind::Text;
-    words.rect = {margin, band.rect.y + margin, static_cast<float>(width) - 2 * margin, bandHeight - 2 * margin};
-    words.color = {1, 1, 1, 1};
-    words.text = std::move(text);
-    words.align = TextAlign::Left;
-    words.verticalAlign = TextVerticalAlign::Top;
-    words.wrap = true;
-    words.autoSize = true;
-    words.fontSizeMin = std::max(8, static_cast<int>(10 * unit));
-    words.fontSizeMax = std::max(words.fontSizeMin, static_cast<int>(22 * unit));
-    words.fontSize = words.fontSizeMax;
-    list.ui.push_back(std::move(words));
+    list.ui.push_back(TextBlock(
+        {margin, band.rect.y + margin, static_cast<float>(width) - 2 * margin, bandHeight - 2 * margin}, {1, 1, 1, 1},
+        std::move(text), std::max(8, static_cast<int>(10 * unit)), static_cast<int>(22 * unit)));
 }
 
 std::vector<std::string> RefusedContentNotice(const ContentError& error) {

@@ -45,19 +45,9 @@ void AppendProfile(const std::vector<std::string>& lines, int width, int height,
     box.color = {0.05f, 0.06f, 0.08f, 0.78f};
     list.ui.push_back(box);
 
-    UiDraw words;
-    words.kind = UiDraw::Kind::Text;
-    words.rect = {box.rect.x + margin, box.rect.y + margin, boxWidth - 2 * margin, boxHeight - 2 * margin};
-    words.color = {0.85f, 1.f, 0.85f, 1};
-    words.text = std::move(text);
-    words.align = TextAlign::Left;
-    words.verticalAlign = TextVerticalAlign::Top;
-    words.wrap = true;
-    words.autoSize = true;
-    words.fontSizeMin = std::max(7, static_cast<int>(8 * unit));
-    words.fontSizeMax = std::max(words.fontSizeMin, static_cast<int>(13 * unit));
-    words.fontSize = words.fontSizeMax;
-    list.ui.push_back(std::move(words));
+    list.ui.push_back(TextBlock({box.rect.x + margin, box.rect.y + margin, boxWidth - 2 * margin, boxHeight - 2 * margin},
+                                {0.85f, 1.f, 0.85f, 1}, std::move(text), std::max(7, static_cast<int>(8 * unit)),
+                                static_cast<int>(13 * unit)));
 }
 
 }  // namespace rm::app

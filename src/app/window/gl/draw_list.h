@@ -3,6 +3,7 @@
 // Meshes are drawn through the camera with one directional light; the UI on top in screen
 // pixels (origin bottom left) in the order given.
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -95,6 +96,24 @@ struct UiDraw {
     bool autoSize = false;
     int fontSizeMin = 18, fontSizeMax = 72;
 };
+
+/// Text read from its top left, wrapped and sized to fit RECT: the largest size from MIN_SIZE to
+/// MAX_SIZE pixels that fits (MIN_SIZE when MAX_SIZE is smaller). The overlays' status lines.
+inline UiDraw TextBlock(const ScreenRect& rect, const Color& color, std::string text, int minSize, int maxSize) {
+    UiDraw d;
+    d.kind = UiDraw::Kind::Text;
+    d.rect = rect;
+    d.color = color;
+    d.text = std::move(text);
+    d.align = TextAlign::Left;
+    d.verticalAlign = TextVerticalAlign::Top;
+    d.wrap = true;
+    d.autoSize = true;
+    d.fontSizeMin = minSize;
+    d.fontSizeMax = std::max(minSize, maxSize);
+    d.fontSize = d.fontSizeMax;
+    return d;
+}
 
 struct DrawList {
     Mat4 view{1.f};

@@ -53,20 +53,11 @@ void AppendReplayOverlay(const ReplayStatus& status, const PointerFrame& finger,
     bar.color = {0, 0, 0, 0.6f};
     list.ui.push_back(bar);
 
-    UiDraw words;
-    words.kind = UiDraw::Kind::Text;
     const float margin = 10 * unit;
-    words.rect = {margin, bar.rect.y + 4 * unit, static_cast<float>(width) - 2 * margin, barHeight - 8 * unit};
-    words.color = {1, 1, 1, 1};
-    words.text = ReplayStatusText(status) + (status.message.empty() ? "" : "\n" + status.message);
-    words.align = TextAlign::Left;
-    words.verticalAlign = TextVerticalAlign::Top;
-    words.wrap = true;
-    words.autoSize = true;
-    words.fontSizeMin = std::max(8, static_cast<int>(10 * unit));
-    words.fontSizeMax = std::max(words.fontSizeMin, static_cast<int>(20 * unit));
-    words.fontSize = words.fontSizeMax;
-    list.ui.push_back(std::move(words));
+    list.ui.push_back(TextBlock(
+        {margin, bar.rect.y + 4 * unit, static_cast<float>(width) - 2 * margin, barHeight - 8 * unit}, {1, 1, 1, 1},
+        ReplayStatusText(status) + (status.message.empty() ? "" : "\n" + status.message),
+        std::max(8, static_cast<int>(10 * unit)), static_cast<int>(20 * unit)));
 }
 
 }  // namespace rm::app
